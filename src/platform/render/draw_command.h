@@ -1,0 +1,49 @@
+#pragma once
+// One draw of a mesh range with a material, as renderables hand it over. The
+// renderer sorts, batches and submits them per camera.
+
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class Mesh;
+class Material;
+
+struct DrawCommand {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    glm::mat4 model{1};
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;  // 0: the whole mesh
+    // UI and other ordered content: drawn in (sortingLayer, sortingOrder, sequence)
+    // order after the scene's opaque pass; 3D content leaves overlay false.
+    bool overlay = false;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    std::uint32_t sequence = 0;
+    // Scissor in target pixels (x, y, width, height), origin bottom-left.
+    std::optional<glm::vec4> clip;
+    // Additional alpha-mask clip: a softness-free rectangle in the same space
+    // is enough for the game; keep clip above.
+};
+
+// What a renderable sees of the camera it is drawn for.
+struct CameraView {
+    glm::mat4 view{1};
+    glm::mat4 projection{1};
+    glm::vec3 position{0};
+    std::uint32_t cullingMask = 0xffffffffu;
+    int targetWidth = 0;   // pixels
+    int targetHeight = 0;  // pixels
+};
+
+struct DrawContext {
+    const CameraView& camera;
+    std::vector<DrawCommand>& out;
+};
+
+}  // namespace qv

@@ -1,0 +1,138 @@
+#pragma once
+// Explicit field tables: each component type that templates may name registers
+// its name, a factory and its fields. Templates then make components by name
+// and set fields from text. Registration is explicit (a register function per
+// library, called once at start-up), never by static initialisers.
+//
+//   ComponentRegistry::define<Image>("Image")
+//       .field("color", &Image::color)
+//       .enumField("type", &Image::type, {{"Simple", ImageType::Simple}, {"Sliced", ...}})
+//       .reference("target", &Image::target);   // an object path inside the template
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/component_ref.h"
+#include "platform/scene/field_parse.h"
+
+namespace qv {
+
+class Object;
+
+struct FieldInfo {
+    std::string name;
+    // Value fields: parse text into the component; false when it cannot be read.
+    std::function<bool(Component&, std::string_view)> set;
+    // Reference fields: the text is a path to an object of the same template
+    // instance ("" the root, "A/B" below the root, "../X" from the owner),
+    // resolved once the whole instance exists and before creation callbacks.
+    std::function<void(Component&, Object*)> resolve;
+    bool isReference() const { return static_cast<bool>(resolve); }
+};
+
+struct ComponentType {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* field(std::string_view fieldName) const {
+        for (const FieldInfo& f : fields)
+            if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+};
+
+class ComponentRegistry {
+public:
+    template <class T>
+    class Builder;
+
+    template <class T>
+    static Builder<T> define(std::string name);
+    static const ComponentType* find(std::string_view name);
+    static std::vector<std::string> names();
+
+private:
+    static ComponentType& add(std::string name, std::function<std::unique_ptr<Component>()> make);
+};
+
+template <class T>
+class ComponentRegistry::Builder {
+public:
+    explicit Builder(ComponentType& type) : type_(&type) {}
+
+    template <class M>
+    Builder& field(std::string name, M T::*member) {
+        type_->fields.push_back(
+            {std::move(name),
+             [member](Component& c, std::string_view text) {
+                 return parseField(text, static_cast<T&>(c).*member);
+             },
+             {}});
+        return *this;
+    }
+    Builder& field(std::string name, std::function<bool(T&, std::string_view)> setter) {
+        type_->fields.push_back(
+            {std::move(name),
+             [setter = std::move(setter)](Component& c, std::string_view text) {
+                 return setter(static_cast<T&>(c), text);
+             },
+             {}});
+        return *this;
+    }
+    template <class E>
+    Builder& enumField(std::string name, E T::*member,
+                       std::vector<std::pair<std::string, E>> values) {
+        type_->fields.push_back(
+            {std::move(name),
+             [member, values = std::move(values)](Component& c, std::string_view text) {
+                 for (auto& [label, value] : values)
+                     if (label == text) {
+                         static_cast<T&>(c).*member = value;
+                         return true;
+                     }
+                 return false;
+             },
+             {}});
+        return *this;
+    }
+    // Object reference held as an id.
+    Builder& reference(std::string name, ObjectId T::*member) {
+        type_->fields.push_back({std::move(name), {}, [member](Component& c, Object* target) {
+                                     static_cast<T&>(c).*member =
+                                         target ? target->id() : ObjectId{};
+                                 }});
+        return *this;
+    }
+    // Component reference: the first component of type C on the target object.
+    template <class C>
+    Builder& reference(std::string name, Ref<C> T::*member) {
+        type_->fields.push_back({std::move(name), {}, [member](Component& c, Object* target) {
+                                     static_cast<T&>(c).*member =
+                                         target ? target->getComponent<C>() : nullptr;
+                                 }});
+        return *this;
+    }
+    Builder& reference(std::string name, std::function<void(T&, Object*)> resolver) {
+        type_->fields.push_back(
+            {std::move(name), {}, [resolver = std::move(resolver)](Component& c, Object* target) {
+                 resolver(static_cast<T&>(c), target);
+             }});
+        return *this;
+    }
+
+private:
+    ComponentType* type_;
+};
+
+template <class T>
+ComponentRegistry::Builder<T> ComponentRegistry::define(std::string name) {
+    return Builder<T>(add(std::move(name), [] { return std::make_unique<T>(); }));
+}
+
+}  // namespace qv
