@@ -1,0 +1,42 @@
+// Frame cost of the scene core: objects that move every frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "platform/scene/world.h"
+
+namespace qv {
+namespace {
+
+// Bobs its object up and down and spins it, as scenery does.
+struct Bobber : Component {
+    float phase = 0;
+    void onStep() override {
+        phase += time().deltaTime;
+        transform().setLocalPosition({transform().localPosition().x, std::sin(phase), 0});
+        transform().setLocalEulerAngles({0, phase * 30.0f, 0});
+    }
+};
+
+void BM_SceneFrame2000Moving(benchmark::State& state) {
+    World world;
+    Object& root = world.create("root");
+    for (int i = 0; i < 2000; ++i) {
+        Object& o = world.create("o", &root);
+        o.transform().setLocalPosition({static_cast<float>(i), 0, 0});
+        o.addComponent<Bobber>().phase = static_cast<float>(i) * 0.01f;
+    }
+    world.step(1.0 / 60);
+    for (auto _ : state) {
+        world.step(1.0 / 60);
+        // Reading the world matrices is part of every frame (culling, drawing).
+        float sum = 0;
+        for (Object* o : root.children()) sum += o->transform().localToWorld()[3].y;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_SceneFrame2000Moving)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qv
