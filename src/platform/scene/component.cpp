@@ -5,10 +5,18 @@
 
 namespace qv {
 
-ObjectId Component::objectId() const { return object_->id(); }
-World& Component::world() const { return object_->world(); }
-Transform& Component::transform() const { return object_->transform(); }
-const GameTime& Component::time() const { return object_->world().time(); }
+ObjectId Component::objectId() const {
+    return object_->id();
+}
+World& Component::world() const {
+    return object_->world();
+}
+Transform& Component::transform() const {
+    return object_->transform();
+}
+const GameTime& Component::time() const {
+    return object_->world().time();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && !object_->destroyed() && object_->activeInHierarchy();

@@ -18,7 +18,7 @@ class Transform;
 struct GameTime;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -53,7 +53,7 @@ public:
     // Components that cannot be cloned return nullptr.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
-private:
+  private:
     friend class Object;
     friend class World;
     Object* object_ = nullptr;

@@ -11,7 +11,7 @@ namespace qv {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* component)  // NOLINT: implicit from a live component, like a pointer
         : id_(component ? component->objectId() : ObjectId{}),
@@ -34,7 +34,7 @@ public:
         return a.id_ == b.id_ && a.serial_ == b.serial_;
     }
 
-private:
+  private:
     ObjectId id_{};
     std::uint32_t serial_ = 0;
     World* world_ = nullptr;

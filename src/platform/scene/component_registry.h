@@ -4,6 +4,9 @@
 // and set fields from text. Registration is explicit (a register function per
 // library, called once at start-up), never by static initialisers.
 //
+// Setters must touch the component's own state only: templates check every
+// value once at load time on a component that is not on any object yet.
+//
 //   ComponentRegistry::define<Image>("Image")
 //       .field("color", &Image::color)
 //       .enumField("type", &Image::type, {{"Simple", ImageType::Simple}, {"Sliced", ...}})
@@ -32,6 +35,10 @@ struct FieldInfo {
     // instance ("" the root, "A/B" below the root, "../X" from the owner),
     // resolved once the whole instance exists and before creation callbacks.
     std::function<void(Component&, Object*)> resolve;
+    // Value fields that can be read ahead: parses the text once and returns a
+    // setter that only copies the value (empty when the text cannot be read).
+    // Templates use it so that instantiating does no text work.
+    std::function<std::function<void(Component&)>(std::string_view)> bind;
     bool isReference() const { return static_cast<bool>(resolve); }
 };
 
@@ -48,7 +55,7 @@ struct ComponentType {
 };
 
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     class Builder;
 
@@ -57,13 +64,13 @@ public:
     static const ComponentType* find(std::string_view name);
     static std::vector<std::string> names();
 
-private:
+  private:
     static ComponentType& add(std::string name, std::function<std::unique_ptr<Component>()> make);
 };
 
 template <class T>
 class ComponentRegistry::Builder {
-public:
+  public:
     explicit Builder(ComponentType& type) : type_(&type) {}
 
     template <class M>
@@ -73,16 +80,20 @@ public:
              [member](Component& c, std::string_view text) {
                  return parseField(text, static_cast<T&>(c).*member);
              },
-             {}});
+             {},
+             [member](std::string_view text) -> std::function<void(Component&)> {
+                 M value{};
+                 if (!parseField(text, value)) return {};
+                 return [member, value](Component& c) { static_cast<T&>(c).*member = value; };
+             }});
         return *this;
     }
     Builder& field(std::string name, std::function<bool(T&, std::string_view)> setter) {
-        type_->fields.push_back(
-            {std::move(name),
-             [setter = std::move(setter)](Component& c, std::string_view text) {
-                 return setter(static_cast<T&>(c), text);
-             },
-             {}});
+        type_->fields.push_back({std::move(name),
+                                 [setter = std::move(setter)](Component& c, std::string_view text) {
+                                     return setter(static_cast<T&>(c), text);
+                                 },
+                                 {}});
         return *this;
     }
     template <class E>
@@ -90,7 +101,7 @@ public:
                        std::vector<std::pair<std::string, E>> values) {
         type_->fields.push_back(
             {std::move(name),
-             [member, values = std::move(values)](Component& c, std::string_view text) {
+             [member, values](Component& c, std::string_view text) {
                  for (auto& [label, value] : values)
                      if (label == text) {
                          static_cast<T&>(c).*member = value;
@@ -98,7 +109,14 @@ public:
                      }
                  return false;
              },
-             {}});
+             {},
+             [member, values](std::string_view text) -> std::function<void(Component&)> {
+                 for (auto& [label, value] : values)
+                     if (label == text)
+                         return
+                             [member, v = value](Component& c) { static_cast<T&>(c).*member = v; };
+                 return {};
+             }});
         return *this;
     }
     // Object reference held as an id.
@@ -126,7 +144,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     ComponentType* type_;
 };
 

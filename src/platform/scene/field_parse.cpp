@@ -9,8 +9,10 @@ namespace qv {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -56,10 +58,18 @@ int hexDigit(char c) {
 
 }  // namespace
 
-bool parseField(std::string_view text, float& out) { return parseNumber(text, out); }
-bool parseField(std::string_view text, double& out) { return parseNumber(text, out); }
-bool parseField(std::string_view text, int& out) { return parseNumber(text, out); }
-bool parseField(std::string_view text, unsigned& out) { return parseNumber(text, out); }
+bool parseField(std::string_view text, float& out) {
+    return parseNumber(text, out);
+}
+bool parseField(std::string_view text, double& out) {
+    return parseNumber(text, out);
+}
+bool parseField(std::string_view text, int& out) {
+    return parseNumber(text, out);
+}
+bool parseField(std::string_view text, unsigned& out) {
+    return parseNumber(text, out);
+}
 
 bool parseField(std::string_view text, bool& out) {
     text = trim(text);
@@ -73,9 +83,15 @@ bool parseField(std::string_view text, std::string& out) {
     return true;
 }
 
-bool parseField(std::string_view text, glm::vec2& out) { return parseFloats(text, &out.x, 2); }
-bool parseField(std::string_view text, glm::vec3& out) { return parseFloats(text, &out.x, 3); }
-bool parseField(std::string_view text, glm::vec4& out) { return parseFloats(text, &out.x, 4); }
+bool parseField(std::string_view text, glm::vec2& out) {
+    return parseFloats(text, &out.x, 2);
+}
+bool parseField(std::string_view text, glm::vec3& out) {
+    return parseFloats(text, &out.x, 3);
+}
+bool parseField(std::string_view text, glm::vec4& out) {
+    return parseFloats(text, &out.x, 4);
+}
 
 bool parseField(std::string_view text, Color& out) {
     text = trim(text);

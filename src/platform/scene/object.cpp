@@ -11,6 +11,17 @@ Object::Object(World& world, ObjectId id, std::string name)
 
 Object::~Object() = default;
 
+void Object::setKeepAcrossLoads(bool keep) {
+    keep_ = keep;
+    if (!parent_) setSceneId(keep ? kKeptScene : world_->defaultSceneId());
+}
+
+void Object::setSceneId(int sceneId) {
+    if (sceneId_ == sceneId) return;
+    sceneId_ = sceneId;
+    for (Object* child : children_) child->setSceneId(sceneId);
+}
+
 void Object::setActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
@@ -33,6 +44,8 @@ void Object::setParent(Object* parent, bool keepWorld) {
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : world_->rootObjects_).push_back(this);
+    // A root keeps its scene; under a parent the object joins the parent's.
+    if (parent_) setSceneId(parent_->sceneId_);
     if (keepWorld) {
         glm::mat4 local = parent_ ? parent_->transform().worldToLocal() * world : world;
         glm::vec3 scale{glm::length(glm::vec3(local[0])), glm::length(glm::vec3(local[1])),

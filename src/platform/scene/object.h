@@ -18,7 +18,7 @@ namespace qv {
 class World;
 
 class Object {
-public:
+  public:
     Object(World& world, ObjectId id, std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -38,11 +38,16 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
-    // Survives single-scene loads (and is moved out of its scene).
+    // Survives single-scene loads (and is moved out of its scene). Only a root
+    // object leaves its scene: a kept child still goes with its root.
     bool keepAcrossLoads() const { return keep_; }
-    void setKeepAcrossLoads(bool keep) { keep_ = keep; }
+    void setKeepAcrossLoads(bool keep);
+    // The scene this object belongs to. Children follow their parent's scene;
+    // objects kept across loads are in kKeptScene.
+    static constexpr int kKeptScene = -1;
     int sceneId() const { return sceneId_; }
-    void setSceneId(int sceneId) { sceneId_ = sceneId; }
+    // Sets the scene of this object and all its descendants.
+    void setSceneId(int sceneId);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -109,7 +114,7 @@ public:
 
     bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     void attach(std::unique_ptr<Component> component);

@@ -22,7 +22,7 @@ struct Touch {
 };
 
 class TouchInput : public WorldService {
-public:
+  public:
     explicit TouchInput(World&) {}
 
     static constexpr float kReferenceWidth = 1080;
@@ -40,7 +40,7 @@ public:
         scrollAt_ = scrollAt;
     }
 
-private:
+  private:
     std::vector<Touch> touches_;
     glm::vec2 scroll_{0};
     glm::vec2 scrollAt_{0};

@@ -12,7 +12,7 @@ namespace qv {
 class Object;
 
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : owner_(&owner) {}
 
     const glm::vec3& localPosition() const { return position_; }
@@ -48,7 +48,7 @@ public:
 
     void markDirty();  // this and every descendant
 
-private:
+  private:
     friend class Object;
     Object* owner_;
     glm::vec3 position_{0};

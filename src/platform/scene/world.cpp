@@ -9,6 +9,8 @@ namespace qv {
 
 World::World() = default;
 
+// Services are walked by index throughout: a hook may make a new service.
+
 World::~World() {
     // Tear down in a defined order: every live object gets its destroy
     // callbacks while services still exist, then services go.
@@ -32,8 +34,18 @@ Object& World::create(std::string name, Object* parent) {
     slots_[slot].object = std::make_unique<Object>(*this, id, std::move(name));
     Object& object = *slots_[slot].object;
     ++liveObjects_;
-    rootObjects_.push_back(&object);
-    if (parent) object.setParent(parent, false);
+    if (parent) {
+        // Linked straight under the parent: templates create whole trees, and a
+        // detour through the root list would cost a search per object.
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+        object.sceneId_ = parent->sceneId_;
+        object.refreshActiveInHierarchy();
+        if (parent->destroyed_) destroy(object);  // goes with its dying parent
+    } else {
+        object.sceneId_ = defaultSceneId_;
+        rootObjects_.push_back(&object);
+    }
     return object;
 }
 
@@ -44,7 +56,9 @@ Object* World::get(ObjectId id) const {
     return s.object.get();
 }
 
-std::vector<Object*> World::roots() const { return rootObjects_; }
+std::vector<Object*> World::roots() const {
+    return rootObjects_;
+}
 
 Object* World::findByName(std::string_view name) const {
     std::function<Object*(Object*)> visit = [&](Object* o) -> Object* {
@@ -113,7 +127,7 @@ void World::objectActivationChanged(Object& object, bool active) {
     for (auto& c : object.components_) list.push_back(c.get());
     for (Component* c : list) active ? activateComponent(*c) : deactivateComponent(*c);
     if (!active)
-        for (auto& s : services_) s->objectDeactivated(object);
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->objectDeactivated(object);
 }
 
 void World::destroy(Object& object) {
@@ -139,11 +153,11 @@ void World::runDestroyCallbacks(Object& object) {
     for (Object* child : std::vector<Object*>(object.children_)) runDestroyCallbacks(*child);
     if (object.activeInHierarchy_) {
         object.activeInHierarchy_ = false;
-        for (auto& s : services_) s->objectDeactivated(object);
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->objectDeactivated(object);
         for (auto& c : object.components_) deactivateComponent(*c);
     }
     for (auto& c : object.components_) runDestroyCallbacks(*c);
-    for (auto& s : services_) s->objectDestroyed(object);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->objectDestroyed(object);
     object.destroyed_ = true;
 }
 
@@ -225,7 +239,7 @@ void World::runStarts() {
 
 void World::step(double wallDelta) {
     advanceTime(wallDelta);
-    for (auto& s : services_) s->beforeStep();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beforeStep();
     runStarts();
 
     auto each = [this](void (Component::*hook)()) {
@@ -244,18 +258,18 @@ void World::step(double wallDelta) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         each(&Component::onFixedStep);
-        for (auto& s : services_) s->fixedStep();
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep();
         ++fixedSteps;
     }
     if (fixedSteps == 8) fixedAccumulator_ = 0;  // never spiral after a stall
 
     each(&Component::onStep);
-    for (auto& s : services_) s->step();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->step();
     each(&Component::onLateStep);
-    for (auto& s : services_) s->lateStep();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->lateStep();
 
     collectGarbage();
-    for (auto& s : services_) s->frameEnd();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->frameEnd();
     collectGarbage();
 }
 

@@ -19,7 +19,7 @@
 namespace qv {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -40,6 +40,10 @@ public:
     // First object with this name anywhere (active or not), depth first.
     Object* findByName(std::string_view name) const;
     std::size_t objectCount() const { return liveObjects_; }
+    // Scene of objects created at the root (the active scene); children take
+    // their parent's.
+    int defaultSceneId() const { return defaultSceneId_; }
+    void setDefaultSceneId(int sceneId) { defaultSceneId_ = sceneId; }
 
     // Instantiation brackets: components attached inside get onCreate only
     // when the outermost bracket closes, after all their fields are set.
@@ -76,7 +80,7 @@ public:
         return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
     }
 
-private:
+  private:
     friend class Object;
     friend class Component;
 
@@ -105,6 +109,7 @@ private:
     std::size_t liveObjects_ = 0;
     std::uint32_t nextSerial_ = 1;
     int instantiateDepth_ = 0;
+    int defaultSceneId_ = 0;
 
     std::vector<Component*> components_;  // creation order; destroyed ones removed at frame end
     std::vector<Component*> pendingCreate_;

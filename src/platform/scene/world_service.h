@@ -9,7 +9,7 @@ class Object;
 class World;
 
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
 
     // Before any component callback of the frame (input, clocks).

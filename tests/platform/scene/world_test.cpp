@@ -35,7 +35,7 @@ TEST(World, CallbacksRunInOrderAndStopAfterDestroy) {
     world.destroy(o);
     EXPECT_EQ(world.get(o.id()), nullptr) << "a destroyed object reads as none at once";
     world.step(0.02);
-    std::vector<std::string> expected{"create", "enable", "start", "fixed",
+    std::vector<std::string> expected{"create", "enable", "start",   "fixed",
                                       "step",   "late",   "disable", "destroy"};
     EXPECT_EQ(journal, expected);
 }
