@@ -1,0 +1,216 @@
+#include "platform/base/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes a rename inside folder durable.
+void syncFolder(const fs::path& folder) {
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+std::atomic<unsigned> gTempCounter{0};
+
+fs::path homeDir(const EnvLookup& env) {
+    if (auto home = env("HOME"); home && !home->empty()) return *home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+// XDG variables must hold absolute paths; anything else is ignored.
+std::optional<fs::path> absoluteEnv(const EnvLookup& env, std::string_view name) {
+    auto value = env(name);
+    if (!value || value->empty() || value->front() != '/') return std::nullopt;
+    return fs::path(*value);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> readFileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+bool writeFileAtomic(const fs::path& file, std::string_view contents) {
+    const fs::path folder = file.parent_path();
+    const fs::path temp =
+        file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        log::warn("Cannot write {}: {}", temp.string(), std::strerror(errno));
+        return false;
+    }
+    const bool written = writeAll(fd.get(), contents.data(), contents.size()) &&
+                         ::fsync(fd.get()) == 0 && fd.close();
+    if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
+        log::warn("Cannot write {}: {}", file.string(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+bool writeFileAtomic(const fs::path& file, std::span<const std::uint8_t> contents) {
+    return writeFileAtomic(
+        file, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
+}
+
+bool pathExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool makeDirs(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+std::vector<fs::path> listFilesRecursive(const fs::path& root) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool removeFile(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    return !fs::exists(fs::symlink_status(file, ec));
+}
+
+bool moveFile(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EXDEV) {
+        log::warn("Cannot move {} to {}: {}", from.string(), to.string(), std::strerror(errno));
+        return false;
+    }
+    const auto bytes = readFileBytes(from);
+    if (!bytes || !writeFileAtomic(to, *bytes)) return false;
+    return removeFile(from);
+}
+
+EnvLookup systemEnvironment() {
+    return [](std::string_view name) -> std::optional<std::string> {
+        const char* value = std::getenv(std::string(name).c_str());
+        if (!value) return std::nullopt;
+        return std::string(value);
+    };
+}
+
+fs::path dataDir(const fs::path& explicitDir) {
+    return dataDir(explicitDir, systemEnvironment());
+}
+
+fs::path dataDir(const fs::path& explicitDir, const EnvLookup& env) {
+    if (!explicitDir.empty()) return explicitDir;
+    if (auto xdg = absoluteEnv(env, "XDG_DATA_HOME")) return *xdg / "quorvel";
+    return homeDir(env) / ".local" / "share" / "quorvel";
+}
+
+fs::path userMusicDir() {
+    return userMusicDir(systemEnvironment());
+}
+
+fs::path userMusicDir(const EnvLookup& env) {
+    const fs::path home = homeDir(env);
+    const fs::path config = absoluteEnv(env, "XDG_CONFIG_HOME").value_or(home / ".config");
+    // Lines look like: XDG_MUSIC_DIR="$HOME/Music"
+    if (const auto text = readFileText(config / "user-dirs.dirs")) {
+        for (const std::string& rawLine : split(*text, '\n')) {
+            const std::string_view line = trim(rawLine);
+            if (!startsWith(line, "XDG_MUSIC_DIR=")) continue;
+            std::string_view value = trim(line.substr(std::strlen("XDG_MUSIC_DIR=")));
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (startsWith(value, "$HOME")) return home.string() + std::string(value.substr(5));
+            if (startsWith(value, "/")) return fs::path(value);
+        }
+    }
+    return home / "Music";
+}
+
+bool isSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    for (const std::string& part : split(path, '/'))
+        if (part.empty() || part == "." || part == "..") return false;
+    return true;
+}
+
+std::optional<fs::path> joinSafe(const fs::path& root, std::string_view relative) {
+    if (!isSafeRelativePath(relative)) return std::nullopt;
+    return root / fs::path(relative);
+}
+
+}  // namespace qv
