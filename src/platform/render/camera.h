@@ -24,18 +24,21 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     bool orthographic = false;
-    float fieldOfView = 60;        // vertical, degrees
-    float orthographicSize = 5;    // half the view height, world units
-    float nearClip = 0.3f;         // world units
-    float farClip = 1000;          // world units
-    float depth = 0;               // cameras draw in increasing depth
+    float fieldOfView = 60;                   // vertical, degrees
+    float orthographicSize = 5;               // half the view height, world units
+    float nearClip = 0.3f;                    // world units
+    float farClip = 1000;                     // world units
+    float depth = 0;                          // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xffffffffu;  // bit n: layer n is drawn
     CameraClear clear = CameraClear::Sky;
     Color background = Color(0.1f, 0.1f, 0.15f, 1);
-    glm::vec4 viewport{0, 0, 1, 1};  // normalized x, y, width, height
+    glm::vec4 viewport{0, 0, 1, 1};          // normalized x, y, width, height
     std::shared_ptr<Texture> targetTexture;  // none: the screen
+    // The game's main camera (Renderer::mainCamera); without one marked, the
+    // screen camera with the lowest depth.
+    bool isMain = false;
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
@@ -44,6 +47,13 @@ public:
     glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::vec2 targetSize) const;
     glm::vec3 screenToWorldPoint(const glm::vec3& screen, glm::vec2 targetSize) const;
     Ray screenPointToRay(const glm::vec2& screen, glm::vec2 targetSize) const;
+
+    // Width over height of this camera's part of a target of the given size.
+    float aspect(glm::vec2 targetSize) const;
+
+    void onEnable() override;
+    void onDisable() override;
+    std::unique_ptr<Component> clone() const override;
 };
 
 }  // namespace qv

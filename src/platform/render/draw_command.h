@@ -3,6 +3,7 @@
 // renderer sorts, batches and submits them per camera.
 
 #include <cstdint>
+#include <glm/ext/vector_int4.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
@@ -39,6 +40,9 @@ struct CameraView {
     std::uint32_t cullingMask = 0xffffffffu;
     int targetWidth = 0;   // pixels
     int targetHeight = 0;  // pixels
+    // The camera's part of the target: x, y, width, height in pixels, origin bottom-left.
+    glm::ivec4 viewport{0};
+    bool orthographic = false;
 };
 
 struct DrawContext {

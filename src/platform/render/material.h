@@ -25,7 +25,7 @@ enum class BlendMode { Opaque, Alpha, Additive, Premultiplied };
 enum class CullMode { Back, Front, Off };
 
 class Material {
-public:
+  public:
     using Value = std::variant<float, glm::vec4, Color, std::shared_ptr<Texture>>;
 
     explicit Material(std::string shader = "lit") : shader_(std::move(shader)) {}
@@ -39,7 +39,9 @@ public:
     void setFloat(const std::string& name, float v) { set(name, v); }
     void setVector(const std::string& name, const glm::vec4& v) { set(name, v); }
     void setColor(const std::string& name, const Color& c) { set(name, c); }
-    void setTexture(const std::string& name, std::shared_ptr<Texture> t) { set(name, std::move(t)); }
+    void setTexture(const std::string& name, std::shared_ptr<Texture> t) {
+        set(name, std::move(t));
+    }
     float getFloat(const std::string& name, float fallback = 0) const;
     glm::vec4 getVector(const std::string& name, const glm::vec4& fallback = glm::vec4(0)) const;
     Color getColor(const std::string& name, const Color& fallback = Color::white()) const;
@@ -63,7 +65,7 @@ public:
 
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     void set(const std::string& name, Value v) {
         properties_[name] = std::move(v);
         ++version_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/color.h"
+#include "platform/render/gpu_slot.h"
 
 namespace qv {
 
@@ -26,7 +27,7 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise front faces
     std::string name;
@@ -46,7 +47,10 @@ public:
     // Marks a mesh rebuilt every frame (particles, UI): the renderer streams it.
     bool dynamic = false;
 
-private:
+    // Renderer-owned GPU buffers; leave alone.
+    mutable GpuSlot gpu;
+
+  private:
     std::uint64_t version_ = 1;
     mutable Bounds bounds_;
     mutable bool boundsValid_ = false;

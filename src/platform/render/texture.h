@@ -2,11 +2,17 @@
 // A texture as the game sees it: CPU pixels plus a version. The renderer
 // uploads (again) whenever the version moves on; nothing outside render/ ever
 // touches the GPU. Render targets have no CPU pixels.
+//
+// Texture coordinates: (0, 0) is the top-left of the picture, the first row of
+// pixels(); v grows downwards. Render targets (camera targets, blur captures)
+// follow the same rule, so any texture can be shown the same way.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/render/gpu_slot.h"
 
 namespace qv {
 
@@ -15,7 +21,7 @@ enum class TextureFilter { Linear, Nearest };
 enum class TextureWrap { Clamp, Repeat };
 
 class Texture {
-public:
+  public:
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
     static std::shared_ptr<Texture> renderTarget(int width, int height);
 
@@ -38,7 +44,10 @@ public:
     bool mipmaps = false;
     std::string name;  // for logs
 
-private:
+    // Renderer-owned GPU object; leave alone.
+    mutable GpuSlot gpu;
+
+  private:
     int width_;
     int height_;
     PixelFormat format_;

@@ -1,0 +1,30 @@
+#include "platform/render/culling.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+namespace qv {
+
+bool sphereInFrustum(const glm::mat4& m, const glm::vec3& centre, float radius) {
+    // Planes from the rows of the matrix (left, right, bottom, top, near, far).
+    glm::vec4 row[4];
+    for (int i = 0; i < 4; ++i) row[i] = glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]);
+    const glm::vec4 planes[6] = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+                                 row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    for (const glm::vec4& p : planes) {
+        float len = glm::length(glm::vec3(p));
+        if (len <= 0) continue;
+        if ((glm::dot(glm::vec3(p), centre) + p.w) / len < -radius) return false;
+    }
+    return true;
+}
+
+bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {
+    glm::vec3 centre = glm::vec3(model * glm::vec4(bounds.center(), 1));
+    float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                            glm::length(glm::vec3(model[2]))});
+    float radius = glm::length(bounds.size()) * 0.5f * scale;
+    return sphereInFrustum(camera.projection * camera.view, centre, radius);
+}
+
+}  // namespace qv

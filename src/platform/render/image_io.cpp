@@ -1,0 +1,60 @@
+#include "platform/render/image_io.h"
+
+#include <stb_image.h>
+#include <stb_image_resize.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+
+#include "platform/base/log.h"
+
+namespace qv {
+namespace {
+
+std::optional<Image> fromStb(stbi_uc* data, int w, int h) {
+    if (!data) return std::nullopt;
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+}  // namespace
+
+std::optional<Image> loadImage(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    auto image = fromStb(data, w, h);
+    if (!image) log::warn("render: cannot read image {}: {}", path, stbi_failure_reason());
+    return image;
+}
+
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    return fromStb(data, w, h);
+}
+
+Image resizeImage(const Image& image, int width, int height) {
+    if (image.width == width && image.height == height) return image;
+    Image out;
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    stbir_resize_uint8(image.pixels.data(), image.width, image.height, 0, out.pixels.data(), width,
+                       height, 0, 4);
+    return out;
+}
+
+bool writePng(const std::string& path, const Image& image) {
+    if (image.pixels.empty()) return false;
+    bool ok = stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(),
+                             image.width * 4) != 0;
+    if (!ok) log::warn("render: cannot write {}", path);
+    return ok;
+}
+
+}  // namespace qv

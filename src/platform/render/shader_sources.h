@@ -1,0 +1,33 @@
+#pragma once
+// GLSL ES 3.00 sources of the built-in shaders, by name, with the defaults of
+// the material properties each one reads.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+namespace qv {
+
+struct ShaderSource {
+    std::string_view name;
+    std::string vertex;
+    std::string fragment;
+    // Material uniforms ("_Color", ...) and their values when a material leaves
+    // them out. Samplers default to a white texture.
+    std::vector<std::pair<std::string, glm::vec4>> defaults;
+};
+
+// Shaders materials may name: lit, unlit, unlit_vertex_color, sky, ui, text, particle.
+const ShaderSource* findShader(std::string_view name);
+// Internal passes: sky clear, frame present, blur.
+const ShaderSource& skyClearShader();
+const ShaderSource& presentShader();
+const ShaderSource& blurShader();
+
+// Binding point of the per-camera uniform block "Frame".
+inline constexpr unsigned kFrameBlockBinding = 0;
+
+}  // namespace qv
