@@ -28,7 +28,8 @@ struct BenchRect : Component {
 std::string windowXml() {
     std::string rows;
     for (int i = 0; i < 40; ++i) {
-        rows += "<object name=\"Row" + std::to_string(i) + "\" position=\"0 " + std::to_string(-120 * i) +
+        rows += "<object name=\"Row" + std::to_string(i) + "\" position=\"0 " +
+                std::to_string(-120 * i) +
                 "\">\n"
                 "  <BenchRect anchorMin=\"0 1\" anchorMax=\"1 1\" offset=\"0 -120\"/>\n"
                 "  <BenchImage color=\"#ffffffff\" sprite=\"ui/card\"/>\n"
@@ -58,9 +59,10 @@ void BM_Instantiate200Nodes(benchmark::State& state) {
         .field("anchorMax", &BenchRect::anchorMax)
         .field("offset", &BenchRect::offset);
     TemplateLibrary library;
-    library.addSource("price", "<template><object name=\"Price\"><BenchRect anchorMin=\"1 0\"/>"
-                               "<BenchText text=\"100\" size=\"36\"/><object name=\"Badge\">"
-                               "<BenchImage sprite=\"ui/badge\"/></object></object></template>");
+    library.addSource("price",
+                      "<template><object name=\"Price\"><BenchRect anchorMin=\"1 0\"/>"
+                      "<BenchText text=\"100\" size=\"36\"/><object name=\"Badge\">"
+                      "<BenchImage sprite=\"ui/badge\"/></object></object></template>");
     library.addSource("shop", windowXml());
     auto tpl = library.load("shop");
     if (!tpl) {
@@ -83,9 +85,10 @@ BENCHMARK(BM_Instantiate200Nodes)->Unit(benchmark::kMicrosecond);
 
 void BM_Load200Nodes(benchmark::State& state) {
     TemplateLibrary library;
-    library.addSource("price", "<template><object name=\"Price\"><BenchRect anchorMin=\"1 0\"/>"
-                               "<BenchText text=\"100\" size=\"36\"/><object name=\"Badge\">"
-                               "<BenchImage sprite=\"ui/badge\"/></object></object></template>");
+    library.addSource("price",
+                      "<template><object name=\"Price\"><BenchRect anchorMin=\"1 0\"/>"
+                      "<BenchText text=\"100\" size=\"36\"/><object name=\"Badge\">"
+                      "<BenchImage sprite=\"ui/badge\"/></object></object></template>");
     std::string xml = windowXml();
     for (auto _ : state) {
         library.addSource("shop", xml);  // drops the cached one

@@ -10,7 +10,7 @@
 namespace qv {
 
 struct AppOptions {
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;                                        // empty: the user's data folder
     std::vector<std::pair<std::string, std::string>> settings;  // --set, in order
     bool help = false;
     bool version = false;

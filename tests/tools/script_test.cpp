@@ -32,8 +32,8 @@ TEST(Script, ReportsTheFailingLine) {
         const char* text;
         int line;
     };
-    for (Case c : {Case{"wait 1\nfly away\n", 2}, Case{"tap\n", 1}, Case{"wait 1\n\ntype \"open\n", 3},
-                   Case{"expect run\n", 1}}) {
+    for (Case c : {Case{"wait 1\nfly away\n", 2}, Case{"tap\n", 1},
+                   Case{"wait 1\n\ntype \"open\n", 3}, Case{"expect run\n", 1}}) {
         ScriptError error;
         EXPECT_FALSE(parseScript(c.text, error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;

@@ -10,11 +10,11 @@
 namespace qv::drive {
 
 struct Command {
-    int line = 0;             // 1-based line in the script
-    std::string text;         // the line as written, for error messages
+    int line = 0;      // 1-based line in the script
+    std::string text;  // the line as written, for error messages
     std::string verb;
     std::vector<std::string> args;
-    std::string expected;     // `expect ... = VALUE`: the VALUE
+    std::string expected;  // `expect ... = VALUE`: the VALUE
 };
 
 struct ScriptError {

@@ -46,6 +46,10 @@ Setter<T> sorting(int Renderable::*member) {
 
 void defineAnimator() {
     ComponentRegistry::define<Animator>("Animator")
+        .action("setTrigger", std::function<void(Animator&, std::string_view)>(
+                                  [](Animator& a, std::string_view name) { a.setTrigger(name); }))
+        .action("play", std::function<void(Animator&, std::string_view)>(
+                            [](Animator& a, std::string_view state) { a.play(state); }))
         .field("controller", &Animator::controllerPath)
         .field("unscaledTime", &Animator::unscaledTime)
         .field("speed", Setter<Animator>([](Animator& a, std::string_view text) {
@@ -59,6 +63,14 @@ void defineAnimator() {
 void defineParticleSystem() {
     using P = ParticleSystem;
     ComponentRegistry::define<P>("ParticleSystem")
+        .action("play",
+                std::function<void(P&, std::string_view)>([](P& p, std::string_view) { p.play(); }))
+        .action("stop",
+                std::function<void(P&, std::string_view)>([](P& p, std::string_view) { p.stop(); }))
+        .action("emit", std::function<void(P&, std::string_view)>([](P& p, std::string_view n) {
+                    int count = 0;
+                    p.emit(parseField(n, count) ? count : 1);
+                }))
         .field("duration", nested(&P::main, &P::Main::duration))
         .field("looping", nested(&P::main, &P::Main::looping))
         .field("startDelay", nested(&P::main, &P::Main::startDelay))

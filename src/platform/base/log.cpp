@@ -13,18 +13,26 @@ Sink gSink;
 
 const char* levelName(Level level) {
     switch (level) {
-        case Level::Debug: return "DEBUG";
-        case Level::Info: return "INFO";
-        case Level::Warn: return "WARN";
-        case Level::Error: return "ERROR";
+        case Level::Debug:
+            return "DEBUG";
+        case Level::Info:
+            return "INFO";
+        case Level::Warn:
+            return "WARN";
+        case Level::Error:
+            return "ERROR";
     }
     return "?";
 }
 
 }  // namespace
 
-void setThreshold(Level level) { gThreshold = level; }
-Level threshold() { return gThreshold; }
+void setThreshold(Level level) {
+    gThreshold = level;
+}
+Level threshold() {
+    return gThreshold;
+}
 
 void setSink(Sink sink) {
     std::lock_guard lock(gSinkMutex);

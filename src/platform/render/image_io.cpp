@@ -11,9 +11,9 @@
 namespace qv {
 namespace {
 
-std::optional<Image> fromStb(stbi_uc* data, int w, int h) {
+std::optional<PixelImage> fromStb(stbi_uc* data, int w, int h) {
     if (!data) return std::nullopt;
-    Image image;
+    PixelImage image;
     image.width = w;
     image.height = h;
     image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
@@ -23,7 +23,7 @@ std::optional<Image> fromStb(stbi_uc* data, int w, int h) {
 
 }  // namespace
 
-std::optional<Image> loadImage(const std::string& path) {
+std::optional<PixelImage> loadImage(const std::string& path) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     auto image = fromStb(data, w, h);
@@ -31,16 +31,16 @@ std::optional<Image> loadImage(const std::string& path) {
     return image;
 }
 
-std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes) {
+std::optional<PixelImage> decodeImage(std::span<const std::uint8_t> bytes) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     return fromStb(data, w, h);
 }
 
-Image resizeImage(const Image& image, int width, int height) {
+PixelImage resizeImage(const PixelImage& image, int width, int height) {
     if (image.width == width && image.height == height) return image;
-    Image out;
+    PixelImage out;
     out.width = width;
     out.height = height;
     out.pixels.resize(static_cast<std::size_t>(width) * height * 4);
@@ -49,7 +49,7 @@ Image resizeImage(const Image& image, int width, int height) {
     return out;
 }
 
-bool writePng(const std::string& path, const Image& image) {
+bool writePng(const std::string& path, const PixelImage& image) {
     if (image.pixels.empty()) return false;
     bool ok = stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(),
                              image.width * 4) != 0;

@@ -6,16 +6,16 @@
 #include <span>
 #include <string>
 
-#include "platform/render/image.h"
+#include "platform/render/pixel_image.h"
 
 namespace qv {
 
 // RGBA pixels of an image file or of its bytes in memory; none when unreadable.
-std::optional<Image> loadImage(const std::string& path);
-std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes);
+std::optional<PixelImage> loadImage(const std::string& path);
+std::optional<PixelImage> decodeImage(std::span<const std::uint8_t> bytes);
 
 // Resampled to width x height (a box-like filter when shrinking).
-Image resizeImage(const Image& image, int width, int height);
-bool writePng(const std::string& path, const Image& image);
+PixelImage resizeImage(const PixelImage& image, int width, int height);
+bool writePng(const std::string& path, const PixelImage& image);
 
 }  // namespace qv

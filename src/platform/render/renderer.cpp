@@ -752,8 +752,8 @@ void Renderer::drawCamera(const Camera& camera) {
 
 // ---- reading the frame -----------------------------------------------------
 
-Image Renderer::readPixels() {
-    Image image;
+PixelImage Renderer::readPixels() {
+    PixelImage image;
     Gpu& g = *gpu_;
     if (!gl::Device::get() || !g.frameFbo || !g.owned()) return image;
     image.width = g.size.x;
@@ -767,10 +767,10 @@ Image Renderer::readPixels() {
 }
 
 bool Renderer::saveScreenshotPng(const std::string& path, int width, int height) {
-    Image frame = readPixels();
+    PixelImage frame = readPixels();
     if (frame.pixels.empty()) return false;
     for (std::size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
-    Image scaled = resizeImage(frame, width, height);
+    PixelImage scaled = resizeImage(frame, width, height);
     return writePng(path, scaled);
 }
 

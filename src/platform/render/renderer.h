@@ -23,7 +23,7 @@
 #include "platform/base/color.h"
 #include "platform/render/draw_command.h"
 #include "platform/render/environment.h"
-#include "platform/render/image.h"
+#include "platform/render/pixel_image.h"
 #include "platform/render/render_stats.h"
 #include "platform/scene/world_service.h"
 
@@ -83,7 +83,7 @@ class Renderer : public WorldService {
     const RenderStats& stats() const { return stats_; }
 
     // The last frame.
-    Image readPixels();
+    PixelImage readPixels();
     // The last frame scaled to width x height, as an opaque PNG.
     bool saveScreenshotPng(const std::string& path, int width, int height);
 

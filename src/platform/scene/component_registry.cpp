@@ -26,6 +26,7 @@ ComponentType& ComponentRegistry::add(std::string name,
             // Registering twice (a second world in the same process) replaces the fields.
             t.make = std::move(make);
             t.fields.clear();
+            t.actions.clear();
             return t;
         }
     table().push_back({std::move(name), std::move(make), {}});

@@ -42,14 +42,29 @@ struct FieldInfo {
     bool isReference() const { return static_cast<bool>(resolve); }
 };
 
+// A method templates may call by name (a button's click wired in a file),
+// with an optional text argument.
+struct ActionInfo {
+    std::string name;
+    std::function<void(Component&, std::string_view)> call;
+};
+
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
+    std::vector<ActionInfo> actions;
+    // The first live component of this type on an object, or none.
+    std::function<Component*(Object&)> findOn;
 
     const FieldInfo* field(std::string_view fieldName) const {
         for (const FieldInfo& f : fields)
             if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+    const ActionInfo* action(std::string_view actionName) const {
+        for (const ActionInfo& a : actions)
+            if (a.name == actionName) return &a;
         return nullptr;
     }
 };
@@ -144,13 +159,36 @@ class ComponentRegistry::Builder {
         return *this;
     }
 
+    // Methods callable by name from templates.
+    Builder& action(std::string name, void (T::*method)()) {
+        type_->actions.push_back({std::move(name), [method](Component& c, std::string_view) {
+                                      (static_cast<T&>(c).*method)();
+                                  }});
+        return *this;
+    }
+    Builder& action(std::string name, std::function<void(T&, std::string_view)> fn) {
+        type_->actions.push_back(
+            {std::move(name), [fn = std::move(fn)](Component& c, std::string_view arg) {
+                 fn(static_cast<T&>(c), arg);
+             }});
+        return *this;
+    }
+    Builder& action(std::string name, void (T::*method)(std::string_view)) {
+        type_->actions.push_back({std::move(name), [method](Component& c, std::string_view arg) {
+                                      (static_cast<T&>(c).*method)(arg);
+                                  }});
+        return *this;
+    }
+
   private:
     ComponentType* type_;
 };
 
 template <class T>
 ComponentRegistry::Builder<T> ComponentRegistry::define(std::string name) {
-    return Builder<T>(add(std::move(name), [] { return std::make_unique<T>(); }));
+    ComponentType& type = add(std::move(name), [] { return std::make_unique<T>(); });
+    type.findOn = [](Object& o) -> Component* { return o.getComponent<T>(); };
+    return Builder<T>(type);
 }
 
 }  // namespace qv

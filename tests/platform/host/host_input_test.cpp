@@ -142,7 +142,7 @@ TEST(AppWindow, OffscreenFallsBackToAHeadlessContext) {
     camera.background = Color(0, 1, 0, 1);
     Renderer& renderer = world.service<Renderer>();
     renderer.renderFrame(window->frameTarget());
-    Image image = renderer.readPixels();
+    PixelImage image = renderer.readPixels();
     ASSERT_EQ(image.width, 90);
     EXPECT_EQ(image.pixels[1], 255);
     HostInput input(*window);

@@ -71,12 +71,12 @@ class RenderTest : public ::testing::Test {
         return r;
     }
 
-    Image frame(int w = 64, int h = 64) {
+    PixelImage frame(int w = 64, int h = 64) {
         renderer().renderOffscreen({w, h});
         return renderer().readPixels();
     }
     // x right, y down from the top-left, like the image rows.
-    static Rgb at(const Image& image, int x, int y) {
+    static Rgb at(const PixelImage& image, int x, int y) {
         const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
         return {p[0], p[1], p[2]};
     }
@@ -96,7 +96,7 @@ class RenderTest : public ::testing::Test {
 
 TEST_F(RenderTest, LitBoxFacingTheLightAndSkyAround) {
     box({0, 0, 0}, Color(0.5f, 0.25f, 0.1f, 1), glm::vec3(2));
-    Image image = frame();
+    PixelImage image = frame();
     ASSERT_EQ(image.width, 64);
     // The face towards the camera gets ambient 0.2 plus the whole light 0.6.
     expectNear(at(image, 32, 32), Color(0.4f, 0.2f, 0.08f, 1), 3, "centre");
@@ -111,7 +111,7 @@ TEST_F(RenderTest, FogTurnsFarShapesIntoTheHorizonColour) {
     environment->skyHorizon = Color(0.9f, 0.6f, 0.5f, 1);
     box({0, 0, 50}, Color(0.1f, 0.9f, 0.1f, 1), glm::vec3(20));   // beyond fogEnd
     box({0, 0, 0}, Color(0.1f, 0.9f, 0.1f, 1), glm::vec3(0.5f));  // before fogStart
-    Image image = frame();
+    PixelImage image = frame();
     expectNear(at(image, 28, 32), environment->skyHorizon, 2, "fogged");
     Rgb near = at(image, 32, 33);
     EXPECT_GT(near.g, 150) << "near shapes keep their colour";
@@ -156,7 +156,7 @@ TEST_F(RenderTest, RenderTextureCameraFeedsAMaterial) {
     quad.sharedMaterial = world.service<MaterialLibrary>().get("unlit");
     quad.material().setMainTexture(offscreen.targetTexture);
 
-    Image image = frame();
+    PixelImage image = frame();
     Rgb top = at(image, 32, 22), bottom = at(image, 32, 42);
     EXPECT_GT(top.r, 200) << "the texture's top shows at the quad's top";
     EXPECT_LT(top.g, 60);
@@ -193,7 +193,7 @@ TEST_F(RenderTest, OverlayDrawsInSortingOrderAndClips) {
     under.clip.reset();
     source.commands = {top, under};
 
-    Image image = frame();
+    PixelImage image = frame();
     Rgb overlap = at(image, 32, 40);  // lower half, both quads
     EXPECT_GT(overlap.b, 200) << "higher sorting order on top";
     EXPECT_LT(overlap.r, 60);

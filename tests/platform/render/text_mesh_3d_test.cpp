@@ -34,7 +34,7 @@ TEST(TextMesh3D, DrawsGlyphsAroundItsAnchor) {
     Renderer& renderer = world.service<Renderer>();
     renderer.settings().msaaSamples = 0;
     renderer.renderOffscreen({128, 128});
-    Image image = renderer.readPixels();
+    PixelImage image = renderer.readPixels();
     // Yellow pixels straddle the middle (centred anchor); the corners stay black.
     int left = 0, right = 0, top = 0, bottom = 0;
     for (int y = 0; y < 128; ++y)

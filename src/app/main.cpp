@@ -1,0 +1,32 @@
+// quorvel: the game.
+
+#include <cstdio>
+
+#include "app/app.h"
+#include "app/app_options.h"
+#include "platform/base/log.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = qv::parseAppOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "quorvel: %s\n%s", error.c_str(), qv::appUsage("quorvel").c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(qv::appUsage("quorvel").c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("quorvel %s\n", QV_VERSION);
+        return 0;
+    }
+    auto app = qv::App::create(*options, qv::AppMode{}, error);
+    if (!app) {
+        qv::log::error("Quorvel cannot start: {}", error);
+        return 1;
+    }
+    while (app->frame()) {
+    }
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv {
+
+// Makes every platform component known to templates by name. Idempotent.
+void registerAllComponents();
+
+}  // namespace qv

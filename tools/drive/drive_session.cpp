@@ -1,0 +1,239 @@
+#include "drive_session.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "app/app.h"
+#include "object_path.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/number_format.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_coordinates.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/event_system.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/touch_input.h"
+
+namespace qv::drive {
+namespace {
+
+constexpr double kDefaultWaitLimit = 30;  // seconds of game time for until / gone
+constexpr int kDragFrames = 12;           // a drag's moves, one a frame
+
+void printTree(const Object& o, int depth, std::string& out) {
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + o.name();
+    if (!o.activeSelf()) out += " (inactive)";
+    out += '\n';
+    for (const Object* c : o.children()) printTree(*c, depth + 1, out);
+}
+
+}  // namespace
+
+DriveSession::DriveSession(App& app, ManualClock& clock, const SessionOptions& options,
+                           std::ostream& out)
+    : app_(app), clock_(clock), options_(options), out_(out), random_(options.seed) {}
+
+std::string DriveSession::run(const Script& script) {
+    for (const Command& command : script.commands) {
+        if (auto why = execute(command))
+            return fmt::format("line {}: {}: {}", command.line, command.text, *why);
+    }
+    return {};
+}
+
+void DriveSession::frame() {
+    double dt = 1.0 / options_.fps;
+    app_.world().service<TouchInput>().setFrame(touches_.nextFrame());
+    clock_.advance(dt);
+    app_.step(dt);
+}
+
+void DriveSession::frames(double seconds) {
+    long count = std::lround(seconds * options_.fps);
+    for (long i = 0; i < count; ++i) frame();
+}
+
+void DriveSession::settle() {
+    while (!touches_.idle()) frame();
+    frame();  // the frame after the touch ended sees no touch
+}
+
+std::optional<std::string> DriveSession::execute(const Command& c) {
+    const auto& a = c.args;
+    if (c.verb == "wait") {
+        auto s = parseDouble(a[0]);
+        if (!s || *s < 0) return "wait takes seconds";
+        frames(*s);
+    } else if (c.verb == "until" || c.verb == "gone") {
+        double limit = kDefaultWaitLimit;
+        if (a.size() > 1) {
+            auto s = parseDouble(a[1]);
+            if (!s) return "the time limit must be seconds";
+            limit = *s;
+        }
+        return waitFor(a[0], limit, c.verb == "until");
+    } else if (c.verb == "tap") {
+        return tap(a[0]);
+    } else if (c.verb == "drag") {
+        auto dx = parseFloat(a[1]), dy = parseFloat(a[2]);
+        if (!dx || !dy) return "drag takes reference pixels DX DY";
+        return drag(a[0], *dx, *dy);
+    } else if (c.verb == "type") {
+        app_.world().service<EventSystem>().textInput(a[0]);
+        frame();
+    } else if (c.verb == "press" || c.verb == "release") {
+        if (a[0] != "left" && a[0] != "right") return "say left or right";
+        LaneSide side = a[0] == "left" ? LaneSide::Left : LaneSide::Right;
+        c.verb == "press" ? touches_.press(side) : touches_.release(side);
+        frame();
+    } else if (c.verb == "pause" || c.verb == "resume") {
+        app_.setPaused(c.verb == "pause");
+        frame();
+    } else if (c.verb == "print" || c.verb == "expect") {
+        std::string value;
+        if (auto why = print(c, value)) return why;
+        if (c.verb == "print") {
+            out_ << value << (value.ends_with('\n') ? "" : "\n");
+        } else if (value != c.expected) {
+            return fmt::format("expected '{}', got '{}'", c.expected, value);
+        }
+    } else if (c.verb == "shot") {
+        return shot(a[0]);
+    } else if (c.verb == "monkey") {
+        auto n = parseInt(a[0]);
+        if (!n || *n < 0) return "monkey takes a count";
+        return monkey(*n);
+    } else if (c.verb == "open") {
+        return open(a[0]);
+    } else {
+        return "not available in this build";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::print(const Command& c, std::string& value) {
+    const std::string& what = c.args[0];
+    std::string arg = c.args.size() > 1 ? c.args[1] : "";
+    if (what == "tree") {
+        for (const Object* root : app_.world().roots()) printTree(*root, 0, value);
+        return std::nullopt;
+    }
+    if (what == "pref") {
+        if (arg.empty()) return "print pref needs a KEY";
+        value = app_.preferences().getString(arg);
+        return std::nullopt;
+    }
+    if (what == "text") {
+        Object* o = findObject(app_.world(), arg);
+        if (!o) return fmt::format("no object '{}'", arg);
+        Text* text = o->getComponentInChildren<Text>(true);
+        if (!text) return fmt::format("'{}' has no text", arg);
+        value = text->text;
+        return std::nullopt;
+    }
+    return fmt::format("cannot print '{}' (tree, text PATH, pref KEY)", what);
+}
+
+bool DriveSession::shows(const std::string& path) const {
+    Object* o = findObject(app_.world(), path);
+    return o && o->activeInHierarchy() && CanvasGroup::alphaOf(*o) > 0;
+}
+
+std::optional<std::string> DriveSession::waitFor(const std::string& path, double seconds,
+                                                 bool shown) {
+    long limit = std::lround(seconds * options_.fps);
+    for (long i = 0; i <= limit; ++i) {
+        if (shows(path) == shown) return std::nullopt;
+        frame();
+    }
+    return fmt::format("'{}' {} within {} s", path, shown ? "did not show" : "did not go", seconds);
+}
+
+std::optional<std::string> DriveSession::touchPoint(const std::string& path, glm::vec2& at) {
+    Object* o = findObject(app_.world(), path);
+    if (!o) return fmt::format("no object '{}'", path);
+    if (!o->activeInHierarchy() || CanvasGroup::alphaOf(*o) <= 0)
+        return fmt::format("'{}' is hidden", fullPath(*o));
+    auto* rect = o->getComponent<RectTransform>();
+    Canvas* canvas = o->getComponentInParent<Canvas>();
+    if (!rect || !canvas) return fmt::format("'{}' is not on a canvas", fullPath(*o));
+    auto corners = rect->worldCorners();
+    glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    at = worldToScreenPoint(*canvas->rootCanvas(), centre);
+    Object* hit = app_.world().service<EventSystem>().hitObject(at);
+    if (!hit)
+        return fmt::format("'{}' takes no touch (nothing is hit at its centre)", fullPath(*o));
+    if (hit != o && !hit->isDescendantOf(*o))
+        return fmt::format("'{}' is covered by '{}'", fullPath(*o), fullPath(*hit));
+    return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::tap(const std::string& path) {
+    glm::vec2 at;
+    if (auto why = touchPoint(path, at)) return why;
+    touches_.tap(at);
+    settle();
+    return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::drag(const std::string& path, float dx, float dy) {
+    glm::vec2 at;
+    if (auto why = touchPoint(path, at)) return why;
+    touches_.drag(at, at + glm::vec2(dx, dy), kDragFrames);
+    settle();
+    return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::open(const std::string& name) {
+    std::string templateName = name;
+    std::filesystem::path file(name);
+    if (file.extension() == ".xml") {
+        auto xml = readFileText(file);
+        if (!xml) return fmt::format("cannot read {}", name);
+        templateName = "drive/" + file.stem().string();
+        app_.templates().addSource(templateName, *xml);
+    }
+    auto made = app_.templates().instantiate(templateName, app_.world());
+    if (!made) return made.error().text();
+    frame();
+    return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::shot(const std::string& file) {
+    auto& renderer = app_.renderer();
+    renderer.renderOffscreen({1080, 1920});
+    if (!renderer.saveScreenshotPng(file, 540, 960)) return fmt::format("cannot write {}", file);
+    out_ << "shot " << file << "\n";
+    return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::monkey(int count) {
+    // Taps, drags, waits and app pauses at random, from the session's seed.
+    for (int i = 0; i < count; ++i) {
+        glm::vec2 p{random_.rangeF(0, TouchInput::kReferenceWidth),
+                    random_.rangeF(0, TouchInput::kReferenceHeight)};
+        int kind = random_.range(0, 20);
+        if (kind < 12) {
+            touches_.tap(p);
+        } else if (kind < 16) {
+            glm::vec2 d{random_.rangeF(-600, 600), random_.rangeF(-900, 900)};
+            touches_.drag(p, p + d, random_.range(2, 12));
+        } else if (kind < 19) {
+            frames(random_.rangeF(0.05f, 1.0f));
+        } else {
+            app_.setPaused(true);
+            frame();
+            app_.setPaused(false);
+        }
+        settle();
+    }
+    return std::nullopt;
+}
+
+}  // namespace qv::drive
