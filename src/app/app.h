@@ -34,7 +34,7 @@ struct AppMode {
     bool offscreen = false;
     bool simulatedAudio = false;
     glm::ivec2 frameSize{0, 0};  // 0: the window's own choice
-    std::string startScene = "scenes/start";
+    std::string startScene = "showcase/scene";
     std::shared_ptr<Clock> clock;  // none: the system clock
     std::uint64_t seed = 0;        // 0: from the clock
 };

@@ -9,7 +9,6 @@
 #include "app/app.h"
 #include "object_path.h"
 #include "platform/base/clock.h"
-#include "platform/base/files.h"
 #include "platform/base/number_format.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_coordinates.h"
@@ -191,15 +190,14 @@ std::optional<std::string> DriveSession::drag(const std::string& path, float dx,
 }
 
 std::optional<std::string> DriveSession::open(const std::string& name) {
-    std::string templateName = name;
     std::filesystem::path file(name);
-    if (file.extension() == ".xml") {
-        auto xml = readFileText(file);
-        if (!xml) return fmt::format("cannot read {}", name);
-        templateName = "drive/" + file.stem().string();
-        app_.templates().addSource(templateName, *xml);
-    }
-    auto made = app_.templates().instantiate(templateName, app_.world());
+    if (file.is_relative() && !options_.scriptDir.empty()) file = options_.scriptDir / file;
+    TemplateResult<Object*> made = [&] {
+        if (file.extension() != ".xml") return app_.templates().instantiate(name, app_.world());
+        // A file of its own, outside the content folder: its folder is its library.
+        TemplateLibrary local(file.parent_path());
+        return local.instantiate(file.stem().string(), app_.world());
+    }();
     if (!made) return made.error().text();
     frame();
     return std::nullopt;

@@ -23,6 +23,7 @@ namespace qv::drive {
 struct SessionOptions {
     int fps = 60;
     std::uint64_t seed = 1;
+    std::string scriptDir;  // relative template files of `open` are found from here
 };
 
 class DriveSession {

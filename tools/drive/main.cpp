@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorvel-drive: the game cannot start: %s\n", error.c_str());
         return 1;
     }
+    if (drive.script != "-")
+        drive.session.scriptDir = std::filesystem::path(drive.script).parent_path().string();
     qv::drive::DriveSession session(*app, *clock, drive.session, std::cout);
     std::string failure = session.run(*script);
     if (!failure.empty()) {

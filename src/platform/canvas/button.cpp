@@ -14,15 +14,14 @@ void Button::onSubmit(BaseEventData&) {
 
 void Button::press() {
     if (!isInteractable()) return;
-    World& w = world();
-    onClick.invoke(w);
-    clickCall.invoke(w);
+    onClick.invoke(world());
+    invokeAll(clickCalls, object());
 }
 
 std::unique_ptr<Component> Button::clone() const {
     auto c = std::make_unique<Button>();
     copySelectableFields(*c);
-    c->clickCall = clickCall;
+    c->clickCalls = clickCalls;
     return c;
 }
 

@@ -12,8 +12,8 @@ namespace qv {
 class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
   public:
     UiEvent<> onClick;
-    // A click wired in the template; runs after the onClick callbacks.
-    PersistentCall clickCall;
+    // Clicks wired in the template; they run after the onClick callbacks.
+    std::vector<PersistentCall> clickCalls;
 
     void onPointerClick(PointerEventData& e) override;
     void onSubmit(BaseEventData& e) override;

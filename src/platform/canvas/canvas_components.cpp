@@ -306,15 +306,10 @@ void registerLayout() {
 void registerWidgets() {
     auto button = Registry::define<Button>("Button");
     selectableFields(button);
-    button
-        .reference("onClickTarget", std::function<void(Button&, Object*)>([](Button& b, Object* t) {
-                       b.clickCall.target = t ? t->id() : ObjectId{};
-                   }))
-        .field("onClick",
-               std::function<bool(Button&, std::string_view)>([](Button& b, std::string_view call) {
-                   b.clickCall.call = std::string(call);
-                   return !call.empty();
-               }));
+    button.field("onClick", std::function<bool(Button&, std::string_view)>(
+                                [](Button& b, std::string_view calls) {
+                                    return parseCalls(calls, b.clickCalls);
+                                }));
 
     auto toggle = Registry::define<Toggle>("Toggle");
     selectableFields(toggle);

@@ -132,7 +132,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::pack(std::vector<Source> sources, int 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::loadFolder(const std::string& folder, int pageSize) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+    // Subfolders name their sprites: sprites/ui/card.png is "ui/card".
+    for (auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".png")
             files.push_back(entry.path());
     if (ec) {
@@ -144,7 +145,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::loadFolder(const std::string& folder, 
     for (auto& f : files) {
         auto tex = loadTexture(f.string());
         if (!tex) continue;
-        sources.push_back({f.stem().string(), tex, settingsBeside(f)});
+        auto name = std::filesystem::relative(f, folder).replace_extension().generic_string();
+        sources.push_back({name, tex, settingsBeside(f)});
     }
     return pack(std::move(sources), pageSize);
 }

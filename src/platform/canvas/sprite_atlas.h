@@ -43,8 +43,8 @@ class SpriteAtlas {
 
     // Packs the images into pages of at most pageSize texels square.
     static std::shared_ptr<SpriteAtlas> pack(std::vector<Source> sources, int pageSize = 2048);
-    // Every PNG directly in the folder, with its sidecar; none when the
-    // folder cannot be read.
+    // Every PNG in the folder and its subfolders, named by its path without the
+    // extension ("ui/card"), with its sidecar; none when the folder cannot be read.
     static std::shared_ptr<SpriteAtlas> loadFolder(const std::string& folder, int pageSize = 2048);
 
     std::shared_ptr<const Sprite> find(std::string_view name) const;

@@ -91,6 +91,7 @@ std::unique_ptr<Component> Camera::clone() const {
     copy->clear = clear;
     copy->background = background;
     copy->viewport = viewport;
+    copy->fog = fog;
     copy->targetTexture = targetTexture;
     copy->isMain = isMain;
     return copy;

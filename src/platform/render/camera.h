@@ -35,6 +35,7 @@ class Camera : public Component {
     CameraClear clear = CameraClear::Sky;
     Color background = Color(0.1f, 0.1f, 0.15f, 1);
     glm::vec4 viewport{0, 0, 1, 1};          // normalized x, y, width, height
+    bool fog = true;                         // the scene's fog applies (UI cameras turn it off)
     std::shared_ptr<Texture> targetTexture;  // none: the screen
     // The game's main camera (Renderer::mainCamera); without one marked, the
     // screen camera with the lowest depth.

@@ -71,6 +71,7 @@ void registerRenderComponents() {
                     {"Nothing", CameraClear::Nothing}})
         .field("background", &Camera::background)
         .field("viewport", &Camera::viewport)
+        .field("fog", &Camera::fog)
         .field("main", &Camera::isMain);
 
     ComponentRegistry::define<Light>("Light")

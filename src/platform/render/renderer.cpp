@@ -658,7 +658,7 @@ void Renderer::uploadFrameBlock(const Camera& camera, const CameraView& view) {
     block.ambientSky = l.ambientSky.vec4();
     block.ambientGround = l.ambientGround.vec4();
     block.fogColor = env.effectiveFogColor().vec4();
-    block.fogParams = glm::vec4(env.fogStart, env.fogEnd, env.fog ? 1.f : 0.f, 0);
+    block.fogParams = glm::vec4(env.fogStart, env.fogEnd, env.fog && camera.fog ? 1.f : 0.f, 0);
     block.skyTop = env.skyTop.vec4();
     block.skyHorizon = env.skyHorizon.vec4();
     block.skyBottom = env.skyBottom.vec4();

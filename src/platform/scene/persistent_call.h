@@ -1,26 +1,29 @@
 #pragma once
-// A call wired in a template: an object, a component type on it and one of
-// that type's named actions, with an optional text argument, e.g.
-//   <Button onClickTarget="../Burst" onClick="ParticleSystem.play"/>
-//   <Button onClickTarget="../Label" onClick="Text.setText:Tapped"/>
+// Calls wired in a template: an object (a path from the wiring object), a
+// component type on it and one of that type's named actions, with an optional
+// text argument. A list separates calls with ';':
+//   <Button onClick="../../Burst#ParticleSystem.emit:40; ../Status#Text.setText:Sparkles!"/>
+// A call without "path#" acts on the wiring object itself.
 
 #include <string>
 #include <string_view>
-
-#include "platform/scene/object_id.h"
+#include <vector>
 
 namespace qv {
 
-class World;
+class Object;
 
 struct PersistentCall {
-    ObjectId target;
+    std::string path;  // "../Label", "Panel/Title"; empty: the wiring object
     std::string call;  // "Type.action" or "Type.action:argument"
 
-    bool empty() const { return call.empty(); }
     // Runs the action. False (and a warning naming the call) when the target,
     // the component or the action is not there.
-    bool invoke(World& world) const;
+    bool invoke(Object& from) const;
 };
+
+// Parses "path#Type.action:arg; ..." (false on an empty or malformed entry).
+bool parseCalls(std::string_view text, std::vector<PersistentCall>& out);
+void invokeAll(const std::vector<PersistentCall>& calls, Object& from);
 
 }  // namespace qv
