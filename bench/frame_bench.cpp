@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bobber.h"
+
 #include <cmath>
 #include <string>
 
@@ -15,16 +17,6 @@
 
 namespace qv {
 namespace {
-
-struct Bobber : Component {
-    float phase = 0;
-    void onStep() override {
-        phase += time().deltaTime;
-        glm::vec3 p = transform().localPosition();
-        transform().setLocalPosition({p.x, std::sin(phase), p.z});
-        transform().setLocalEulerAngles({0, phase * 30.0f, 0});
-    }
-};
 
 std::string levelXml() {
     std::string xml = "<template>\n";
@@ -69,7 +61,7 @@ void BM_Frame2000MovingAnd300Ui(benchmark::State& state) {
         Object* o = *templates.instantiate("box", *things);
         o->transform().setLocalPosition(
             {static_cast<float>(i % 40) - 20, 0, static_cast<float>(i / 40)});
-        o->addComponent<Bobber>().phase = static_cast<float>(i) * 0.01f;
+        o->addComponent<bench::Bobber>().phase = static_cast<float>(i) * 0.01f;
     }
     Renderer& renderer = world.service<Renderer>();
     const glm::ivec2 size{1080, 1920};

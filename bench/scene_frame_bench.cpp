@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bobber.h"
+
 #include <cmath>
 
 #include "platform/scene/world.h"
@@ -9,23 +11,13 @@
 namespace qv {
 namespace {
 
-// Bobs its object up and down and spins it, as scenery does.
-struct Bobber : Component {
-    float phase = 0;
-    void onStep() override {
-        phase += time().deltaTime;
-        transform().setLocalPosition({transform().localPosition().x, std::sin(phase), 0});
-        transform().setLocalEulerAngles({0, phase * 30.0f, 0});
-    }
-};
-
 void BM_SceneFrame2000Moving(benchmark::State& state) {
     World world;
     Object& root = world.create("root");
     for (int i = 0; i < 2000; ++i) {
         Object& o = world.create("o", &root);
         o.transform().setLocalPosition({static_cast<float>(i), 0, 0});
-        o.addComponent<Bobber>().phase = static_cast<float>(i) * 0.01f;
+        o.addComponent<bench::Bobber>().phase = static_cast<float>(i) * 0.01f;
     }
     world.step(1.0 / 60);
     for (auto _ : state) {

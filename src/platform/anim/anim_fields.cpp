@@ -29,22 +29,8 @@ std::vector<std::string_view> items(std::string_view text) {
     return out;
 }
 
-// Numbers between blanks or commas.
 bool numbers(std::string_view text, std::vector<float>& out) {
-    out.clear();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < text.size() && text[j] != ' ' && text[j] != ',' && text[j] != '\t') ++j;
-        if (j > i) {
-            float v;
-            if (!parseField(text.substr(i, j - i), v)) return false;
-            out.push_back(v);
-        }
-        i = j;
-    }
-    return true;
+    return parseFloatList(text, out);
 }
 
 // "time rest": the first number, then everything after it.

@@ -5,14 +5,7 @@
 namespace qv {
 
 FontLibrary& UiFonts::library() {
-    if (!library_) {
-        static std::weak_ptr<FontLibrary> shared;
-        library_ = shared.lock();
-        if (!library_) {
-            library_ = std::make_shared<FontLibrary>();
-            shared = library_;
-        }
-    }
+    if (!library_) library_ = FontLibrary::shared();
     return *library_;
 }
 

@@ -29,8 +29,24 @@ bool parseNumber(std::string_view text, T& out) {
     return true;
 }
 
-// Splits on blanks and commas into exactly n floats.
+// Exactly n floats.
 bool parseFloats(std::string_view text, float* out, int n) {
+    std::vector<float> values;
+    if (!parseFloatList(text, values) || static_cast<int>(values.size()) != n) return false;
+    for (int k = 0; k < n; ++k) out[k] = values[k];
+    return true;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool parseFloatList(std::string_view text, std::vector<float>& out) {
     std::vector<float> values;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -44,19 +60,9 @@ bool parseFloats(std::string_view text, float* out, int n) {
         }
         i = j;
     }
-    if (static_cast<int>(values.size()) != n) return false;
-    for (int k = 0; k < n; ++k) out[k] = values[k];
+    out = std::move(values);
     return true;
 }
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 bool parseField(std::string_view text, float& out) {
     return parseNumber(text, out);

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/color.h"
 
@@ -25,6 +26,8 @@ bool parseField(std::string_view text, glm::vec2& out);
 bool parseField(std::string_view text, glm::vec3& out);
 bool parseField(std::string_view text, glm::vec4& out);
 bool parseField(std::string_view text, Color& out);
+// Numbers separated by blanks or commas (any count).
+bool parseFloatList(std::string_view text, std::vector<float>& out);
 // Euler angles in degrees, as Transform::setLocalEulerAngles takes them.
 bool parseField(std::string_view text, glm::quat& out);
 

@@ -418,4 +418,14 @@ void FontLibrary::clearLayoutCache() {
     impl_->cache_.clear();
 }
 
+std::shared_ptr<FontLibrary> FontLibrary::shared() {
+    static std::weak_ptr<FontLibrary> kept;
+    auto library = kept.lock();
+    if (!library) {
+        library = std::make_shared<FontLibrary>();
+        kept = library;
+    }
+    return library;
+}
+
 }  // namespace qv

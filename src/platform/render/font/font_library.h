@@ -31,6 +31,9 @@ class FontLibrary {
   public:
     FontLibrary();
     ~FontLibrary();
+    // The process's default library, made on first use and kept while anyone
+    // holds it (fonts load once however many worlds draw text).
+    static std::shared_ptr<FontLibrary> shared();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
