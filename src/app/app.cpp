@@ -5,6 +5,7 @@
 #include "app/content_root.h"
 #include "app/register_components.h"
 #include "core/game_context.h"
+#include "core/global_func.h"
 #include "platform/anim/animation_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
@@ -53,7 +54,7 @@ App::~App() {
 std::string App::start(const AppOptions& options, const AppMode& mode) {
     mode_ = mode;
     clock_ = mode.clock ? mode.clock : std::make_shared<SystemClock>();
-    contentRoot_ = findContentRoot();
+    contentRoot_ = mode.contentRoot.empty() ? findContentRoot() : mode.contentRoot;
 
     std::vector<std::string> overrides;
     for (const auto& [key, value] : options.settings) overrides.push_back(key + "=" + value);
@@ -126,7 +127,19 @@ Renderer& App::renderer() {
 }
 
 bool App::frame() {
-    return loop_->frame();
+    return loop_->frame() && !exitCode();
+}
+
+std::optional<int> App::exitCode() const {
+    return game::GlobalFunc::QuitRequested();
+}
+
+std::string App::openScene(const std::string& name) {
+    for (Object* root : world_->roots())
+        if (!root->destroyed()) world_->destroy(*root);
+    auto load = world_->service<SceneManager>().loadScene(name);
+    step(0);
+    return load.failed() ? load.error() : std::string();
 }
 
 void App::step(double seconds) {

@@ -33,10 +33,11 @@ class Renderer;
 struct AppMode {
     bool offscreen = false;
     bool simulatedAudio = false;
-    glm::ivec2 frameSize{0, 0};  // 0: the window's own choice
-    std::string startScene = "showcase/scene";
-    std::shared_ptr<Clock> clock;  // none: the system clock
-    std::uint64_t seed = 0;        // 0: from the clock
+    glm::ivec2 frameSize{0, 0};               // 0: the window's own choice
+    std::string startScene = "scenes/Start";  // the game's first scene
+    std::filesystem::path contentRoot;        // empty: found next to the executable
+    std::shared_ptr<Clock> clock;             // none: the system clock
+    std::uint64_t seed = 0;                   // 0: from the clock
 };
 
 class App {
@@ -64,8 +65,14 @@ class App {
     Clock& clock() { return *clock_; }
 
     // One frame on the host clock: events, step, draw, present. False once the
-    // window was closed.
+    // window was closed or the game asked to end.
     bool frame();
+    // The exit code the game asked to end with, if it did.
+    std::optional<int> exitCode() const;
+    // Leaves the game for a scene of its own (the platform showcase): every
+    // object goes, kept ones too, and the scene loads alone. Its error, or
+    // empty.
+    std::string openScene(const std::string& name);
     // One frame of exactly `seconds` without drawing (the driver's simulated clock).
     void step(double seconds);
     // App leaves (focus lost) and returns; pauses sound and flushes preferences.

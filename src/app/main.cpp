@@ -4,6 +4,9 @@
 
 #include "app/app.h"
 #include "app/app_options.h"
+#include "app/system_browser.h"
+#include "core/global_func.h"
+#include "core/main_script.h"
 #include "platform/base/log.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +29,13 @@ int main(int argc, char** argv) {
         qv::log::error("Quorvel cannot start: {}", error);
         return 1;
     }
+    qv::game::GlobalFunc::platformLinks().openUrl = [](const std::string& url) {
+        qv::openInBrowser(url);
+    };
     while (app->frame()) {
     }
-    return 0;
+    if (auto code = app->exitCode()) return *code;
+    // A start-up that stopped on an error ends non-zero however the window closes.
+    const auto* script = qv::game::MainScript::existing();
+    return script && script->StartupError() ? qv::game::MainScript::kStartupFailedExitCode : 0;
 }

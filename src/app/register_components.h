@@ -2,7 +2,8 @@
 
 namespace qv {
 
-// Makes every platform component known to templates by name. Idempotent.
+// Makes every component known to templates by name: the platform's and the
+// game's. Idempotent.
 void registerAllComponents();
 
 }  // namespace qv

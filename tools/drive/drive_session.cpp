@@ -192,6 +192,16 @@ std::optional<std::string> DriveSession::drag(const std::string& path, float dx,
 std::optional<std::string> DriveSession::open(const std::string& name) {
     std::filesystem::path file(name);
     if (file.is_relative() && !options_.scriptDir.empty()) file = options_.scriptDir / file;
+    if (file.extension() != ".xml") {
+        // A scene (a template of several roots, such as the platform
+        // showcase) replaces the game: it opens alone.
+        auto loaded = app_.templates().load(name);
+        if (loaded && (*loaded)->roots().size() > 1) {
+            if (std::string error = app_.openScene(name); !error.empty()) return error;
+            frame();
+            return std::nullopt;
+        }
+    }
     TemplateResult<Object*> made = [&] {
         if (file.extension() != ".xml") return app_.templates().instantiate(name, app_.world());
         // A file of its own, outside the content folder: its folder is its library.

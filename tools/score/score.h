@@ -63,6 +63,7 @@ struct Track {
     int velocity = 90;
     float gate = 0.95f;
     ChartHint chart;
+    ChartHint hardChart;  // what the hard chart may use: the same unless the score says
     int line = 0;
 };
 
@@ -102,6 +103,7 @@ struct FormEntry {
 
 struct ChartSetting {
     bool enabled = false;
+    bool hard = false;        // the hard chart: tracks' hard chart hints apply
     float density = 2.0f;     // wanted playable notes per second over the charted span
     float holdBeats = 2.0f;   // shortest written note that may become a hold, in beats
     int minGapMs = 200;       // shortest time between two chart notes (doubles aside)

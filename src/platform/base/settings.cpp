@@ -34,9 +34,28 @@ std::string_view unquote(std::string_view value) {
 
 std::vector<SettingSpec> standardSettingSpecs() {
     return {
-        {"resource_url", SettingType::String, false}, {"video_api_url", SettingType::String, false},
-        {"video_api_key", SettingType::String, true}, {"music_dir", SettingType::String, false},
+        {"resource_url", SettingType::String, false},
+        {"video_api_url", SettingType::String, false},
+        {"video_api_key", SettingType::String, true},
+        {"music_dir", SettingType::String, false},
         {"debug_keys", SettingType::Bool, false},
+        // Outside services: keys and ids are secret, addresses empty by default.
+        {"analytics_app_key", SettingType::String, true},
+        {"attribution_dev_key", SettingType::String, true},
+        {"attribution_app_id", SettingType::String, true},
+        {"crash_report_app_id", SettingType::String, true},
+        {"ads_app_key", SettingType::String, true},
+        {"ads_app_key_other", SettingType::String, true},
+        {"ads_rewarded", SettingType::String, false},
+        {"ads_banner", SettingType::String, false},
+        {"remote_config_file", SettingType::String, false},
+        {"remote_config_url", SettingType::String, false},
+        // Pages the game links to: empty addresses open nothing.
+        {"store_url", SettingType::String, false},
+        {"share_link", SettingType::String, false},
+        {"policy_storage_url", SettingType::String, false},
+        {"privacy_token", SettingType::String, true},
+        {"contact_token", SettingType::String, true},
     };
 }
 

@@ -28,7 +28,9 @@ struct SettingSpec {
     bool secret = false;  // never shown by describe() or the log: "(set)" instead
 };
 
-// resource_url, video_api_url, video_api_key (secret), music_dir, debug_keys.
+// resource_url, video_api_url, video_api_key (secret), music_dir, debug_keys,
+// the outside services' keys (secret), behaviours and addresses, and the
+// pages the game links to.
 std::vector<SettingSpec> standardSettingSpecs();
 
 class Settings {

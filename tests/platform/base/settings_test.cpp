@@ -20,7 +20,22 @@ constexpr std::string_view kFile =
     "video_api_url =\n"
     "  video_api_key = \"  s3cret \"  \n"
     "music_dir = /srv/music\n"
-    "debug_keys = false\n";
+    "debug_keys = false\n"
+    "analytics_app_key =\n"
+    "attribution_dev_key =\n"
+    "attribution_app_id =\n"
+    "crash_report_app_id =\n"
+    "ads_app_key =\n"
+    "ads_app_key_other =\n"
+    "ads_rewarded = fill\n"
+    "ads_banner = nofill\n"
+    "remote_config_file =\n"
+    "remote_config_url =\n"
+    "store_url =\n"
+    "share_link =\n"
+    "policy_storage_url =\n"
+    "privacy_token =\n"
+    "contact_token =\n";
 
 TEST(Settings, TheShippedFileParsesWithDocumentedDefaults) {
     Settings settings;
@@ -71,6 +86,21 @@ TEST(Settings, ErrorsNameTheKeyAndWhereItCameFrom) {
                               "settings.ini: key 'video_api_url' is missing",
                               "settings.ini: key 'video_api_key' is missing",
                               "settings.ini: key 'music_dir' is missing",
+                              "settings.ini: key 'analytics_app_key' is missing",
+                              "settings.ini: key 'attribution_dev_key' is missing",
+                              "settings.ini: key 'attribution_app_id' is missing",
+                              "settings.ini: key 'crash_report_app_id' is missing",
+                              "settings.ini: key 'ads_app_key' is missing",
+                              "settings.ini: key 'ads_app_key_other' is missing",
+                              "settings.ini: key 'ads_rewarded' is missing",
+                              "settings.ini: key 'ads_banner' is missing",
+                              "settings.ini: key 'remote_config_file' is missing",
+                              "settings.ini: key 'remote_config_url' is missing",
+                              "settings.ini: key 'store_url' is missing",
+                              "settings.ini: key 'share_link' is missing",
+                              "settings.ini: key 'policy_storage_url' is missing",
+                              "settings.ini: key 'privacy_token' is missing",
+                              "settings.ini: key 'contact_token' is missing",
                           }));
     const std::vector<std::string> overrides{"colour=red", "debug_keys=2", "justtext", "=x"};
     EXPECT_EQ(settings.applyOverrides(overrides),

@@ -1,0 +1,29 @@
+#pragma once
+// The controller of the start scene, the first scene of the game: it holds
+// the objects that live for the whole game and, once start-up is ready,
+// moves on to "Home".
+
+#include "core/scenes/base_scene.h"
+
+namespace qv::game {
+
+class StartScene : public BaseScene {
+  public:
+    std::string SceneName() const override { return "GameStart"; }
+    // Loads "Home" alone, directly (no level-load finish).
+    Routine StartSetup() override;
+    std::unique_ptr<Component> clone() const override;
+};
+
+// A start scene may hold this instead of a controller: on its first frame it
+// loads "Home".
+class splashScene : public Component {
+  public:
+    void onStart() override;
+    std::unique_ptr<Component> clone() const override;
+};
+
+// Nothing to configure yet.
+class AppConfig {};
+
+}  // namespace qv::game

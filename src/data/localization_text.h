@@ -1,0 +1,29 @@
+#pragma once
+// Shows the localized text of `key` in the object's Text, and again after
+// every language load.
+//
+//   <LocalizationText key="btn_play"/>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+
+namespace qv::game {
+
+class LocalizationText : public Component {
+  public:
+    std::string key;
+
+    void ChangeKey(std::string_view newKey);
+
+    void onCreate() override;
+    void onDestroy() override;
+    std::unique_ptr<Component> clone() const override;
+
+  private:
+    void redraw();
+};
+
+}  // namespace qv::game

@@ -1,0 +1,18 @@
+#pragma once
+// Object templates of the app package by folder and name, the name matched
+// ignoring case ("Effect/" + "Hit_Spark" finds Effect/hit_spark.xml).
+
+#include <memory>
+#include <string_view>
+
+#include "platform/scene/template.h"
+
+namespace qv::game {
+
+using TemplatePtr = std::shared_ptr<const Template>;
+
+// None when the package has no such template; a template that exists but
+// cannot be read logs its file, line and error and gives none as well.
+TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name);
+
+}  // namespace qv::game

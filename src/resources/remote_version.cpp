@@ -1,0 +1,144 @@
+#include "resources/remote_version.h"
+
+#include "data/const.h"
+#include "platform/base/log.h"
+#include "platform/net/http_url.h"
+#include "resources/res_request.h"
+#include "resources/resmgr_native.h"
+#include "resources/version_text.h"
+
+namespace qv::game::Resvane {
+namespace {
+
+// A remote name becomes a path in the cache folder: it must stay inside its
+// group's folder there.
+bool staysInsideGroup(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void RemoteVersion::Group::Read(std::string_view text) {
+    files.clear();
+    index_.clear();
+    const std::string source = "remote " + group + ".ver.txt";
+    for (const auto& line : splitVersionLines(text)) {
+        if (isVersionHeader(line.text)) {
+            const GroupHeader header = parseGroupHeader(line, source);
+            ver = header.ver;
+            filecount = header.fileCount;
+            continue;
+        }
+        const auto fields = splitVersionFields(line.text, kGroupListSeparators);
+        FileInfo file{std::string(requireField(fields, 0, source, line)),
+                      std::string(requireField(fields, 1, source, line)),
+                      parseVersionNumber(requireField(fields, 2, source, line), source, line)};
+        if (!staysInsideGroup(file.name)) {
+            log::warn("(ver){} line {}: name skipped, it leaves the group's folder: \"{}\"", source,
+                      line.number, file.name);
+            continue;
+        }
+        auto [it, added] = index_.try_emplace(file.name, files.size());
+        if (added)
+            files.push_back(std::move(file));
+        else
+            files[it->second] = std::move(file);
+    }
+}
+
+const RemoteVersion::FileInfo* RemoteVersion::Group::findFile(std::string_view name) const {
+    auto it = index_.find(std::string(name));
+    return it == index_.end() ? nullptr : &files[it->second];
+}
+
+RemoteVersion::Group* RemoteVersion::findGroup(std::string_view group) {
+    auto it = groups.find(group);
+    return it == groups.end() ? nullptr : &it->second;
+}
+
+void RemoteVersion::ReadVerAll(std::string_view text) {
+    const std::string source = "remote " + Const::FILE_VERSION();
+    for (const auto& line : splitVersionLines(text)) {
+        if (isVersionHeader(line.text)) {
+            ver_ = parseAllGroupsHeader(line, source);
+            continue;
+        }
+        const auto fields = splitVersionFields(line.text, kListSeparators);
+        Group group;
+        group.group = std::string(requireField(fields, 0, source, line));
+        group.hash = std::string(requireField(fields, 1, source, line));
+        group.filecount = parseVersionNumber(requireField(fields, 2, source, line), source, line);
+        const std::string name = group.group;
+        groups.insert_or_assign(name, std::move(group));
+    }
+}
+
+void RemoteVersion::BeginInit(std::function<void(const ResError&)> onload,
+                              std::vector<std::string> groups_) {
+    pending_ = 0;
+    onload_ = std::move(onload);
+    auto self = shared_from_this();
+    kit_->LoadFromRemote(
+        Const::FILE_VERSION(), "",
+        [self, groups_](ResRequest& www, const std::string&) {
+            if (www.failed()) {
+                if (self->onload_) self->onload_(www.error());
+                return;
+            }
+            if (!www.text().empty()) {
+                self->ReadVerAll(dropByteOrderMark(www.text()));
+                const LocalVersion* local = self->kit_->verLocal.get();
+                for (const auto& name : groups_) {
+                    Group* group = self->findGroup(name);
+                    if (!group) {
+                        log::warn("(ver)指定的group:{} 在资源服务器上不存在", name);
+                        continue;
+                    }
+                    const VerInfo* known = local ? local->findGroup(name) : nullptr;
+                    if (known && known->listverid() >= self->ver_) {
+                        log::info("(ver)group未改变:{}", name);
+                        continue;
+                    }
+                    ++self->pending_;
+                    group->requested = true;
+                    self->kit_->LoadFromRemote(
+                        name + ".ver.txt", name,
+                        [self](ResRequest& list, const std::string& tag) {
+                            self->onGroupList(list, tag);
+                        },
+                        {}, false);
+                }
+            }
+            if (self->pending_ == 0 && self->onload_) self->onload_(std::nullopt);
+        },
+        {}, false);
+}
+
+void RemoteVersion::onGroupList(ResRequest& request, const std::string& name) {
+    Group* group = findGroup(name);
+    if (request.failed()) {
+        log::warn("下载{}错误", redactUrl(request.url()));
+    } else if (group && !request.text().empty()) {
+        log::info("Remote Version 匹配:{}", name);
+        group->Read(dropByteOrderMark(request.text()));
+        group->read = true;
+        if (group->ver != ver_) log::info("ver 不匹配:{}", name);
+        if (group->filecount != static_cast<std::int32_t>(group->files.size()))
+            log::info("FileCount 不匹配:{}", name);
+    }
+    countDown();
+}
+
+void RemoteVersion::countDown() {
+    if (--pending_ == 0 && onload_) onload_(std::nullopt);
+}
+
+}  // namespace qv::game::Resvane

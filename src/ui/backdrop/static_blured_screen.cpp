@@ -1,0 +1,32 @@
+#include "ui/backdrop/static_blured_screen.h"
+
+#include "platform/canvas/raw_image.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace qv::game {
+
+void StaticBluredScreen::Capture(const Camera* through) {
+    auto& image = object().getOrAddComponent<RawImage>();
+    Renderer& renderer = world().service<Renderer>();
+    // Only a world that has drawn a frame has a drawing context to capture with.
+    if (renderer.frameSize().x <= 0) return;
+    image.texture = renderer.captureBlurred(through);
+}
+
+void StaticBluredScreen::Clear() {
+    if (auto* image = object().getComponent<RawImage>()) image->texture = nullptr;
+}
+
+bool StaticBluredScreen::HasCapture() const {
+    auto* image = object().getComponent<RawImage>();
+    return image && image->texture;
+}
+
+std::unique_ptr<Component> StaticBluredScreen::clone() const {
+    return std::make_unique<StaticBluredScreen>();
+}
+
+}  // namespace qv::game

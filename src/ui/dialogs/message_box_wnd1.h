@@ -1,0 +1,56 @@
+#pragma once
+// The reward-choice box: a button that offers a rewarded video and a cancel
+// button. While it is open the video page of a video level is hidden, so no
+// web view covers it.
+
+#include <functional>
+#include <string>
+
+#include "platform/canvas/text.h"
+#include "platform/scene/component_ref.h"
+#include "ui/window.h"
+
+namespace qv::game {
+
+class MessageBoxWnd1 : public Window<MessageBoxWnd1> {
+  public:
+    using OnClickOK = std::function<void(Object*)>;
+    using OnClickCancle = std::function<void(Object*)>;
+
+    static constexpr const char* OKBtnLable = "MessageBox_Button_Confirm";
+    static constexpr const char* CancleBtnLable = "MessageBox_Button_Cancel";
+
+    void Show(const std::string& content);
+    // btnOkText is not shown: the reward button keeps its own label.
+    void Show(const std::string& title, const std::string& content, const std::string& btnOkText,
+              const std::string& btnCancelText, OnClickOK okEvent, OnClickCancle cancelEvent);
+
+    std::string Title() const;
+    void SetTitle(const std::string& text);
+    std::string Content() const;
+    void SetContent(const std::string& text);
+    std::string BtnCancleContent() const;
+    void SetBtnCancleContent(const std::string& text);
+
+    OnClickOK OnClickedOk;
+    OnClickCancle OnClickedCancle;
+    OnClickOK OnCloseEvent;
+    ECanvasLayer mCanvasLayer = ECanvasLayer::MessageBox;
+
+    ECanvasLayer CanvasLayer() const override { return mCanvasLayer; }
+    bool CanBeActiveWindow() const override { return false; }
+
+  protected:
+    bool OnOpen() override;
+    bool OnClose() override;
+
+  private:
+    void Init();
+    void bindButtons();
+    void press(bool ok, Object* pressed);
+
+    Ref<Text> mTitle, mContent, mBtnCancleText;
+    ObjectId mBtnOK, mBtnCancle, mCloseBtn, mGrayFilter;
+};
+
+}  // namespace qv::game

@@ -1,0 +1,58 @@
+#include "ui/register_ui_components.h"
+
+#include <sstream>
+
+#include "platform/canvas/canvas.h"
+#include "platform/scene/component_registry.h"
+#include "resources/sprite_manager.h"
+#include "ui/backdrop/static_blured_screen.h"
+#include "ui/common/ui_click_mask.h"
+#include "ui/event_trigger_listener.h"
+#include "ui/showcase/window_showcase.h"
+#include "ui/ui_root.h"
+#include "ui/window_style.h"
+
+namespace qv::game {
+namespace {
+
+// Blank-separated words.
+bool parseWords(std::string_view text, std::vector<std::string>& out) {
+    std::istringstream in{std::string(text)};
+    out.clear();
+    for (std::string word; in >> word;) out.push_back(word);
+    return true;
+}
+
+}  // namespace
+
+void registerUiComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    defineUiSortingLayers();
+
+    ComponentRegistry::define<UIRoot>("UIRoot")
+        .reference<Canvas>("mDisableCanevas", &UIRoot::mDisableCanevas)
+        .reference<Canvas>("mSubWindowCanvas", &UIRoot::mSubWindowCanvas)
+        .reference<Canvas>("mMainCanvas", &UIRoot::mMainCanvas)
+        .reference<Canvas>("mPopupCanvas", &UIRoot::mPopupCanvas)
+        .reference<Canvas>("mMsgBoxCanvas", &UIRoot::mMsgBoxCanvas)
+        .reference<Canvas>("mGuideCanvas", &UIRoot::mGuideCanvas)
+        .reference<Canvas>("mCommonCanvas", &UIRoot::mCommonCanvas);
+    ComponentRegistry::define<EventTriggerListener>("EventTriggerListener");
+    ComponentRegistry::define<UIClickMask>("UIClickMask")
+        .field("MaxDelayTime", &UIClickMask::MaxDelayTime);
+    ComponentRegistry::define<StaticBluredScreen>("StaticBluredScreen");
+    ComponentRegistry::define<SpriteManager>("SpriteManager")
+        .field("defaultSprite", &SpriteManager::defaultSpriteName)
+        .field("worldSprites", &SpriteManager::worldSprites);
+    ComponentRegistry::define<SpriteGroup>("SpriteGroup")
+        .field("GroupName", &SpriteGroup::GroupName)
+        .field("sprites", std::function<bool(SpriteGroup&, std::string_view)>(
+                              [](SpriteGroup& g, std::string_view text) {
+                                  return parseWords(text, g.files);
+                              }));
+    registerWindowShowcase();
+}
+
+}  // namespace qv::game

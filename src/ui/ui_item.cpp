@@ -1,0 +1,280 @@
+#include "ui/ui_item.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "core/game_context.h"
+#include "core/game_log.h"
+#include "data/constant_data.h"
+#include "platform/anim/tweens.h"
+#include "platform/base/log.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/layout_element.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/template.h"
+#include "platform/scene/world.h"
+#include "resources/sprite_manager.h"
+#include "ui/ui_control.h"
+#include "ui/ui_item_ops.h"
+#include "ui/ui_root.h"
+#include "ui/ui_templates.h"
+
+namespace qv::game {
+
+namespace item_ops {
+
+void show(Object& self) {
+    self.setActive(true);
+    auto& group = self.getOrAddComponent<CanvasGroup>();
+    if (group.alpha < 1) group.alpha = 1;
+}
+
+void hide(Object& self) {
+    self.setActive(false);
+    auto& group = self.getOrAddComponent<CanvasGroup>();
+    if (group.alpha > 0) group.alpha = 0;
+}
+
+void fade(Object& self, std::function<void()> callback) {
+    Ref<CanvasGroup> group(&self.getOrAddComponent<CanvasGroup>());
+    auto tween = self.world().service<Tweens>().to([group] { return group ? group->alpha : 0.0f; },
+                                                   [group](float v) {
+                                                       if (group) group->alpha = v;
+                                                   },
+                                                   0.0f, ConstantData::UI_Fade_Time);
+    tween.setTarget(self);
+    if (callback) tween.onComplete(std::move(callback));
+}
+
+void setSize(Object& self, glm::vec2 size, bool layoutElement) {
+    if (auto* rect = RectTransform::find(&self)) {
+        rect->setSizeWithCurrentAnchors(Axis::Horizontal, size.x);
+        rect->setSizeWithCurrentAnchors(Axis::Vertical, size.y);
+    }
+    if (layoutElement) {
+        auto& element = self.getOrAddComponent<LayoutElement>();
+        element.setPreferredWidth(size.x);
+        element.setPreferredHeight(size.y);
+    }
+}
+
+// The grey look: images take the sprite manager's grey material, texts a
+// grey tint; both become opaque. Off, images go back to the default material.
+void setGray(Object* target, bool gray) {
+    if (!target) return;
+    static const Color kGreyTint{0.55f, 0.55f, 0.58f, 1};
+    SpriteManager* sprites = gray ? SpriteManager::Instance() : nullptr;
+    std::vector<Image*> images;
+    target->getComponentsInChildren(images, true);
+    for (Image* image : images) {
+        if (sprites)
+            sprites->SetGray(*image);
+        else
+            image->material = nullptr;
+        image->color.a = 1;
+        image->setVerticesDirty();
+    }
+    std::vector<Text*> texts;
+    target->getComponentsInChildren(texts, true);
+    for (Text* text : texts) {
+        text->tint = gray ? kGreyTint : Color::white();
+        text->color.a = 1;
+        text->setVerticesDirty();
+    }
+}
+
+Object* mainCanvasObject() {
+    UIRoot* root = UIRoot::Instance();
+    return root ? root->RootLayer(ECanvasLayer::Main) : nullptr;
+}
+
+std::string_view baseName(std::string_view templateName) {
+    auto slash = templateName.rfind('/');
+    return slash == std::string_view::npos ? templateName : templateName.substr(slash + 1);
+}
+
+}  // namespace item_ops
+
+namespace {
+
+struct ItemStatics {
+    std::unordered_map<std::string, std::shared_ptr<const Template>> ItemPrefab;
+};
+
+ItemStatics& itemStatics() {
+    return GameContext::current().statics<ItemStatics>(typeid(ItemStatics));
+}
+
+}  // namespace
+
+UIItem::~UIItem() = default;
+
+void UIItem::Construct(Object* Parent, std::string_view name) {
+    CreateItem(Parent, name);
+    Initialize();
+}
+
+void UIItem::ConstructOn(Object* in_self, Object* Parent, std::string_view name) {
+    SetObject(in_self, Parent, name);
+    Initialize();
+}
+
+bool UIItem::Initialize() {
+    bInitialized = true;
+    return true;
+}
+
+void UIItem::refreshData() {
+    if (!bInitialized && !Initialize())
+        GameLog::Warn("Failed to initialize UIItem {0}", PrefabName());
+    OnUpdate();
+}
+
+void UIItem::SetSize(glm::vec2 value) {
+    if (value == mSize) return;
+    mSize = value;
+    if (Object* o = SelfObject()) item_ops::setSize(*o, value, IsLayoutElement());
+}
+
+void UIItem::SetGray(bool value) {
+    if (value == bGray) return;
+    bGray = value;
+    SetGray(SelfObject(), value);
+}
+
+void UIItem::SetGray(Object* target, bool gray) {
+    item_ops::setGray(target, gray);
+}
+
+bool UIItem::IsLayoutElement() {
+    Object* o = SelfObject();
+    return o && o->getComponent<LayoutElement>();
+}
+
+std::shared_ptr<const Template> UIItem::PrefabInstance() {
+    auto& map = itemStatics().ItemPrefab;
+    std::string name = PrefabName();
+    if (auto it = map.find(name); it != map.end() && it->second) return it->second;
+    auto prefab = loadUiTemplate(name);
+    if (!prefab) {
+        log::error("Can not load prefab: {}", name);
+        return nullptr;
+    }
+    map[name] = prefab;
+    return prefab;
+}
+
+void UIItem::DestroyPrefabInstance() {
+    itemStatics().ItemPrefab.erase(PrefabName());
+}
+
+void UIItem::DestroyAllPrefabInstance() {
+    itemStatics().ItemPrefab.clear();
+}
+
+RectTransform* UIItem::rectTransform() {
+    return RectTransform::find(SelfObject());
+}
+
+LayoutElement* UIItem::layoutElement() {
+    Object* o = SelfObject();
+    return o ? &o->getOrAddComponent<LayoutElement>() : nullptr;
+}
+
+Object* UIItem::SelfObject() const {
+    if (!self || !GameContext::exists()) return nullptr;
+    return GameContext::current().world().get(self);
+}
+
+CanvasGroup* UIItem::_CanvasGroup() {
+    Object* o = SelfObject();
+    return o ? &o->getOrAddComponent<CanvasGroup>() : nullptr;
+}
+
+Object* UIItem::CreateItem(Object* Parent, std::string_view name) {
+    if (!Parent) Parent = item_ops::mainCanvasObject();
+    auto prefab = PrefabInstance();
+    if (!prefab) return nullptr;
+    Object* made = instantiateUi(*prefab, Parent);
+    if (!made) return nullptr;
+    made->setName(name.empty() ? std::string(item_ops::baseName(prefab->name()))
+                               : std::string(name));
+    self = made->id();
+    return made;
+}
+
+void UIItem::SetObject(Object* in_self, Object* Parent, std::string_view name) {
+    if (!in_self) {
+        log::warn("'In_self' is null, no SelfObject will be set for {}", PrefabName());
+        return;
+    }
+    self = in_self->id();
+    if (!Parent) {
+        if (!in_self->parent())
+            if (Object* main = item_ops::mainCanvasObject()) in_self->setParent(main, true);
+    } else if (in_self != Parent && !in_self->isDescendantOf(*Parent)) {
+        in_self->setParent(Parent, true);
+    }
+    if (!name.empty()) in_self->setName(std::string(name));
+}
+
+void UIItem::SetActive(bool active) {
+    if (Object* o = SelfObject()) o->setActive(active);
+}
+
+void UIItem::Show() {
+    Object* o = SelfObject();
+    if (!o) {
+        GameLog::Warn("Try to show a instance of '{0}' with no 'SelfObject'.", PrefabName());
+        return;
+    }
+    OnShow();
+    item_ops::show(*o);
+}
+
+void UIItem::Hide() {
+    Object* o = SelfObject();
+    if (!o) return;
+    OnHide();
+    item_ops::hide(*o);
+}
+
+bool UIItem::NeedShow() const {
+    Object* o = SelfObject();
+    return o && !o->activeSelf();
+}
+
+void UIItem::Fade(std::function<void()> callback) {
+    if (Object* o = SelfObject()) item_ops::fade(*o, std::move(callback));
+}
+
+void UIItem::Close() {
+    OnClose();
+    Object* o = SelfObject();
+    if (!o) return;
+    GameLog::Info("Destroy {0}: {1}.", PrefabName(), o->name());
+    o->world().destroy(*o);
+}
+
+Object* UIItem::Control(std::string_view name, bool IncludeInactive) const {
+    return FindControl(SelfObject(), name, IncludeInactive);
+}
+
+Object* UIItem::Control(std::string_view name, Object* parent, bool IncludeInactive) {
+    return FindControl(parent, name, IncludeInactive);
+}
+
+void UIItem::SetName(std::string_view name) {
+    if (Object* o = SelfObject()) o->setName(std::string(name));
+}
+
+RoutineHandle UIItem::StartCoroutine(Routine routine) {
+    UIRoot* root = UIRoot::Instance();
+    if (!root || !root->isActiveAndEnabled()) return {};
+    return root->world().service<Routines>().start(*root, std::move(routine), lifetime_);
+}
+
+}  // namespace qv::game

@@ -1,0 +1,30 @@
+#pragma once
+// What UIItem and UIMonoItem do alike to their object: show, hide, fade,
+// size and the grey look.
+
+#include <functional>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+namespace qv {
+class Object;
+}
+
+namespace qv::game::item_ops {
+
+// Activates the object and brings its group alpha up to 1.
+void show(Object& self);
+// Deactivates the object and takes its group alpha down to 0.
+void hide(Object& self);
+// Tweens the group alpha to 0 over the UI fade time; the object stays active.
+void fade(Object& self, std::function<void()> callback);
+// Sets the rectangle's size and, when asked, the layout element's preferred size.
+void setSize(Object& self, glm::vec2 size, bool layoutElement);
+void setGray(Object* target, bool gray);
+// The object of the UI root's Main canvas (the parent of items made without one).
+Object* mainCanvasObject();
+// The last part of a template's name: "UIMask" for "ui/UIMask".
+std::string_view baseName(std::string_view templateName);
+
+}  // namespace qv::game::item_ops

@@ -1,0 +1,24 @@
+#include "ui/widgets/particle_system_depth.h"
+
+#include "platform/anim/particle_system.h"
+#include "platform/canvas/sorting_layers.h"
+#include "platform/scene/object.h"
+
+namespace qv::game {
+
+void ParticleSystemDepth::onEnable() {
+    auto* ps = object().getComponent<ParticleSystem>();
+    if (!ps) return;
+    int id = sorting_layers::idOf(sortingLayerName(layer));
+    ps->sortingLayer = id < 0 ? 0 : id;
+    ps->sortingOrder = sortingOrder;
+}
+
+std::unique_ptr<Component> ParticleSystemDepth::clone() const {
+    auto c = std::make_unique<ParticleSystemDepth>();
+    c->layer = layer;
+    c->sortingOrder = sortingOrder;
+    return c;
+}
+
+}  // namespace qv::game

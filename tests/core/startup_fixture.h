@@ -1,0 +1,157 @@
+#pragma once
+// The real game for the start-up tests: an App offscreen on a simulated clock
+// over a data folder of its own, optionally over a copy of the content folder
+// with some files replaced. Log lines are captured.
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "core/global_func.h"
+#include "core/main_script.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_manager.h"
+#include "songlist/level_wnd.h"
+
+namespace qv::game::test {
+
+namespace fs = std::filesystem;
+
+inline fs::path sourceContent() {
+    return fs::path(QV_SOURCE_DIR) / "content";
+}
+
+// A folder of its own for one test, removed with it.
+class Scratch {
+  public:
+    Scratch() {
+        static std::atomic<int> counter{0};
+        path_ = fs::path(::testing::TempDir()) /
+                ("qv_startup_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// The content folder with files replaced (text) or removed (nullopt):
+// everything else links to the source content.
+struct ContentChange {
+    std::string file;  // relative to the content folder, e.g. "Tables/SongConfig.txt"
+    std::optional<std::string> text;
+};
+
+inline fs::path makeContent(const fs::path& where, const std::vector<ContentChange>& changes) {
+    const fs::path root = where / "content";
+    fs::create_directories(root);
+    std::vector<std::string> touchedFolders;
+    for (const auto& c : changes) touchedFolders.push_back(fs::path(c.file).begin()->string());
+    for (const auto& entry : fs::directory_iterator(sourceContent())) {
+        const std::string name = entry.path().filename().string();
+        const bool touched =
+            std::find(touchedFolders.begin(), touchedFolders.end(), name) != touchedFolders.end();
+        if (!touched || !entry.is_directory()) {
+            if (!touched) fs::create_directory_symlink(entry.path(), root / name);
+            continue;
+        }
+        // A folder that changes: its files one by one.
+        fs::create_directories(root / name);
+        for (const auto& file : fs::directory_iterator(entry.path()))
+            fs::create_symlink(file.path(), root / name / file.path().filename());
+    }
+    for (const auto& c : changes) {
+        const fs::path file = root / c.file;
+        fs::remove(file);
+        if (c.text) {
+            fs::create_directories(file.parent_path());
+            EXPECT_TRUE(writeFileAtomic(file, *c.text));
+        }
+    }
+    return root;
+}
+
+class LogLines {
+  public:
+    LogLines() {
+        log::setSink([this](log::Level, std::string_view text) { lines.emplace_back(text); });
+    }
+    ~LogLines() { log::setSink({}); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    std::size_t count(std::string_view part) const {
+        std::size_t n = 0;
+        for (const std::string& line : lines) n += line.find(part) != std::string::npos;
+        return n;
+    }
+    bool has(std::string_view part) const { return count(part) > 0; }
+
+    std::vector<std::string> lines;
+};
+
+inline constexpr double kFrame = 1.0 / 60;  // seconds of one simulated frame
+
+struct StartedGame {
+    explicit StartedGame(const fs::path& dataDir, const fs::path& content = {},
+                         std::string date = "2026-03-10T12:00:00",
+                         std::vector<std::pair<std::string, std::string>> settings = {})
+        : clock(std::make_shared<ManualClock>(0, *parseIsoDateTime(date))) {
+        AppMode mode;
+        mode.offscreen = true;
+        mode.simulatedAudio = true;
+        mode.frameSize = {1080, 1920};
+        mode.clock = clock;
+        mode.seed = 7;
+        mode.contentRoot = content.empty() ? sourceContent() : content;
+        AppOptions options;
+        options.dataDir = dataDir.string();
+        options.settings = std::move(settings);
+        std::string error;
+        app = App::create(options, mode, error);
+        EXPECT_TRUE(app) << error;
+    }
+
+    void frame() {
+        clock->advance(kFrame);
+        app->step(kFrame);
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) frame();
+    }
+    // Frames until the condition holds; false when it did not within `seconds`.
+    bool runUntil(const std::function<bool()>& condition, double seconds = 20) {
+        for (double t = 0; t <= seconds; t += kFrame) {
+            if (condition()) return true;
+            frame();
+        }
+        return condition();
+    }
+    bool runToLibrary(double seconds = 20) {
+        return runUntil([] { return Window<LevelWnd>::Exist(); }, seconds);
+    }
+    std::string activeScene() const { return GlobalFunc::ActiveSceneName(); }
+
+    LogLines log;
+    std::shared_ptr<ManualClock> clock;
+    std::unique_ptr<App> app;
+};
+
+}  // namespace qv::game::test
