@@ -219,7 +219,9 @@ bool DataManager::GetIsPadByPlatform() {
     const float diagonal = std::sqrt(static_cast<float>(w * w + h * h));  // pixels
     const float inches = diagonal / device.dpi;
     qv::log::error("screenwidth     {}screenheight     {}    dpi:  {}{}", w, h, device.dpi, inches);
-    return inches >= 7.0f;
+    // A desktop is no tablet, whatever its screen measures: only a device that
+    // says it is one gets the tablet layout.
+    return device.isTablet && inches >= 7.0f;
 }
 
 // --- Language ---

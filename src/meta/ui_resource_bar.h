@@ -24,7 +24,12 @@ class UIResourceBar : public UIItem {
     void ShowProfile(bool show);
     bool ProfileShown() const { return profileShown_; }
 
+  protected:
+    // Every data assignment shows the wallet as it stands.
+    bool OnUpdate() override;
+
   private:
+    void ShowCount(std::string_view counter, int value);
     bool listening_ = false;
     bool profileShown_ = true;
 };

@@ -184,7 +184,8 @@ Routine RemoteData::FetchDataAsync() {
     GameLog::Debug("(RemoteData)Fetching data...");
     auto task = ServiceBackends::Instance().cloudSuite().remoteConfig().fetchAsync(0);
     task->onFinished(&RemoteData::FetchComplete);
-    co_await waitUntil([task] { return task->finished(); });
+    // Tested once a frame (a plain loop: no capturing temporary in the await).
+    while (!task->finished()) co_await nextFrame();
     MergeAllKeys();
     SaveToPrefs();
 }

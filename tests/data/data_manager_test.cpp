@@ -208,6 +208,10 @@ TEST(DataManagerTest, TabletIsDetectedFromTheDiagonalUnlessStored) {
     StateGame game;
     game.device.screenWidth = 1080;
     game.device.screenHeight = 1920;
+    game.device.dpi = 300;  // 7.3 inches, but a desktop is no tablet
+    game.device.isTablet = false;
+    EXPECT_FALSE(DataManager::isPad());
+    game.device.isTablet = true;
     game.device.dpi = 320;  // 6.9 inches
     EXPECT_FALSE(DataManager::isPad());
     game.device.dpi = 300;  // 7.3 inches
