@@ -222,7 +222,13 @@ void MainScript::InitSound() {
 }
 
 void MainScript::InitCrashReport() {
-    // Crash reports stay in the log here; the service's id is a setting.
+    // Crash reports stay in the log here. The service's id is a secret
+    // setting: it is checked, never written out.
+    const std::string appId = GameContext::current().settings().getString("crash_report_app_id");
+    if (appId.empty()) {
+        GameLog::Warn("crash reports off: the setting crash_report_app_id is empty");
+        return;
+    }
     GameLog::Debug("(GameLog)=> {0} ", "crash reports on");
 }
 

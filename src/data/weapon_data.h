@@ -74,7 +74,10 @@ class WeaponDataManager : public TableManager<WeaponData, WeaponDataManager> {
     const WeaponData* GetItem(int key) const;
     // The first row offered by the song list's offer card, or null.
     const WeaponData* GetInsertWeapon() const;
+    // The rows of unlock type 3 (VIP), in file order. The shop's weapon tab
+    // asks for them by their type number; both names give the same list.
     std::vector<const WeaponData*> GetVIPWeapons() const;
+    std::vector<const WeaponData*> GetTypeThreeWeapons() const { return GetVIPWeapons(); }
 };
 
 }  // namespace qv::game

@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "services/analytic_helper.h"
 #include "songlist/ui_main_menu.h"
 #include "ui/backdrop/background_blur_wnd.h"
 #include "ui/backdrop/background_ext_wnd.h"
@@ -23,7 +24,6 @@
 #include "ui/ui_root.h"
 #include "ui/ui_templates.h"
 #include "ui/window.h"
-#include "ui/window_analytics.h"
 
 namespace qv::game {
 namespace {
@@ -273,16 +273,16 @@ void WindowBase::placeCommonItems() {
 void WindowBase::OnActive() {
     placeCommonItems();
     if (IsFirstShow() == 1) {
-        window_analytics::FirstShowWndEvnet(className_);
+        AnalyticHelper::FirstShowWndEvnet(className_);
         SetIsFirstShow(0);
     }
-    window_analytics::PageBegin(prefabName_);
+    AnalyticHelper::PageBegin(prefabName_);
     if (prefabName_.find("LoadingWnd") == std::string::npos)
-        window_analytics::SetLocaltion(prefabName_);
+        AnalyticHelper::SetLocaltion(prefabName_);
 }
 
 void WindowBase::OnDeactive() {
-    window_analytics::PageEnd(prefabName_);
+    AnalyticHelper::PageEnd(prefabName_);
 }
 
 void WindowBase::FadeShow() {

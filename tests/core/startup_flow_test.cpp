@@ -67,6 +67,15 @@ TEST(StartupFlow, FreshDataFolderReachesTheLibraryOnce) {
     // Keys and ids of the outside services are never written to the log.
     EXPECT_FALSE(game.log.has("Qm4Zp8TnXc2LrVw7KdHsYb"));
     EXPECT_FALSE(game.log.has("c1e8d2f4a7"));
+    EXPECT_FALSE(game.log.has("crash reports off"));
+}
+
+TEST(StartupFlow, CrashReportsNeedTheirIdSetting) {
+    Scratch data;
+    StartedGame game(data.path(), {}, "2026-03-10T12:00:00", {{"crash_report_app_id", ""}});
+    ASSERT_TRUE(game.app);
+    ASSERT_TRUE(game.runToLibrary());  // the rest of start-up goes on
+    EXPECT_EQ(game.log.count("crash reports off"), 1u);
 }
 
 TEST(StartupFlow, VisitsAreCountedByDayOfTheYear) {

@@ -69,6 +69,7 @@ TEST(WeaponDataManager, FindsWeaponsAndTheirBuffs) {
     EXPECT_EQ(weapons.GetInsertWeapon()->Id, 3004);
     ASSERT_EQ(weapons.GetVIPWeapons().size(), 1u);
     EXPECT_EQ(weapons.GetVIPWeapons()[0]->Id, 3003);
+    EXPECT_EQ(weapons.GetTypeThreeWeapons(), weapons.GetVIPWeapons());
     EXPECT_EQ(BuffDataManager::Instance().GetItem(6006)->LifeCount, 2);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/game_context.h"
+#include "data/register_data_components.h"
 #include "platform/anim/anim_components.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -38,6 +39,7 @@ class UiGame : public ::testing::Test {
         registerCanvasComponents();
         registerAnimComponents();
         registerUiComponents();
+        registerDataComponents();  // localized texts in the package templates
         log::setSink([this](log::Level, std::string_view text) {
             if (std::getenv("QV_TEST_LOG"))
                 std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
@@ -108,12 +110,13 @@ class UiGame : public ::testing::Test {
         for (const auto& l : lines) n += l.find(text) != std::string::npos;
         return n;
     }
-    // Lines of events.jsonl that name the event.
+    // Lines of events.jsonl recording an event of that name (a page timing
+    // names its page as a parameter and does not count).
     std::size_t events(std::string_view name) const {
         std::ifstream in(dataDir / "events.jsonl");
+        const std::string field = "\"event\":\"" + std::string(name) + "\"";
         std::size_t n = 0;
-        for (std::string line; std::getline(in, line);)
-            n += line.find("\"" + std::string(name) + "\"") != std::string::npos;
+        for (std::string line; std::getline(in, line);) n += line.find(field) != std::string::npos;
         return n;
     }
 

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "meta/ui_resource_bar.h"
 #include "platform/canvas/canvas_group.h"
+#include "services/analytic_helper.h"
 #include "songlist/ui_main_menu.h"
 #include "test_windows.h"
 #include "ui/common/ui_common_return.h"
@@ -93,6 +101,45 @@ TEST_F(WindowTest, FirstActivationOnTheDeviceIsReportedOnce) {
     EXPECT_EQ(preferences->getInt("show_AlphaWnd_first", 1), 0);
     EXPECT_EQ(events("show_AlphaWnd_first"), 1u);
     EXPECT_EQ(events("show_alphawnd"), 2u);  // the location, at each activation
+    EXPECT_EQ(events("page_end"), 1u);       // the page of the closed one
+}
+
+// The "p" parameter of the last analytics event of that name ("" when absent).
+std::string pageOfLastEvent(const std::filesystem::path& dataDir, std::string_view name) {
+    std::ifstream in(dataDir / AnalyticHelper::kEventFile);
+    std::string page = "<no event>";
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = nlohmann::json::parse(line);
+        if (entry.value("service", "") != "analytics" || entry.value("event", "") != name) continue;
+        page = entry.contains("params") ? entry["params"].value("p", "") : "";
+    }
+    return page;
+}
+
+TEST_F(WindowTest, EventsCarryThePageOfTheActiveWindow) {
+    AnalyticHelper::FireEvent("probe");
+    EXPECT_EQ(pageOfLastEvent(dataDir, "probe"), "");  // no window was active yet
+
+    auto alpha = AlphaWnd::Instance();
+    struct Step {
+        std::function<void()> act;
+        const char* page;
+    };
+    const Step steps[] = {
+        {[&] { alpha->Open(); }, "show_alphawnd"},
+        {[] { BetaWnd::Instance()->Open(); }, "show_betawnd"},
+        {[] { BetaWnd::Instance()->Close(); }, "show_alphawnd"},  // active again
+        {[&] { alpha->Close(); }, "show_alphawnd"},               // the last page stays
+    };
+    for (const Step& step : steps) {
+        step.act();
+        AnalyticHelper::FireEvent("probe");
+        SCOPED_TRACE(step.page);
+        EXPECT_EQ(pageOfLastEvent(dataDir, "probe"), step.page);
+        EXPECT_EQ(AnalyticHelper::CurrentPage(), step.page);
+    }
+    AnalyticHelper::FireEvent("unpaged", {}, false);
+    EXPECT_EQ(pageOfLastEvent(dataDir, "unpaged"), "");
 }
 
 TEST_F(WindowTest, WindowThatMayNotBeActiveNeverGetsActivated) {
