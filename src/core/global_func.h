@@ -349,6 +349,12 @@ void ShowLoadingEnd();
 WallTime JSLongToDataTime(long long longTime);
 }  // namespace Global
 
+namespace Util {
+// Starts the level with the song of that id: it becomes DataManager's
+// PlaySong and the "Game" scene loads. An unknown id logs and does nothing.
+void QuickPlay(int songId);
+}  // namespace Util
+
 // ---- template definitions ----
 
 namespace GlobalFunc {

@@ -194,4 +194,18 @@ float GetSongItemPos(int songId) {
 }
 
 }  // namespace GlobalFunc
+
+namespace Util {
+
+void QuickPlay(int songId) {
+    const SongData* song = SongDataManager::Instance().GetItem(songId);
+    if (!song) {
+        GameLog::Error("QuickPlay: no song {0}", songId);
+        return;
+    }
+    DataManager::PlaySong() = std::make_shared<SongData>(*song);
+    GlobalFunc::LoadScene("Game");
+}
+
+}  // namespace Util
 }  // namespace qv::game

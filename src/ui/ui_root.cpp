@@ -21,6 +21,7 @@
 #include "ui/common/ui_common_return.h"
 #include "ui/common/ui_fps.h"
 #include "ui/common/ui_mask.h"
+#include "ui/dialogs/loading_wnd.h"
 #include "ui/ui_control.h"
 #include "ui/window.h"
 
@@ -142,6 +143,17 @@ void UIRoot::PutOnCanvas(ECanvasLayer dest, Object* target) {
 
 void UIRoot::UpdateResource(int option) {
     GlobalFunc::SendMessage(this, kFilterUI, EMessageType::UpdateResource, option);
+}
+
+void UIRoot::ShowLoading(bool show) {
+    if (show) {
+        if (Window<LoadingWnd>::Exist())
+            LoadingWnd::Instance()->Show();
+        else
+            LoadingWnd::Instance()->Open();
+    } else if (Window<LoadingWnd>::Exist()) {
+        LoadingWnd::Instance()->Hide();
+    }
 }
 
 void UIRoot::SetMainActivityWindow(const std::shared_ptr<IWindow>& window) {

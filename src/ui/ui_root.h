@@ -70,6 +70,9 @@ class UIRoot : public Component {
     void PutOnCanvas(ECanvasLayer dest, Object* target);
     // Sends "UpdateResource" on "UI" with option (an int) at once.
     void UpdateResource(int option);
+    // true: shows the loading screen when it is open, else opens it;
+    // false: hides it when it is open.
+    void ShowLoading(bool show);
     static void SetMainActivityWindow(const std::shared_ptr<IWindow>& window);
 
     // Holders of the disabled canvas, each looked up once.

@@ -138,6 +138,11 @@ class WindowBase : public IWindow, public MessageBoxShortcuts {
     // Hides the dim backdrop at once when this window is its last reference
     // and no other window wants it, then calls onComplete.
     void PlayCloseAnim(Object& root, std::function<void()> onComplete, float duration);
+    // Plays the window object's animator from the start of the named state,
+    // or of its default state when the name is empty. Nothing without one.
+    void PlayCustomAnim(std::string_view animName);
+    // Button handler of the time-out notice: quits the game.
+    void OnClickedTimeOutQuit(Object* go);
 
     // The first object named `name` (ignoring case) among parent (the window
     // object by default) and its descendants, depth first; inactive ones too

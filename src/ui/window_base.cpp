@@ -4,8 +4,11 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/global_func.h"
 #include "data/constant_data.h"
 #include "meta/ui_resource_bar.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/animator_controller.h"
 #include "platform/anim/tweens.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
@@ -355,6 +358,26 @@ void WindowBase::PlayCloseAnim(Object&, std::function<void()> onComplete, float)
         !BackgroundExtWnd::GetPrevRefWindow())
         BackgroundExtWnd::PlayVisiable(false, 0, 0);
     if (onComplete) onComplete();
+}
+
+void WindowBase::PlayCustomAnim(std::string_view animName) {
+    Object* o = WndObject();
+    Animator* animator = o ? o->getComponent<Animator>() : nullptr;
+    if (!animator) return;
+    if (!animName.empty()) {
+        animator->play(animName);
+        return;
+    }
+    const AnimatorController* controller = animator->controller();
+    if (!controller || controller->layers.empty()) return;
+    const AnimatorLayer& layer = controller->layers.front();
+    if (layer.defaultState < 0 || layer.defaultState >= static_cast<int>(layer.states.size()))
+        return;
+    animator->play(layer.states[layer.defaultState].hash);
+}
+
+void WindowBase::OnClickedTimeOutQuit(Object*) {
+    GlobalFunc::QuitGame(0);
 }
 
 Object* WindowBase::Control(std::string_view name, bool IncludeInactive) const {

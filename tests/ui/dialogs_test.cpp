@@ -10,6 +10,7 @@
 #include "ui/dialogs/message_box_wnd.h"
 #include "ui/dialogs/message_box_wnd1.h"
 #include "ui/dialogs/tips_wnd.h"
+#include "ui/ui_root.h"
 #include "ui/window_manager.h"
 #include "widgets_fixture.h"
 
@@ -294,6 +295,22 @@ class LoadingTest : public WidgetsGame {
         return -1;
     }
 };
+
+TEST_F(LoadingTest, RootShowLoadingOpensShowsAndHidesWithoutClosing) {
+    UIRoot& root = *UIRoot::Instance();
+    root.ShowLoading(false);  // nothing to hide
+    EXPECT_FALSE(LoadingWnd::Exist());
+    root.ShowLoading(true);
+    ASSERT_TRUE(LoadingWnd::Exist());
+    auto w = LoadingWnd::Instance();
+    EXPECT_TRUE(w->Visible());
+    root.ShowLoading(false);
+    EXPECT_TRUE(LoadingWnd::Exist());
+    EXPECT_FALSE(w->Visible());
+    root.ShowLoading(true);
+    EXPECT_EQ(LoadingWnd::Instance(), w);
+    EXPECT_TRUE(w->Visible());
+}
 
 TEST_F(LoadingTest, ProgressShowsOnlyAbove0) {
     auto w = open();

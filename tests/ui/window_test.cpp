@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "meta/ui_resource_bar.h"
+#include "platform/anim/animation_loader.h"
+#include "platform/anim/animator.h"
 #include "platform/canvas/canvas_group.h"
 #include "services/analytic_helper.h"
 #include "songlist/ui_main_menu.h"
@@ -200,6 +202,43 @@ TEST_F(WindowTest, ControlFindsByNameIgnoringCaseInactiveIncluded) {
     EXPECT_EQ(alpha->Control("button", false), nullptr);
     EXPECT_EQ(alpha->Control("alphawnd"), alpha->WndObject());
     EXPECT_EQ(alpha->Control("Deep", alpha->Control("panel")), alpha->Control("deep"));
+}
+
+TEST_F(WindowTest, GotoPrevWindowShowsEachPreviousWindowThenCloses) {
+    auto alpha = AlphaWnd::Instance();
+    alpha->Open();
+    alpha->Hide();
+    auto beta = BetaWnd::Instance();
+    beta->Open();
+    beta->PrevWindow() = {alpha, nullptr};
+    beta->GotoPrevWindow();
+    EXPECT_TRUE(alpha->Visible());
+    EXPECT_EQ(AlphaWnd::calls.show, 1);
+    EXPECT_FALSE(BetaWnd::Exist());
+    EXPECT_TRUE(beta->PrevWindow().empty());
+}
+
+TEST_F(WindowTest, PlayCustomAnimPlaysTheNamedOrTheDefaultState) {
+    auto alpha = AlphaWnd::Instance();
+    alpha->Open();
+    alpha->PlayCustomAnim("Pop");  // no animator: nothing happens
+    std::string error;
+    auto controller = parseAnimatorController(R"(<animator>
+  <clip name="idle" length="1"><position path="Panel" keys="0: 0 0 0"/></clip>
+  <clip name="pop" length="1"><position path="Panel" keys="0: 0 5 0"/></clip>
+  <layer name="base" default="Idle">
+    <state name="Pop" clip="pop"/>
+    <state name="Idle" clip="idle"/>
+  </layer>
+</animator>)",
+                                              "wnd.xml", ".", &error);
+    ASSERT_TRUE(controller) << error;
+    Animator& animator = alpha->WndObject()->addComponent<Animator>();
+    animator.setController(controller);
+    alpha->PlayCustomAnim("Pop");
+    EXPECT_EQ(animator.currentState().name, "Pop");
+    alpha->PlayCustomAnim("");
+    EXPECT_EQ(animator.currentState().name, "Idle");
 }
 
 }  // namespace
