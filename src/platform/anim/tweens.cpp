@@ -6,6 +6,7 @@
 #include "platform/anim/tween_sequence.h"
 #include "platform/anim/tween_table.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
 namespace qv {
@@ -32,88 +33,60 @@ TweenHandle Tweens::add(std::unique_ptr<Tween> tween) {
     return TweenHandle(table_, table_->add(std::move(tween)));
 }
 
-TweenHandle Tweens::position(Object& object, glm::vec3 end, float duration) {
+// A tween of one transform value of an object, read and written through the
+// object's handle so that a destroyed object is simply left alone.
+template <class V, class Get, class Set>
+TweenHandle Tweens::transformTween(Object& object, V end, float duration, V fallback, Get get,
+                                   Set set) {
     ObjectRef ref{&world(), object.id()};
     return to(
-               [ref] {
+               [ref, fallback, get] {
                    Object* o = ref.get();
-                   return o ? o->transform().position() : glm::vec3(0);
+                   return o ? V(get(o->transform())) : fallback;
                },
-               [ref](const glm::vec3& v) {
-                   if (Object* o = ref.get()) o->transform().setPosition(v);
+               [ref, set](const V& v) {
+                   if (Object* o = ref.get()) set(o->transform(), v);
                },
                end, duration)
         .setTarget(object);
+}
+
+TweenHandle Tweens::position(Object& object, glm::vec3 end, float duration) {
+    return transformTween(
+        object, end, duration, glm::vec3(0), [](Transform& t) { return t.position(); },
+        [](Transform& t, const glm::vec3& v) { t.setPosition(v); });
 }
 
 TweenHandle Tweens::localPosition(Object& object, glm::vec3 end, float duration) {
-    ObjectRef ref{&world(), object.id()};
-    return to(
-               [ref] {
-                   Object* o = ref.get();
-                   return o ? o->transform().localPosition() : glm::vec3(0);
-               },
-               [ref](const glm::vec3& v) {
-                   if (Object* o = ref.get()) o->transform().setLocalPosition(v);
-               },
-               end, duration)
-        .setTarget(object);
+    return transformTween(
+        object, end, duration, glm::vec3(0), [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, const glm::vec3& v) { t.setLocalPosition(v); });
 }
 
 TweenHandle Tweens::localScale(Object& object, glm::vec3 end, float duration) {
-    ObjectRef ref{&world(), object.id()};
-    return to(
-               [ref] {
-                   Object* o = ref.get();
-                   return o ? o->transform().localScale() : glm::vec3(1);
-               },
-               [ref](const glm::vec3& v) {
-                   if (Object* o = ref.get()) o->transform().setLocalScale(v);
-               },
-               end, duration)
-        .setTarget(object);
+    return transformTween(
+        object, end, duration, glm::vec3(1), [](Transform& t) { return t.localScale(); },
+        [](Transform& t, const glm::vec3& v) { t.setLocalScale(v); });
 }
 
 TweenHandle Tweens::rotation(Object& object, glm::quat end, float duration) {
-    ObjectRef ref{&world(), object.id()};
-    return to(
-               [ref] {
-                   Object* o = ref.get();
-                   return o ? o->transform().rotation() : glm::quat(1, 0, 0, 0);
-               },
-               [ref](const glm::quat& q) {
-                   if (Object* o = ref.get()) o->transform().setRotation(q);
-               },
-               end, duration)
-        .setTarget(object);
+    return transformTween(
+        object, end, duration, glm::quat(1, 0, 0, 0), [](Transform& t) { return t.rotation(); },
+        [](Transform& t, const glm::quat& q) { t.setRotation(q); });
 }
 
 TweenHandle Tweens::localRotation(Object& object, glm::quat end, float duration) {
-    ObjectRef ref{&world(), object.id()};
-    return to(
-               [ref] {
-                   Object* o = ref.get();
-                   return o ? o->transform().localRotation() : glm::quat(1, 0, 0, 0);
-               },
-               [ref](const glm::quat& q) {
-                   if (Object* o = ref.get()) o->transform().setLocalRotation(q);
-               },
-               end, duration)
-        .setTarget(object);
+    return transformTween(
+        object, end, duration, glm::quat(1, 0, 0, 0),
+        [](Transform& t) { return t.localRotation(); },
+        [](Transform& t, const glm::quat& q) { t.setLocalRotation(q); });
 }
 
 TweenHandle Tweens::localEulerAngles(Object& object, glm::vec3 endDegrees, float duration) {
-    ObjectRef ref{&world(), object.id()};
-    return to(
-               [ref] {
-                   Object* o = ref.get();
-                   return o ? o->transform().localEulerAngles() : glm::vec3(0);
-               },
-               [ref](const glm::vec3& v) {
-                   if (Object* o = ref.get()) o->transform().setLocalEulerAngles(v);
-               },
-               endDegrees, duration)
-        .setTarget(object);
+    return transformTween(
+        object, endDegrees, duration, glm::vec3(0),
+        [](Transform& t) { return t.localEulerAngles(); },
+        [](Transform& t, const glm::vec3& v) { t.setLocalEulerAngles(v); });
 }
 
 TweenHandle Tweens::moveBy(Object& object, glm::vec3 localOffset, float duration) {

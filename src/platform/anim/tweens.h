@@ -83,6 +83,8 @@ class Tweens final : public WorldService {
   private:
     World& world() const;
     TweenHandle add(std::unique_ptr<Tween> tween);
+    template <class V, class Get, class Set>
+    TweenHandle transformTween(Object& object, V end, float duration, V fallback, Get get, Set set);
 
     std::shared_ptr<detail::TweenTable> table_;
     std::vector<Handle> snapshot_;  // the stepping order of this frame
