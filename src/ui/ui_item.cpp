@@ -91,6 +91,21 @@ Object* mainCanvasObject() {
     return root ? root->RootLayer(ECanvasLayer::Main) : nullptr;
 }
 
+void attach(Object& self, Object* Parent, std::string_view name) {
+    if (!Parent) {
+        if (!self.parent())
+            if (Object* main = mainCanvasObject()) self.setParent(main, true);
+    } else if (&self != Parent && !self.isDescendantOf(*Parent)) {
+        self.setParent(Parent, true);
+    }
+    if (!name.empty()) self.setName(std::string(name));
+}
+
+void destroy(Object& self, std::string_view prefabName) {
+    GameLog::Info("Destroy {0}: {1}.", std::string(prefabName), self.name());
+    self.world().destroy(self);
+}
+
 std::string_view baseName(std::string_view templateName) {
     auto slash = templateName.rfind('/');
     return slash == std::string_view::npos ? templateName : templateName.substr(slash + 1);
@@ -212,13 +227,7 @@ void UIItem::SetObject(Object* in_self, Object* Parent, std::string_view name) {
         return;
     }
     self = in_self->id();
-    if (!Parent) {
-        if (!in_self->parent())
-            if (Object* main = item_ops::mainCanvasObject()) in_self->setParent(main, true);
-    } else if (in_self != Parent && !in_self->isDescendantOf(*Parent)) {
-        in_self->setParent(Parent, true);
-    }
-    if (!name.empty()) in_self->setName(std::string(name));
+    item_ops::attach(*in_self, Parent, name);
 }
 
 void UIItem::SetActive(bool active) {
@@ -253,10 +262,7 @@ void UIItem::Fade(std::function<void()> callback) {
 
 void UIItem::Close() {
     OnClose();
-    Object* o = SelfObject();
-    if (!o) return;
-    GameLog::Info("Destroy {0}: {1}.", PrefabName(), o->name());
-    o->world().destroy(*o);
+    if (Object* o = SelfObject()) item_ops::destroy(*o, PrefabName());
 }
 
 Object* UIItem::Control(std::string_view name, bool IncludeInactive) const {

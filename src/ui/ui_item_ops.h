@@ -22,6 +22,12 @@ void fade(Object& self, std::function<void()> callback);
 // Sets the rectangle's size and, when asked, the layout element's preferred size.
 void setSize(Object& self, glm::vec2 size, bool layoutElement);
 void setGray(Object* target, bool gray);
+// Puts an item's object in place: under Parent when it is not already inside
+// it, under the Main canvas when it has no parent at all; renamed when a name
+// is given.
+void attach(Object& self, Object* Parent, std::string_view name);
+// Logs and destroys an item's object (at the frame's end).
+void destroy(Object& self, std::string_view prefabName);
 // The object of the UI root's Main canvas (the parent of items made without one).
 Object* mainCanvasObject();
 // The last part of a template's name: "UIMask" for "ui/UIMask".

@@ -126,13 +126,7 @@ void UIMonoItem::SetObject(Object* in_self, Object* Parent, std::string_view nam
         log::warn("'In_self' is null, no SelfObject will be set for {}", PrefabName());
         return;
     }
-    if (!Parent) {
-        if (!in_self->parent())
-            if (Object* main = item_ops::mainCanvasObject()) in_self->setParent(main, true);
-    } else if (in_self != Parent && !in_self->isDescendantOf(*Parent)) {
-        in_self->setParent(Parent, true);
-    }
-    if (!name.empty()) in_self->setName(std::string(name));
+    item_ops::attach(*in_self, Parent, name);
 }
 
 void UIMonoItem::SetActive(bool active) {
@@ -167,10 +161,7 @@ void UIMonoItem::Fade(std::function<void()> callback) {
 
 void UIMonoItem::Close() {
     OnClose();
-    Object* o = SelfObject();
-    if (!o) return;
-    GameLog::Info("Destroy {0}: {1}.", PrefabName(), o->name());
-    o->world().destroy(*o);
+    if (Object* o = SelfObject()) item_ops::destroy(*o, PrefabName());
 }
 
 Object* UIMonoItem::Control(std::string_view name, bool IncludeInactive) const {
