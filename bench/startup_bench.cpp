@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "core/global_func.h"
+#include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/base/preferences.h"
 #include "songlist/level_wnd.h"
@@ -56,16 +57,8 @@ void startToHome(benchmark::State& state, bool returning) {
         state.ResumeTiming();
 
         auto clock = std::make_shared<ManualClock>(0, *parseIsoDateTime("2026-03-10T12:00:00"));
-        AppMode mode;
-        mode.offscreen = true;
-        mode.simulatedAudio = true;
-        mode.frameSize = {1080, 1920};
-        mode.clock = clock;
-        mode.seed = 7;
-        AppOptions options;
-        options.dataDir = data.string();
         std::string error;
-        auto app = App::create(options, mode, error);
+        auto app = bench::makeOffscreenApp(data.string(), clock, error);
         if (!app) {
             state.SkipWithError(error.c_str());
             return;

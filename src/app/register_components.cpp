@@ -2,6 +2,14 @@
 
 #include "core/register_core_components.h"
 #include "data/register_data_components.h"
+#include "level/character/register_character_components.h"
+#include "level/debug/register_debug_components.h"
+#include "level/hud/register_hud_components.h"
+#include "level/judge/register_judge_components.h"
+#include "level/notes/register_notes_components.h"
+#include "level/run/register_run_components.h"
+#include "level/scenery/register_scenery_components.h"
+#include "level/tutorial/register_tutorial_components.h"
 #include "platform/anim/anim_components.h"
 #include "platform/audio/register_audio_components.h"
 #include "platform/canvas/canvas_components.h"
@@ -29,6 +37,14 @@ void registerAllComponents() {
     game::registerSoundComponents();
     game::registerServicesComponents();
     game::registerCoreComponents();
+    game::registerSceneryComponents();
+    game::registerCharacterComponents();
+    game::registerRunComponents();
+    game::registerHudComponents();
+    game::registerJudgeComponents();
+    game::registerNotesComponents();
+    game::registerDebugComponents();
+    game::registerTutorialComponents();
 }
 
 }  // namespace qv

@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "core/game_log.h"
+#include "platform/base/message_dispatcher.h"
+
 namespace qv::game {
 namespace {
 
@@ -12,6 +15,12 @@ GameContext* gCurrent = nullptr;
 GameContext::GameContext(GameServices services) : services_(std::move(services)) {
     assert(!gCurrent && "one game at a time");
     gCurrent = this;
+    // A message that reaches nobody leaves one line, in the game's log under
+    // its threshold, whoever sent it.
+    if (services_.messages)
+        services_.messages->setUnhandledReport([](std::string_view type) {
+            GameLog::Warn("MessageDispatcher: Unhandled Message of type {}", type);
+        });
 }
 
 GameContext::~GameContext() {
@@ -27,6 +36,7 @@ GameContext::~GameContext() {
         last.reset();
     }
     statics_.clear();
+    if (services_.messages) services_.messages->setUnhandledReport({});
     gCurrent = nullptr;
 }
 

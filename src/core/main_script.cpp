@@ -321,7 +321,12 @@ Routine MainScript::_Initialize() {
         co_return;
     }
     co_await nextFrame();
-    DataManager::InitAllData();
+    try {
+        DataManager::InitAllData();
+    } catch (const TableError& error) {
+        FailStartup(error.info());
+        co_return;
+    }
     co_await nextFrame();
     GameLog::Info("Finish Init All Config {0}ms", elapsedMillisPart());
 

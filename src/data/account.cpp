@@ -11,6 +11,7 @@
 #include "data/shop_skin_data.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
+#include "data/table_error.h"
 #include "data/weapon_data.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -34,22 +35,23 @@ std::string skinKey(int index) {
 }
 
 // Reads the package defaults. A missing or malformed file is a packaging
-// fault: it is logged with the file's name and the account starts from zeros,
-// leaving every saved value as it is.
+// fault that start-up cannot go past: a wallet read from zeros would look
+// like lost progress. It throws before anything is stored, so every saved
+// value stays as it is.
 AccountData loadAccountData() {
     const auto file = GameContext::current().contentRoot() / Account::kJsonPath;
+    const auto fail = [](std::string reason) {
+        TableErrorInfo info;
+        info.file = std::string(Account::kJsonPath);
+        info.reason = std::move(reason);
+        throw TableError(std::move(info));
+    };
     const std::optional<std::string> text = readFileText(file);
-    if (!text) {
-        qv::log::error("{}: cannot read the account defaults; starting from zeros", file.string());
-        return {};
-    }
+    if (!text) fail("missing from the package");
     GameLog::Debug("Account Json Data {0}", *text);
     std::string error;
     std::optional<AccountData> data = AccountData::fromJson(*text, &error);
-    if (!data) {
-        qv::log::error("{}: {}; starting from zeros", file.string(), error);
-        return {};
-    }
+    if (!data) fail(error);
     return std::move(*data);
 }
 

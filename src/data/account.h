@@ -25,7 +25,9 @@ class Account {
 
     // Start-up: reads the package defaults, recounts the totals (from the
     // second start on) and re-arms the daily offers, makes sure the default
-    // outfit is owned, and stores now as the login date.
+    // outfit is owned, and stores now as the login date. A missing or
+    // malformed "LocalData/Account.json" throws TableError naming it, before
+    // anything is stored.
     void Init();
 
     const AccountData& mData() const { return mData_; }

@@ -29,9 +29,8 @@ RunValues& values() {
     return GameContext::current().statics<RunValues>(typeid(ConstantData));
 }
 
-std::string optionalSetting(std::string_view key) {
-    const Settings& settings = GameContext::current().settings();
-    return settings.isKnown(key) ? settings.getString(key) : std::string();
+std::string setting(std::string_view key) {
+    return GameContext::current().settings().getString(key);
 }
 
 }  // namespace
@@ -63,10 +62,10 @@ float& ConstantData::Note_Hit_Immediately_Time() {
 }
 
 std::string ConstantData::Rank_String_Android() {
-    return optionalSetting("leaderboard_id");
+    return setting("leaderboard_id");
 }
 std::string ConstantData::apiKey() {
-    return optionalSetting("video_api_key");
+    return setting("video_api_key");
 }
 
 int& ConstantData::keyIndex() {

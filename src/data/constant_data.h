@@ -65,9 +65,9 @@ class ConstantData {
 
     static constexpr float UI_Fade_Time = 0.5f;  // seconds
 
-    // Services. The leaderboard id comes from the setting "leaderboard_id"
-    // (empty when the build declares no such setting), the video-search key
-    // from "video_api_key"; neither is built in.
+    // Services. The leaderboard id comes from the setting "leaderboard_id",
+    // the video-search key from "video_api_key"; both are secret settings,
+    // never built in and never logged.
     static std::string Rank_String_Android();
     static std::string apiKey();
 

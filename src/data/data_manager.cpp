@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
+#include "core/main_script.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/saved_date.h"
@@ -16,6 +17,7 @@
 #include "platform/base/random.h"
 #include "services/analytic_helper.h"
 #include "services/remote_data.h"
+#include "songimport/diy_data.h"
 
 namespace qv::game {
 namespace {
@@ -90,8 +92,15 @@ DataManagerStatics& DataManager::statics() {
 }
 
 void DataManager::InitAllData() {
+    // Held while it initialises: its recount writes through mAccount. A failed
+    // Init (a broken package file) leaves no account behind.
     statics().mAccount = std::make_unique<Account>();
-    statics().mAccount->Init();
+    try {
+        statics().mAccount->Init();
+    } catch (...) {
+        statics().mAccount.reset();
+        throw;
+    }
 }
 
 // Plain saved values: one read with the default, or one write.
@@ -342,6 +351,19 @@ void DataManager::SetPlayerCountry(std::string_view value) {
 
 std::string DataManager::GetDIYPath(int songId) {
     return prefs().getString(fmt::format("DIYPath{}", songId));
+}
+void DataManager::SetDIYPath(std::string_view name, std::string_view path) {
+    prefs().setString(fmt::format("DIYPath{}", DIYData::SongIdOf(name)), path);
+}
+
+float DataManager::PlayDuration() {
+    const MainScript* main = MainScript::existing();
+    return main ? main->PlayDuration() : 0.0f;
+}
+
+bool DataManager::IsNoFirstGame() {
+    MainScript* main = MainScript::existing();
+    return main && main->IsNoFirstGame();
 }
 
 std::string_view DataManager::eventName(Event_AdLTV_OneDay_Top event) {

@@ -71,7 +71,8 @@ class DataManager {
     static DataManagerStatics& statics();
 
     // Creates the Account (statics().mAccount) and runs its Init. Start-up
-    // calls it once, after the tables are loaded.
+    // calls it once, after the tables are loaded. Throws TableError (and
+    // keeps no account) when the package's account file is broken.
     static void InitAllData();
     static Account* mAccount() { return statics().mAccount.get(); }
 
@@ -233,8 +234,17 @@ class DataManager {
     static std::string PlayerCountry();
     static void SetPlayerCountry(std::string_view value);
 
-    // Audio path of an imported song in the older record form.
+    // Audio path of an imported song in the older record form: "DIYPath" +
+    // the song id; SetDIYPath stores it under the id of the song's name.
     static std::string GetDIYPath(int songId);
+    static void SetDIYPath(std::string_view name, std::string_view path);
+
+    // --- This run, as start-up keeps it ---
+    // Foreground seconds of this run, the current stretch included (0 before
+    // start-up began).
+    static float PlayDuration();
+    // The game had been started before this run (false before start-up began).
+    static bool IsNoFirstGame();
 
     // --- Remote settings, read on every access ---
     static int FirstGameShowIntsAdNeedPlayCount();

@@ -8,8 +8,10 @@
 #include "ui/backdrop/static_blured_screen.h"
 #include "ui/common/ui_click_mask.h"
 #include "ui/event_trigger_listener.h"
+#include "ui/layout/set_canvas_bounds.h"
 #include "ui/showcase/window_showcase.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/show_fps.h"
 #include "ui/window_style.h"
 
 namespace qv::game {
@@ -39,6 +41,10 @@ void registerUiComponents() {
         .reference<Canvas>("mMsgBoxCanvas", &UIRoot::mMsgBoxCanvas)
         .reference<Canvas>("mGuideCanvas", &UIRoot::mGuideCanvas)
         .reference<Canvas>("mCommonCanvas", &UIRoot::mCommonCanvas);
+    // The UI root's template carries these two.
+    ComponentRegistry::define<Resvane::SetCanvasBounds>("SetCanvasBounds");
+    ComponentRegistry::define<ShowFPS>("ShowFPS").field("f_UpdateInterval",
+                                                        &ShowFPS::f_UpdateInterval);
     ComponentRegistry::define<EventTriggerListener>("EventTriggerListener");
     ComponentRegistry::define<UIClickMask>("UIClickMask")
         .field("MaxDelayTime", &UIClickMask::MaxDelayTime);

@@ -4,7 +4,6 @@
 #include "ui/dialogs/auto_close.h"
 #include "ui/layout/ipad_scaler.h"
 #include "ui/layout/opposite_safe_area.h"
-#include "ui/layout/set_canvas_bounds.h"
 #include "ui/layout/test_screen_size.h"
 #include "ui/layout/test_size.h"
 #include "ui/layout/ui_orvek.h"
@@ -26,7 +25,6 @@
 #include "ui/widgets/music_wave.h"
 #include "ui/widgets/particle_system_depth.h"
 #include "ui/widgets/particle_system_depth_auto.h"
-#include "ui/widgets/show_fps.h"
 #include "ui/widgets/switcher.h"
 #include "ui/widgets/ui_3d_helper.h"
 #include "ui/widgets/ui_drag_by_vintrel.h"
@@ -42,7 +40,26 @@ template <class T, class M, class B>
 M T::*own(M B::*member) {
     return static_cast<M T::*>(member);
 }
-constexpr int kListSlots = 10;  // "page0".."page9", "item0".."item9"
+constexpr int kListSlots = 10;  // "page0".."page9", "item0".."item9", "star0".."star9"
+
+// A list field that a template fills by slots: prefix + "0", prefix + "1", ...
+// each naming one object, whose `pick` result goes into that place.
+template <class T, class E, class Pick>
+void referenceSlots(ComponentRegistry::Builder<T>& type, const std::string& prefix,
+                    std::vector<E> T::*list, Pick pick) {
+    for (int i = 0; i < kListSlots; ++i)
+        type.reference(prefix + std::to_string(i),
+                       std::function<void(T&, Object*)>([list, pick, i](T& c, Object* target) {
+                           auto slot = static_cast<std::size_t>(i);
+                           auto& items = c.*list;
+                           if (items.size() <= slot) items.resize(slot + 1);
+                           items[slot] = pick(target);
+                       }));
+}
+
+ObjectId idOf(Object* o) {
+    return o ? o->id() : ObjectId{};
+}
 
 void registerLists() {
     Registry::define<InfiniteScroll>("InfiniteScroll")
@@ -89,14 +106,9 @@ void registerLists() {
     Registry::define<UITabMenus>("UITabMenus");
     auto pager = Registry::define<AllRootUIView>("AllRootUIView");
     pager.field("PageScrollDelta", &AllRootUIView::PageScrollDelta);
-    for (int i = 0; i < kListSlots; ++i)
-        pager.reference(
-            "page" + std::to_string(i),
-            std::function<void(AllRootUIView&, Object*)>([i](AllRootUIView& v, Object* target) {
-                auto slot = static_cast<std::size_t>(i);
-                if (v.Pages.size() <= slot) v.Pages.resize(slot + 1);
-                v.Pages[slot] = target ? target->getComponent<PageUIScrollRect>() : nullptr;
-            }));
+    referenceSlots(pager, "page", &AllRootUIView::Pages, [](Object* target) {
+        return Ref<PageUIScrollRect>(target ? target->getComponent<PageUIScrollRect>() : nullptr);
+    });
     Registry::define<PageUIScrollRect>("PageUIScrollRect")
         .reference<RectTransform>("content", own<PageUIScrollRect>(&ScrollRect::content))
         .reference<RectTransform>("viewport", own<PageUIScrollRect>(&ScrollRect::viewport))
@@ -137,7 +149,6 @@ void registerWidgets() {
         .field("maxHeight", &MusicWave::maxHeight)
         .field("speed", &MusicWave::speed)
         .field("phaseStep", &MusicWave::phaseStep);
-    Registry::define<ShowFPS>("ShowFPS").field("f_UpdateInterval", &ShowFPS::f_UpdateInterval);
     Registry::define<AutoDrag>("AutoDrag")
         .reference<RectTransform>("MaxSizeTransform", &AutoDrag::MaxSizeTransform)
         .reference<RectTransform>("selfSize", &AutoDrag::selfSize);
@@ -157,12 +168,22 @@ void registerWidgets() {
                     {"Guide", ESortingLayer::Guide}})
         .field("sortingOrder", &ParticleSystemDepth::sortingOrder);
     Registry::define<ParticleSystemDepthAuto>("ParticleSystemDepthAuto");
-    Registry::define<UIStarList>("UIStarList");
+    auto stars = Registry::define<UIStarList>("UIStarList");
+    stars.reference("Stars", &UIStarList::Stars)
+        .reference("Crowns", &UIStarList::Crowns)
+        .reference("Cups", &UIStarList::Cups)
+        .reference("CDs", &UIStarList::CDs);
+    referenceSlots(stars, "star", &UIStarList::mStarList, idOf);
+    referenceSlots(stars, "crownOn", &UIStarList::mCrownListOn, idOf);
+    referenceSlots(stars, "crownOff", &UIStarList::mCrownListOff, idOf);
+    referenceSlots(stars, "cupOn", &UIStarList::mCupListOn, idOf);
+    referenceSlots(stars, "cupOff", &UIStarList::mCupListOff, idOf);
+    referenceSlots(stars, "cdOn", &UIStarList::mCDListOn, idOf);
+    referenceSlots(stars, "cdOff", &UIStarList::mCDListOff, idOf);
     Registry::define<AutoClose>("AutoClose");
 }
 
 void registerLayout() {
-    Registry::define<Resvane::SetCanvasBounds>("SetCanvasBounds");
     Registry::define<OppositeSafeArea>("OppositeSafeArea");
     Registry::define<ipadScaler>("ipadScaler")
         .field("ispad", &ipadScaler::ispad)
@@ -185,13 +206,9 @@ void registerLayout() {
                                o.type = *lang;
                                return true;
                            }));
-    for (int i = 0; i < kListSlots; ++i)
-        orvek.reference("item" + std::to_string(i),
-                        std::function<void(UIOrvek&, Object*)>([i](UIOrvek& o, Object* target) {
-                            auto slot = static_cast<std::size_t>(i);
-                            if (o.mItems.size() <= slot) o.mItems.resize(slot + 1);
-                            o.mItems[slot] = target ? &RectTransform::of(*target) : nullptr;
-                        }));
+    referenceSlots(orvek, "item", &UIOrvek::mItems, [](Object* target) {
+        return Ref<RectTransform>(target ? &RectTransform::of(*target) : nullptr);
+    });
 }
 
 }  // namespace

@@ -106,6 +106,17 @@ void destroy(Object& self, std::string_view prefabName) {
     self.world().destroy(self);
 }
 
+std::shared_ptr<const Template> cachedTemplate(TemplateCache& cache, const std::string& name) {
+    if (auto it = cache.find(name); it != cache.end() && it->second) return it->second;
+    auto prefab = loadUiTemplate(name);
+    if (!prefab) {
+        log::error("Can not load prefab: {}", name);
+        return nullptr;
+    }
+    cache[name] = prefab;
+    return prefab;
+}
+
 std::string_view baseName(std::string_view templateName) {
     auto slash = templateName.rfind('/');
     return slash == std::string_view::npos ? templateName : templateName.substr(slash + 1);
@@ -116,7 +127,7 @@ std::string_view baseName(std::string_view templateName) {
 namespace {
 
 struct ItemStatics {
-    std::unordered_map<std::string, std::shared_ptr<const Template>> ItemPrefab;
+    item_ops::TemplateCache ItemPrefab;
 };
 
 ItemStatics& itemStatics() {
@@ -137,49 +148,8 @@ void UIItem::ConstructOn(Object* in_self, Object* Parent, std::string_view name)
     Initialize();
 }
 
-bool UIItem::Initialize() {
-    bInitialized = true;
-    return true;
-}
-
-void UIItem::refreshData() {
-    if (!bInitialized && !Initialize())
-        GameLog::Warn("Failed to initialize UIItem {0}", PrefabName());
-    OnUpdate();
-}
-
-void UIItem::SetSize(glm::vec2 value) {
-    if (value == mSize) return;
-    mSize = value;
-    if (Object* o = SelfObject()) item_ops::setSize(*o, value, IsLayoutElement());
-}
-
-void UIItem::SetGray(bool value) {
-    if (value == bGray) return;
-    bGray = value;
-    SetGray(SelfObject(), value);
-}
-
-void UIItem::SetGray(Object* target, bool gray) {
-    item_ops::setGray(target, gray);
-}
-
-bool UIItem::IsLayoutElement() {
-    Object* o = SelfObject();
-    return o && o->getComponent<LayoutElement>();
-}
-
 std::shared_ptr<const Template> UIItem::PrefabInstance() {
-    auto& map = itemStatics().ItemPrefab;
-    std::string name = PrefabName();
-    if (auto it = map.find(name); it != map.end() && it->second) return it->second;
-    auto prefab = loadUiTemplate(name);
-    if (!prefab) {
-        log::error("Can not load prefab: {}", name);
-        return nullptr;
-    }
-    map[name] = prefab;
-    return prefab;
+    return item_ops::cachedTemplate(itemStatics().ItemPrefab, PrefabName());
 }
 
 void UIItem::DestroyPrefabInstance() {
@@ -190,23 +160,9 @@ void UIItem::DestroyAllPrefabInstance() {
     itemStatics().ItemPrefab.clear();
 }
 
-RectTransform* UIItem::rectTransform() {
-    return RectTransform::find(SelfObject());
-}
-
-LayoutElement* UIItem::layoutElement() {
-    Object* o = SelfObject();
-    return o ? &o->getOrAddComponent<LayoutElement>() : nullptr;
-}
-
 Object* UIItem::SelfObject() const {
     if (!self || !GameContext::exists()) return nullptr;
     return GameContext::current().world().get(self);
-}
-
-CanvasGroup* UIItem::_CanvasGroup() {
-    Object* o = SelfObject();
-    return o ? &o->getOrAddComponent<CanvasGroup>() : nullptr;
 }
 
 Object* UIItem::CreateItem(Object* Parent, std::string_view name) {
@@ -228,53 +184,6 @@ void UIItem::SetObject(Object* in_self, Object* Parent, std::string_view name) {
     }
     self = in_self->id();
     item_ops::attach(*in_self, Parent, name);
-}
-
-void UIItem::SetActive(bool active) {
-    if (Object* o = SelfObject()) o->setActive(active);
-}
-
-void UIItem::Show() {
-    Object* o = SelfObject();
-    if (!o) {
-        GameLog::Warn("Try to show a instance of '{0}' with no 'SelfObject'.", PrefabName());
-        return;
-    }
-    OnShow();
-    item_ops::show(*o);
-}
-
-void UIItem::Hide() {
-    Object* o = SelfObject();
-    if (!o) return;
-    OnHide();
-    item_ops::hide(*o);
-}
-
-bool UIItem::NeedShow() const {
-    Object* o = SelfObject();
-    return o && !o->activeSelf();
-}
-
-void UIItem::Fade(std::function<void()> callback) {
-    if (Object* o = SelfObject()) item_ops::fade(*o, std::move(callback));
-}
-
-void UIItem::Close() {
-    OnClose();
-    if (Object* o = SelfObject()) item_ops::destroy(*o, PrefabName());
-}
-
-Object* UIItem::Control(std::string_view name, bool IncludeInactive) const {
-    return FindControl(SelfObject(), name, IncludeInactive);
-}
-
-Object* UIItem::Control(std::string_view name, Object* parent, bool IncludeInactive) {
-    return FindControl(parent, name, IncludeInactive);
-}
-
-void UIItem::SetName(std::string_view name) {
-    if (Object* o = SelfObject()) o->setName(std::string(name));
 }
 
 RoutineHandle UIItem::StartCoroutine(Routine routine) {

@@ -26,6 +26,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/object_id.h"
 #include "platform/scene/routine.h"
+#include "ui/item_object.h"
 #include "ui/message_box_shortcuts.h"
 
 namespace qv {
@@ -38,7 +39,9 @@ class Template;
 
 namespace qv::game {
 
-class UIItem : public MessageBoxShortcuts, public std::enable_shared_from_this<UIItem> {
+class UIItem : public ItemObject<UIItem>,
+               public MessageBoxShortcuts,
+               public std::enable_shared_from_this<UIItem> {
   public:
     virtual ~UIItem();
     UIItem(const UIItem&) = delete;
@@ -68,61 +71,19 @@ class UIItem : public MessageBoxShortcuts, public std::enable_shared_from_this<U
     // The item class's template name.
     virtual std::string PrefabName() const = 0;
 
-    // Data: the first assignment initializes the item; every one refreshes it.
-    const std::any& Data() const { return mData; }
-    template <class V>
-    const V* DataAs() const {
-        return std::any_cast<V>(&mData);
-    }
-    template <class V>
-    void SetData(V value) {
-        bool same = false;
-        if constexpr (std::equality_comparable<V>)
-            if (const V* held = std::any_cast<V>(&mData)) same = *held == value;
-        if (!same) mData = std::move(value);
-        refreshData();
-    }
     void ClearData() {
         mData.reset();
         refreshData();
     }
 
-    glm::vec2 Size() const { return mSize; }
-    void SetSize(glm::vec2 value);
-
-    virtual bool Gray() const { return bGray; }
-    virtual void SetGray(bool value);
-    virtual bool IsWaitingRequestReturn() const { return false; }
-    virtual bool IsLayoutElement();
-    virtual std::shared_ptr<const Template> PrefabInstance();
-    virtual void DestroyPrefabInstance();
+    std::shared_ptr<const Template> PrefabInstance() override;
+    void DestroyPrefabInstance() override;
     static void DestroyAllPrefabInstance();
 
-    RectTransform* rectTransform();
-    LayoutElement* layoutElement();  // added when missing
     Object* SelfObject() const;
-    CanvasGroup* _CanvasGroup();  // added when missing
 
-    virtual Object* CreateItem(Object* Parent, std::string_view name);
-    virtual void SetObject(Object* in_self, Object* Parent, std::string_view name);
-
-    void SetActive(bool active);
-    virtual void Show();
-    virtual void Hide();
-    // The object is inactive.
-    bool NeedShow() const;
-    // Fades the group alpha to 0 over ConstantData.UI_Fade_Time (0.5 s); the
-    // object stays active.
-    void Fade(std::function<void()> callback = {});
-    // Runs OnClose and destroys the object.
-    virtual void Close();
-
-    Object* Control(std::string_view name, bool IncludeInactive = true) const;
-    static Object* Control(std::string_view name, Object* parent, bool IncludeInactive = true);
-    void SetName(std::string_view name);
-
-    // The grey (locked) look on every image and text under target.
-    static void SetGray(Object* target, bool bGray);
+    Object* CreateItem(Object* Parent, std::string_view name) override;
+    void SetObject(Object* in_self, Object* Parent, std::string_view name) override;
 
     // Callbacks bound to this die with the item.
     const Lifetime& lifetime() const { return lifetime_; }
@@ -134,25 +95,9 @@ class UIItem : public MessageBoxShortcuts, public std::enable_shared_from_this<U
   protected:
     UIItem() = default;
 
-    // Hooks; each returns true in the base. The base Initialize marks the
-    // item initialized; an override that does not call it runs again at the
-    // next Data assignment.
-    virtual bool Initialize();
-    virtual bool OnUpdate() { return true; }
-    virtual bool OnOpen() { return true; }
-    virtual bool OnClose() { return true; }
-    virtual bool OnShow() { return true; }
-    virtual bool OnHide() { return true; }
-
-    std::any mData;
-    bool bInitialized = false;
-    bool bGray = false;
-    glm::vec2 mSize{0};
     ObjectId self;
 
   private:
-    void refreshData();
-
     Lifetime lifetime_;
 };
 

@@ -3,13 +3,17 @@
 // size and the grey look.
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <glm/vec2.hpp>
 
 namespace qv {
 class Object;
-}
+class Template;
+}  // namespace qv
 
 namespace qv::game::item_ops {
 
@@ -30,6 +34,11 @@ void attach(Object& self, Object* Parent, std::string_view name);
 void destroy(Object& self, std::string_view prefabName);
 // The object of the UI root's Main canvas (the parent of items made without one).
 Object* mainCanvasObject();
+// Item templates by name, each loaded once.
+using TemplateCache = std::unordered_map<std::string, std::shared_ptr<const Template>>;
+// The cached template of that name, loaded when missing (none, logged, when
+// there is no such template; a miss is not remembered).
+std::shared_ptr<const Template> cachedTemplate(TemplateCache& cache, const std::string& name);
 // The last part of a template's name: "UIMask" for "ui/UIMask".
 std::string_view baseName(std::string_view templateName);
 

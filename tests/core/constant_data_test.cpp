@@ -32,7 +32,11 @@ TEST(ConstantData, FoldersAndKeysComeFromTheGameAndItsSettings) {
     Game game;
     EXPECT_EQ(ConstantData::dataDirPath(), "/data/");
     EXPECT_EQ(ConstantData::apiKey(), "k-123");
-    EXPECT_EQ(ConstantData::Rank_String_Android(), "") << "no leaderboard setting declared";
+    EXPECT_EQ(ConstantData::Rank_String_Android(), "");
+    const std::vector<std::string> board{"leaderboard_id=QV7RANK2026SEASON1"};
+    EXPECT_TRUE(game.settings.applyOverrides(board).empty());
+    EXPECT_EQ(ConstantData::Rank_String_Android(), "QV7RANK2026SEASON1");
+    EXPECT_TRUE(game.settings.describe("leaderboard_id").starts_with("leaderboard_id = (set)"));
     EXPECT_EQ(Const::FILE_VERSION(), "allver-141.ver.txt");
 }
 

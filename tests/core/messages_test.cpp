@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/game_log.h"
 #include "game_fixture.h"
 
 namespace qv::game {
@@ -86,6 +87,12 @@ TEST(Messages, AMessageNobodyHearsWarnsOncePerSend) {
     GlobalFunc::SendMessage(nullptr, kFilterGlobal, EMessageType::ShowInterstitialVideoSuccess, 0);
     GlobalFunc::SendMessage(nullptr, kFilterGlobal, EMessageType::ShowInterstitialVideoSuccess, 0);
     EXPECT_EQ(game.log.count(warning), 2u);
+    EXPECT_EQ(game.log.lines.size(), 2u) << "one line per send, not one per layer";
+    // Under the game's threshold: above Warn it is quiet.
+    GameLog::SetDebugLevel(EDebugLevel::Error);
+    game.messages.send(EMessageType::ShowInterstitialVideoSuccess);
+    EXPECT_EQ(game.log.lines.size(), 2u);
+    GameLog::SetDebugLevel(EDebugLevel::Debug);
 
     int owner = 0;
     GlobalFunc::addListener(

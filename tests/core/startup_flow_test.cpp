@@ -9,6 +9,7 @@
 #include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
 #include "data/saved_date.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/preferences.h"
 #include "startup_fixture.h"
 #include "ui/dialogs/loading_wnd.h"
@@ -67,6 +68,7 @@ TEST(StartupFlow, FreshDataFolderReachesTheLibraryOnce) {
     // Keys and ids of the outside services are never written to the log.
     EXPECT_FALSE(game.log.has("Qm4Zp8TnXc2LrVw7KdHsYb"));
     EXPECT_FALSE(game.log.has("c1e8d2f4a7"));
+    EXPECT_FALSE(game.log.has("QV7RANK2026SEASON1"));
     EXPECT_FALSE(game.log.has("crash reports off"));
 }
 
@@ -99,6 +101,7 @@ TEST(StartupFlow, VisitsAreCountedByDayOfTheYear) {
         ASSERT_TRUE(game.runUntil([] { return MainScript::existing()->Ready(); }));
         game.frame();
         EXPECT_EQ(MainScript::existing()->IsNoFirstGame(), s.startedBefore) << s.date;
+        EXPECT_EQ(DataManager::IsNoFirstGame(), s.startedBefore) << s.date;
         EXPECT_EQ(eventCount(data.path(), "user_homevisit_2nd"), s.second) << s.date;
         EXPECT_EQ(eventCount(data.path(), "user_homevisit_3rd"), s.third) << s.date;
     }
@@ -125,6 +128,37 @@ TEST(StartupFlow, UnreadableFirstPlayDateCountsFromTheDefault) {
     ASSERT_TRUE(game.runUntil([] { return MainScript::existing()->Ready(); }));
     game.frame();
     EXPECT_EQ(eventCount(data.path(), "user_homevisit_2nd"), 1);
+}
+
+TEST(StartupFlow, PlayTimeCountsTheForegroundAndAnAdMutesOnce) {
+    Scratch data;
+    StartedGame game(data.path());
+    ASSERT_TRUE(game.runUntil([] { return MainScript::existing()->Ready(); }));
+    MainScript& main = *MainScript::existing();
+    const float before = DataManager::PlayDuration();
+    game.run(2);
+    EXPECT_NEAR(DataManager::PlayDuration() - before, 2.0f, 0.05f);
+    // Half a minute away from the app is not play time.
+    game.app->setPaused(true);
+    game.clock->advance(30);
+    game.app->setPaused(false);
+    EXPECT_NEAR(DataManager::PlayDuration() - before, 2.0f, 0.05f);
+    game.run(1);
+    EXPECT_NEAR(DataManager::PlayDuration() - before, 3.0f, 0.05f);
+    // Leaving the app does not go through the ad's mute.
+    EXPECT_FALSE(game.log.has("App was paused."));
+    EXPECT_FALSE(game.log.has("(Pause Override)"));
+
+    // An ad: each call logs, only a change of state changes the volume.
+    AudioSystem& audio = game.app->world().service<AudioSystem>();
+    main.PauseOverride(true);
+    audio.setVolume(0.5f);  // anything the second call would overwrite
+    main.PauseOverride(true);
+    EXPECT_EQ(game.log.count("(Pause Override) Pause game while ad is shown."), 2u);
+    EXPECT_EQ(audio.volume(), 0.5f);
+    main.PauseOverride(false);
+    EXPECT_EQ(audio.volume(), 1.0f);
+    EXPECT_EQ(game.log.count("(Pause Override) Resume game after ad is closed."), 1u);
 }
 
 struct BrokenContent {
@@ -177,7 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"MissingTableList", {{"LocalData/Tables.json", std::nullopt}}, "Tables.json"},
         BrokenContent{
             "MalformedTableList", {{"LocalData/Tables.json", "[\"SongConfig\","}}, "Tables.json"},
-        BrokenContent{"MalformedFileList", {{"LocalData/Local.json", "{\"a\": 1}"}}, "Local.json"}),
+        BrokenContent{"MalformedFileList", {{"LocalData/Local.json", "{\"a\": 1}"}}, "Local.json"},
+        BrokenContent{
+            "MissingAccountFile", {{"LocalData/Account.json", std::nullopt}}, "Account.json"},
+        BrokenContent{
+            "MalformedAccountFile", {{"LocalData/Account.json", "{\"Gem\": 1,"}}, "Account.json"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(StartupFlow, AFinishOfAGoneSceneLeavesTheNextLoadingScreen) {

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/shop_skin_data.h"
 #include "data/song_data_manager.h"
+#include "data/table_error.h"
 #include "platform/base/files.h"
 #include "state_fixture.h"
 #include "ui/ui_root.h"
@@ -153,10 +154,18 @@ TEST(AccountTest, ABrokenPackageFileNamesItselfAndKeepsTheSavedWallet) {
         else
             std::filesystem::remove(game.package() / "LocalData/Account.json");
         game.prefs().setInt("Gem", 77);
-        start();
-        EXPECT_EQ(game.logCount(log::Level::Error, "LocalData/Account.json"), 1u);
-        EXPECT_EQ(DataManager::mAccount()->Gem(), 77);
-        EXPECT_EQ(DataManager::mAccount()->ResCoin(), 0);
+        try {
+            start();
+            ADD_FAILURE() << "a broken account file must stop start-up";
+        } catch (const TableError& error) {
+            EXPECT_EQ(error.info().file, "LocalData/Account.json");
+            EXPECT_FALSE(error.info().reason.empty());
+        }
+        // Nothing was written and no half-made account is left.
+        EXPECT_EQ(DataManager::mAccount(), nullptr);
+        EXPECT_EQ(game.prefs().getInt("Gem"), 77);
+        EXPECT_FALSE(DataManager::hasInitProfile());
+        EXPECT_EQ(game.prefs().getString("RecentLoginDate"), "");
     }
 }
 

@@ -102,6 +102,10 @@ TEST(DataManagerTest, EveryPropertyWritesItsOwnKey) {
     EXPECT_EQ(game.prefs().getString("FinalSignPushDateTime"), "123");
     game.prefs().setString("DIYPath-42", "/music/a.ogg");
     EXPECT_EQ(DataManager::GetDIYPath(-42), "/music/a.ogg");
+    // The writer keys the path by the id of the song's name ("abc": -1099313834).
+    DataManager::SetDIYPath("abc", "/music/abc.mp3");
+    EXPECT_EQ(game.prefs().getString("DIYPath-1099313834"), "/music/abc.mp3");
+    EXPECT_EQ(DataManager::GetDIYPath(-1099313834), "/music/abc.mp3");
 }
 
 TEST(DataManagerTest, GuardFlagsCanOnlyBeSet) {
@@ -361,6 +365,9 @@ TEST(DataManagerTest, RunTimeValuesBelongToTheGame) {
     EXPECT_TRUE(DataManager::dirtySongs().empty());
     EXPECT_TRUE(DataManager::IsFirstOpen());
     EXPECT_EQ(DataManager::mAccount(), nullptr);
+    // Before start-up there is no run to measure.
+    EXPECT_EQ(DataManager::PlayDuration(), 0.0f);
+    EXPECT_FALSE(DataManager::IsNoFirstGame());
 }
 
 }  // namespace

@@ -1,16 +1,11 @@
 #pragma once
-// A whole game around the resource kit: a package folder with streaming
-// assets of the test's making, a data folder with the download cache, a
-// world, a real HTTP client and the context over them. Each frame polls the
-// HTTP client (waiting briefly for news while requests run), steps the world
-// (its timers) and then the kit, as the app does.
+// A whole game around the resource kit: the package folder holds streaming
+// assets of the test's making, the data folder the download cache, and a
+// folder beside them is the remote storage that a test serves. Each frame
+// polls the HTTP client (waiting briefly for news while requests run), steps
+// the world (its timers) and then the kit, as the app does.
 
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,84 +16,23 @@
 
 #include <cstdio>
 
-#include "../core/game_fixture.h"
-#include "core/game_context.h"
-#include "platform/base/clock.h"
-#include "platform/base/device_facts.h"
-#include "platform/base/files.h"
-#include "platform/base/message_dispatcher.h"
-#include "platform/base/preferences.h"
-#include "platform/base/random.h"
-#include "platform/base/settings.h"
-#include "platform/net/http_client.h"
-#include "platform/scene/world.h"
+#include "package_game.h"
 #include "resources/res_hash.h"
 #include "resources/resmgr_native.h"
 #include "resources/version_folder_writer.h"
 
 namespace qv::game::test {
 
-namespace fs = std::filesystem;
-
-// A folder that goes with the test.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
-                ("qv-kit-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-struct KitGame {
-    ScratchDir root;
-    fs::path package = root.path() / "package";
+struct KitGame : PackageGame {
     fs::path streaming = package / "StreamingAssets";
-    fs::path data = root.path() / "data";
     fs::path cache = data / "vercache";
     fs::path remote = root.path() / "remote";  // the served storage folder
-    LogCapture log;
-    World world;
-    MessageDispatcher messages;
-    ManualClock clock;
-    Settings settings;
-    Random random{7};
-    DeviceFacts device;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<HttpClient> http;
-    std::unique_ptr<GameContext> context;
 
     KitGame() {
         fs::create_directories(streaming);
-        fs::create_directories(data);
         fs::create_directories(remote);
         device.language = "German";
-        preferences = std::make_unique<Preferences>(data);
-        http = std::make_unique<HttpClient>();
-        GameServices services;
-        services.preferences = preferences.get();
-        services.world = &world;
-        services.settings = &settings;
-        services.messages = &messages;
-        services.http = http.get();
-        services.device = &device;
-        services.clock = &clock;
-        services.random = &random;
-        services.contentRoot = package;
-        services.dataDir = data;
-        context = std::make_unique<GameContext>(std::move(services));
+        makeContext();
     }
     ~KitGame() {
         context.reset();
@@ -109,12 +43,6 @@ struct KitGame {
     }
 
     Resvane::ResmgrNative& kit() { return Resvane::ResmgrNative::Instance(); }
-
-    static void write(const fs::path& file, const std::string& bytes) {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    static std::string read(const fs::path& file) { return readFileText(file).value_or("<none>"); }
 
     // Version lists of a folder of groups, at a version.
     static void lists(const fs::path& folder, std::int32_t version) {

@@ -1,58 +1,26 @@
 #pragma once
-// A whole game for the sound, asset and theme tests: a package folder of the
-// test's own making, a data folder, a world whose sound runs on simulated
-// time (and keeps what it mixes), preferences, templates and the context over
-// them. Each frame advances the sound, steps the resource kit when it is in
-// use, then the world, as the app does.
+// A whole game for the sound, asset and theme tests: the resource tests'
+// common ground, with a world whose sound runs on simulated time (and keeps
+// what it mixes) and templates rooted at the package folder. Each frame
+// advances the sound, steps the resource kit when it is in use, then the
+// world, as the app does.
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../core/game_fixture.h"
 #include "../platform/audio/wav_writer.h"
-#include "core/game_context.h"
+#include "package_game.h"
 #include "platform/audio/audio_system.h"
-#include "platform/base/clock.h"
-#include "platform/base/device_facts.h"
-#include "platform/base/message_dispatcher.h"
-#include "platform/base/preferences.h"
-#include "platform/base/random.h"
-#include "platform/base/settings.h"
-#include "platform/net/http_client.h"
-#include "platform/scene/template_library.h"
-#include "platform/scene/world.h"
 #include "resources/resmgr_native.h"
 
 namespace qv::game::test {
 
-namespace fs = std::filesystem;
-
-// A folder that goes with the test.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
-                ("qv-sound-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+// Sound systems made from here on are simulated.
+struct SimulatedSound {
+    SimulatedSound() { AudioSystem::setSimulatedByDefault(true); }
 };
 
 // Mono clips at 48 kHz.
@@ -60,53 +28,18 @@ inline std::vector<float> constantSamples(float value, double seconds) {
     return std::vector<float>(static_cast<std::size_t>(std::llround(seconds * 48000)), value);
 }
 
-struct SoundGame {
-    // Sound systems made from here on are simulated.
-    struct Simulated {
-        Simulated() { AudioSystem::setSimulatedByDefault(true); }
-    };
-
-    Simulated simulated;
-    LogCapture log;
-    TempDir root;
-    fs::path package = root.path() / "package";
-    fs::path data = root.path() / "data";
-    World world;
+// The simulated sound comes first, so that the world's sound is made simulated.
+struct SoundGame : SimulatedSound, PackageGame {
     AudioSystem& audio = world.service<AudioSystem>();
-    MessageDispatcher messages;
-    ManualClock clock;
-    Settings settings;
-    Random random{7};
-    DeviceFacts device;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<TemplateLibrary> templates;
-    std::unique_ptr<HttpClient> http;
-    std::unique_ptr<GameContext> context;
 
     SoundGame() {
-        fs::create_directories(package);
-        fs::create_directories(data);
         settings.loadText(
             "resource_url =\nvideo_api_url =\nvideo_api_key =\nmusic_dir =\n"
             "debug_keys = false\n",
             "test.ini");
-        preferences = std::make_unique<Preferences>(data);
         templates = std::make_unique<TemplateLibrary>(package);
-        http = std::make_unique<HttpClient>();
         audio.setCapture(true);
-        GameServices services;
-        services.world = &world;
-        services.preferences = preferences.get();
-        services.settings = &settings;
-        services.templates = templates.get();
-        services.messages = &messages;
-        services.http = http.get();
-        services.clock = &clock;
-        services.random = &random;
-        services.device = &device;
-        services.contentRoot = package;
-        services.dataDir = data;
-        context = std::make_unique<GameContext>(std::move(services));
+        makeContext();
     }
     ~SoundGame() {
         // The world's components may still reach game singletons as they go.
@@ -115,9 +48,7 @@ struct SoundGame {
 
     // A file of the package, its folders made.
     void file(const std::string& relative, const std::string& text) {
-        const fs::path at = package / relative;
-        fs::create_directories(at.parent_path());
-        std::ofstream(at, std::ios::binary) << text;
+        write(package / relative, text);
     }
     void wav(const std::string& relative, const std::vector<float>& samples) {
         const fs::path at = package / relative;

@@ -9,6 +9,7 @@
 #include "services/ads/banner_bg_wnd.h"
 #include "services/ads/house_ad_wnd.h"
 #include "services/ads/house_banner_wnd.h"
+#include "services/ads/shop_in_china.h"
 #include "services/ads_manager.h"
 #include "services_fixture.h"
 #include "ui/dialogs/dialog_support.h"
@@ -296,6 +297,35 @@ TEST_F(AdsTest, ABannerWithoutFillIsNeverShownAndIsAskedForAgainEveryThreeSecond
     EXPECT_EQ(AdsManager::GetBannerStatus(), AdNetwork::BANNER_STATUS::LOADING);
     AdsManager::CloseBanner();
     EXPECT_EQ(AdsManager::bannerRequests(), 0);
+}
+
+// Goods bought with videos count them per product and survive a restart; a
+// broken saved list is replaced by the built-in one.
+TEST_F(AdsTest, VideoGoodsCountTheirVideosAndAreEarnedAtTheirNumber) {
+    start();
+    {
+        ShopInChina shop;
+        ASSERT_EQ(shop.items().size(), 6u);
+        EXPECT_EQ(shop.GetAdTimes("diamond1"), "1");
+        EXPECT_EQ(shop.GetAdTimes("revivecoin3"), "0/4");
+        EXPECT_EQ(shop.GetAdTimes("gold"), "0");
+        EXPECT_FALSE(shop.AddAdTimes("gold"));
+        EXPECT_TRUE(shop.AddAdTimes("diamond1"));
+        EXPECT_FALSE(shop.AddAdTimes("diamond2"));
+        EXPECT_EQ(shop.GetAdTimes("diamond2"), "1/2");
+    }
+    restart(testDate());
+    {
+        ShopInChina shop;
+        EXPECT_EQ(shop.GetAdTimes("diamond2"), "1/2") << "the count was saved";
+        EXPECT_TRUE(shop.AddAdTimes("diamond2"));
+        EXPECT_EQ(shop.GetAdTimes("diamond2"), "0/2") << "earning it starts the count again";
+    }
+    game->preferences->setString(ShopInChina::kPrefKey, "{not json");
+    ShopInChina shop;
+    EXPECT_EQ(logged("catch shopchina error  use defualt data"), 1u);
+    EXPECT_EQ(shop.GetAdTimes("revivecoin2"), "0/2");
+    EXPECT_EQ(shop.items()[3].shoptype, 4);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/utils.h"
+#include "meta/ui_shop_tab_menus.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/canvas/text.h"
@@ -7,6 +9,7 @@
 #include "platform/canvas/toggle_group.h"
 #include "ui/lists/all_root_ui_view.h"
 #include "ui/lists/com_scene.h"
+#include "ui/lists/duvik_scroll_rect.h"
 #include "ui/lists/page_ui_scroll_rect.h"
 #include "ui/lists/ui_circular_scroll_view_auto_centered.h"
 #include "ui/lists/ui_tab_menus.h"
@@ -255,6 +258,48 @@ TEST_F(PagerTest, APageLocksEachGestureToItsFirstDirection) {
     EXPECT_FLOAT_EQ(rowX(v), 0);
     page.onEndDrag(e);
     EXPECT_FALSE(page.islock);
+}
+
+// The shop strip drives the stand-alone pager: a tab slides the pages, and
+// a page reached at once turns its tab on without sliding them again.
+TEST_F(PagerTest, TheShopStripDrivesTheStandAlonePager) {
+    Object* parent = UIRoot::Instance()->SafeLayer(ECanvasLayer::Main);
+    auto strip = UIItem::Make<UIShopTabMenus>(parent);
+    ASSERT_EQ(strip->tabCount(), 2);
+    auto labelColor = [&](int tab) {
+        return strip->GetToggle(tab)->object().getComponent<Text>()->color;
+    };
+    EXPECT_EQ(labelColor(0), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(labelColor(1), Utils::HexToColor(UIShopTabMenus::kOffColor));
+
+    Object& pager = world.create("Pager", parent);
+    RectTransform::of(pager).setSizeDelta({1080, 1200});
+    Object& viewport = world.create("Viewport", &pager);
+    RectTransform::of(viewport).setSizeDelta({1080, 1200});
+    world.create("Bar", &viewport);  // the first child is not a page
+    Object* pages[2];
+    for (int p = 0; p < 2; ++p) {
+        pages[p] = &world.create("Page" + std::to_string(p), &viewport);
+        RectTransform::of(*pages[p]).setAnchoredPosition({1080.0f * static_cast<float>(p), 0});
+    }
+    auto& duvik = pager.addComponent<DuvikScrollRect>();
+    duvik.viewport = &RectTransform::of(viewport);
+    duvik.tabMenu = strip;
+    frame();
+    auto pageX = [&](int p) { return pages[p]->transform().localPosition().x; };
+
+    strip->GetToggle(1)->setIsOn(true);
+    frames(0.3);
+    EXPECT_EQ(duvik.CurPage(), 1);
+    EXPECT_FLOAT_EQ(pageX(0), -1080);
+    EXPECT_FLOAT_EQ(pageX(1), 0);
+    EXPECT_EQ(labelColor(0), Utils::HexToColor(UIShopTabMenus::kOffColor));
+
+    duvik.GoToPage(0, true);
+    EXPECT_TRUE(strip->GetToggle(0)->isOn());
+    EXPECT_FALSE(strip->GetToggle(1)->isOn());
+    EXPECT_FLOAT_EQ(pageX(0), 0);
+    EXPECT_FLOAT_EQ(pageX(1), 1080);
 }
 
 }  // namespace

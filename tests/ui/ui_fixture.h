@@ -18,6 +18,7 @@
 #include "data/register_data_components.h"
 #include "platform/anim/anim_components.h"
 #include "platform/base/clock.h"
+#include "platform/base/device_facts.h"
 #include "platform/base/log.h"
 #include "platform/base/message_dispatcher.h"
 #include "platform/base/preferences.h"
@@ -56,6 +57,7 @@ class UiGame : public ::testing::Test {
         services.world = &world;
         services.messages = &messages;
         services.clock = &clock;
+        services.device = &device;
         services.settings = &settings;
         services.preferences = preferences.get();
         services.templates = templates.get();
@@ -131,6 +133,7 @@ class UiGame : public ::testing::Test {
     MessageDispatcher messages;
     ManualClock clock{0, WallTime{}};
     Settings settings;
+    DeviceFacts device;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<TemplateLibrary> templates;
     std::unique_ptr<GameContext> context;

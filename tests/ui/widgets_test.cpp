@@ -53,22 +53,8 @@ TEST_F(WidgetTest, TappingAStarRatesUpToIt) {
     EXPECT_EQ(UIStarFive::rateOf("big_star_10"), 11);
 }
 
+// The package's own row: its marks are the ones its template names.
 TEST_F(WidgetTest, TheRankRowShowsOneKindByPriority) {
-    auto slots = [](const char* group, bool onOff) {
-        std::string s = std::string("<object name=\"") + group + "\"><RectTransform/>";
-        for (int i = 0; i < 3; ++i)
-            s += "<object name=\"S" + std::to_string(i) + "\"><RectTransform/>" +
-                 (onOff ? "<object name=\"On\"><RectTransform/></object><object "
-                          "name=\"Off\"><RectTransform/></object>"
-                        : "") +
-                 "</object>";
-        return s + "</object>";
-    };
-    templates->addSource("ui/UIStarList",
-                         "<template><object name=\"UIStarList\"><RectTransform/>"
-                         "<UIStarList/>" +
-                             slots("Stars", false) + slots("Crowns", true) + slots("Cups", true) +
-                             slots("CDs", true) + "</object></template>");
     auto* row = UIMonoItem::Create<UIStarList>(nullptr, "UIStarList");
     ASSERT_NE(row, nullptr);
     Object& o = row->object();
@@ -81,6 +67,7 @@ TEST_F(WidgetTest, TheRankRowShowsOneKindByPriority) {
     EXPECT_FALSE(groupShown("Stars"));
     EXPECT_TRUE(on("Crowns", 1));
     EXPECT_FALSE(on("Crowns", 2));
+    EXPECT_TRUE(o.find("Crowns/S2/Off")->activeSelf());
     row->SetNum(1, 1, 1, 2);  // CDs first
     EXPECT_TRUE(groupShown("CDs"));
     EXPECT_FALSE(groupShown("Crowns"));
@@ -193,6 +180,37 @@ TEST_F(WidgetTest, AnItemListMakesRemovesAndReusesRows) {
     EXPECT_EQ(view->ItemCount(), 3);
     view->Clear();
     EXPECT_EQ(view->ItemCount(), 0);
+}
+
+// A row whose constructor takes its caption.
+class CaptionRow : public UITextItem {
+  public:
+    explicit CaptionRow(std::string caption = "none") : caption(std::move(caption)) {}
+    std::string caption;
+};
+
+TEST_F(WidgetTest, RowsComeFromTheConstructorAskedForAndAnArrayReusesByName) {
+    auto view =
+        UIItem::Make<UIScrollView<CaptionRow>>(UIRoot::Instance()->SafeLayer(ECanvasLayer::Main));
+    auto row = view->AddItem(1, std::tuple<std::string>("hello"), "First");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->caption, "hello");
+    EXPECT_EQ(row->SelfObject()->name(), "First");
+    EXPECT_EQ(view->AddItem(2)->caption, "none");
+    frame();
+    // Only the array form takes a child whose name merely holds the row's.
+    Object* holder = view->Control("ItemsList");
+    view->Clear();
+    frame();
+    world.create("OldUITextItemRow", holder);
+    view->AddItems(std::vector<int>{7});
+    EXPECT_EQ(view->ItemCount(), 0);
+    const int batch[] = {8, 9};
+    view->AddItems(batch);
+    frame();
+    EXPECT_EQ(view->ItemCount(), 2);
+    EXPECT_EQ(holder->children().size(), 2u);
+    EXPECT_EQ(holder->children()[0]->name(), "OldUITextItemRow");
 }
 
 }  // namespace

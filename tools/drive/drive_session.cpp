@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "level/judge/score_controller.h"
+#include "level/run/game_scene.h"
 #include "object_path.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_format.h"
@@ -18,6 +20,8 @@
 #include "platform/canvas/text.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/touch_input.h"
+#include "ui/window.h"
+#include "ui/window_manager.h"
 
 namespace qv::drive {
 namespace {
@@ -30,6 +34,38 @@ void printTree(const Object& o, int depth, std::string& out) {
     if (!o.activeSelf()) out += " (inactive)";
     out += '\n';
     for (const Object* c : o.children()) printTree(*c, depth + 1, out);
+}
+
+// The open windows in drawing order, a line each: class name, and
+// " (hidden)" for one that is registered but not shown.
+std::string openWindows() {
+    std::string out;
+    if (game::WindowManager::IsSortingOrderDirty()) game::WindowManager::Sort();
+    for (const auto& w : game::WindowManager::AllWindows()) {
+        if (!w) continue;
+        out += w->ClassName();
+        if (!w->Visible()) out += " (hidden)";
+        out += '\n';
+    }
+    return out;
+}
+
+// The running level's counts as one line of JSON; times in seconds.
+std::string runJson() {
+    using game::NoteBeatState;
+    const game::GameScene* level = game::GameScene::Instance();
+    int perfect = 0, good = 0, miss = 0;
+    if (level && level->mNotePointList)
+        for (const game::NotePoint& note : *level->mNotePointList) {
+            perfect += note.beatState == NoteBeatState::Perfect;
+            good += note.beatState == NoteBeatState::Good;
+            miss += note.beatState == NoteBeatState::Miss;
+        }
+    const game::ScoreController* sc = game::ScoreController::existing();
+    return fmt::format(
+        R"({{"score": {}, "perfect": {}, "good": {}, "miss": {}, "lives": {}, "stars": {}, "time": {}}})",
+        sc ? sc->score : 0, perfect, good, miss, sc ? sc->lifeNum : 0, sc ? sc->StarCount : 0,
+        formatFixed(level ? level->mPassedTime : 0.0, 3));
 }
 
 }  // namespace
@@ -108,6 +144,14 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         auto n = parseInt(a[0]);
         if (!n || *n < 0) return "monkey takes a count";
         return monkey(*n);
+    } else if (c.verb == "play") {
+        float late = 0;
+        if (!a.empty()) {
+            auto ms = parseFloat(a[0]);
+            if (!ms) return "play takes milliseconds";
+            late = *ms / 1000;
+        }
+        return play(late);
     } else if (c.verb == "open") {
         return open(a[0]);
     } else {
@@ -123,6 +167,14 @@ std::optional<std::string> DriveSession::print(const Command& c, std::string& va
         for (const Object* root : app_.world().roots()) printTree(*root, 0, value);
         return std::nullopt;
     }
+    if (what == "windows") {
+        value = openWindows();
+        return std::nullopt;
+    }
+    if (what == "run") {
+        value = runJson();
+        return std::nullopt;
+    }
     if (what == "pref") {
         if (arg.empty()) return "print pref needs a KEY";
         value = app_.preferences().getString(arg);
@@ -136,7 +188,7 @@ std::optional<std::string> DriveSession::print(const Command& c, std::string& va
         value = text->text;
         return std::nullopt;
     }
-    return fmt::format("cannot print '{}' (tree, text PATH, pref KEY)", what);
+    return fmt::format("cannot print '{}' (windows, run, tree, text PATH, pref KEY)", what);
 }
 
 bool DriveSession::shows(const std::string& path) const {
@@ -241,6 +293,90 @@ std::optional<std::string> DriveSession::monkey(int count) {
         }
         settle();
     }
+    return std::nullopt;
+}
+
+}  // namespace qv::drive
+
+namespace qv::drive {
+namespace {
+
+constexpr double kRunStartLimit = 60;  // s of game time for the run to begin
+constexpr double kRunTail = 120;       // s past the last note before play gives up
+
+// One lane finger of `play`: up, tapping (released in the next frame), or
+// held until a song time.
+struct LaneFinger {
+    bool down = false;
+    bool releaseNext = false;  // a tap: up again in the next frame
+    float holdUntil = -1;      // a hold: up once the song time passes this, s
+};
+
+}  // namespace
+
+std::optional<std::string> DriveSession::play(float lateSeconds) {
+    using game::GameScene;
+    using game::NotePoint;
+    using game::NotePointType;
+    auto level = [] { return GameScene::Instance(); };
+    long limit = std::lround(kRunStartLimit * options_.fps);
+    while (limit-- > 0 && level() && !level()->IsPlaying) frame();
+    if (!level() || !level()->IsPlaying) return "no run is playing";
+    std::vector<NotePoint>* notes = level()->mNotePointList;
+    if (!notes) return "the level has no notes";
+    const float lastEnd = notes->empty() ? 0 : notes->back().endTime;
+    std::vector<bool> pressed(notes->size(), false);
+    LaneFinger fingers[2];
+    const double frameSeconds = 1.0 / options_.fps;
+    limit = std::lround((lastEnd + kRunTail) * options_.fps);
+    for (; limit > 0; --limit) {
+        GameScene* run = level();
+        if (!run || run->isEnd) break;
+        // Each press lands in the frame whose song time is nearest to its due time.
+        const float now = run->mPassedTime;
+        const float step = run->IsPlaying
+                               ? static_cast<float>(frameSeconds) * app_.world().time().timeScale
+                               : 0.0f;
+        const float next = now + step;
+        // A finger lifts in its own frame; it can press again in the next.
+        bool free[2] = {true, true};
+        for (int lane = 0; lane < 2; ++lane) {
+            LaneFinger& f = fingers[lane];
+            if (!f.down) continue;
+            free[lane] = false;
+            if (f.releaseNext || (f.holdUntil >= 0 && now > f.holdUntil)) {
+                touches_.release(lane == 0 ? LaneSide::Left : LaneSide::Right);
+                f = {};
+            }
+        }
+        for (std::size_t i = 0; i < notes->size() && run->IsPlaying; ++i) {
+            NotePoint& note = (*notes)[i];
+            if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb)
+                continue;
+            const int lane = note.line == 1 ? 0 : 1;
+            const float due = note.beginTime + lateSeconds;
+            if (!free[lane] || next + step * 0.5f < due) continue;
+            LaneFinger& f = fingers[lane];
+            if (note.mType == NotePointType::Boss) {
+                // A boss takes taps all through its span.
+                if (now > note.endTime) continue;
+            } else if (pressed[i]) {
+                continue;
+            } else {
+                pressed[i] = true;
+                if (note.IsHold()) f.holdUntil = std::max(f.holdUntil, note.endTime);
+            }
+            if (!f.down) {
+                touches_.press(lane == 0 ? LaneSide::Left : LaneSide::Right);
+                f.down = true;
+            }
+        }
+        for (LaneFinger& f : fingers) f.releaseNext = f.down && f.holdUntil < 0;
+        frame();
+    }
+    for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
+    frame();
+    if (level() && !level()->isEnd) return "the run did not end";
     return std::nullopt;
 }
 

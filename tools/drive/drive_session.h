@@ -42,6 +42,7 @@ class DriveSession {
     std::optional<std::string> open(const std::string& name);
     std::optional<std::string> shot(const std::string& file);
     std::optional<std::string> monkey(int count);
+    std::optional<std::string> play(float lateSeconds);
 
     // The object's on-screen centre if it can take a touch there, else why not.
     std::optional<std::string> touchPoint(const std::string& path, glm::vec2& at);

@@ -97,7 +97,8 @@ std::vector<ChartProblem> checkChartRules(const std::vector<ChartRow>& rows,
         lanes[r.lane() - 1].push_back({r.startMs, r.endOrStart(), i, false});
         if (r.item == kBomb) lanes[2 - r.lane()].push_back({r.startMs, r.startMs, i, true});
     }
-    for (auto& lane : lanes) {
+    for (int laneIndex = 0; laneIndex < 2; ++laneIndex) {
+        auto& lane = lanes[laneIndex];
         std::stable_sort(lane.begin(), lane.end(), [](const Occupancy& a, const Occupancy& b) {
             return a.startMs < b.startMs;
         });
@@ -107,7 +108,7 @@ std::vector<ChartProblem> checkChartRules(const std::vector<ChartRow>& rows,
             if (b.startMs - a.endMs <= limits.touchWindowMs)
                 report("lane gap", b.startMs,
                        fmt::format("{} ms after the {} before it on lane {}", b.startMs - a.endMs,
-                                   a.bomb ? "bomb" : "note", rows[b.row].lane() == 1 ? 1 : 2));
+                                   a.bomb ? "bomb" : "note", laneIndex + 1));
         }
     }
     return problems;

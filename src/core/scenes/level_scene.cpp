@@ -1,10 +1,29 @@
 #include "core/scenes/level_scene.h"
 
+#include <exception>
+#include <memory>
+
+#include "core/game_log.h"
 #include "core/global_func.h"
+#include "core/timer.h"
+#include "data/account.h"
+#include "data/actor_data.h"
 #include "data/data_manager.h"
+#include "data/scene_data.h"
+#include "data/shop_skin_data.h"
+#include "data/song_data.h"
+#include "data/table_error.h"
+#include "data/table_parser.h"
 #include "data/ui_localization.h"
+#include "level/note_asset_manager.h"
+#include "level/run/game_scene.h"
+#include "level/run/scene_controller.h"
 #include "platform/scene/component_ref.h"
+#include "resources/package_template.h"
+#include "resources/sound_asset_manager.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/dialogs/loading_wnd.h"
+#include "ui/sound_manager.h"
 
 namespace qv::game {
 namespace {
@@ -19,6 +38,48 @@ LevelStatics& levelStatics() {
 }
 
 void ignore(const Message&) {}
+
+constexpr int kCatStoryScene = 2006;  // its runner is always actor 3002
+constexpr int kCatStoryActor = 3002;
+constexpr int kStarsPerChart = 3;
+constexpr const char* kFailHint = "net_connection_failed";
+constexpr const char* kDeletedHint = "diy_delete";
+
+// The note decorations of the run, loaded from "SceneObject/" + name.
+constexpr const char* kSceneObjectPrefabs[] = {
+    "Diamond",     "StarPoint",          "CrownPoint", "CheckPoint", "CheckPoint_Thai", "Bomb",
+    "BossHurtAni", "BossHurtAni_shuimo", "CDPoint",    "CupPoint",   "headPhonePoint"};
+
+// What the loads of a build report back, frame by frame.
+struct BuildLoads {
+    int chartCount = -1;  // charts ready, minus one
+    bool chartWait = true;
+    int musicResult = -1;
+    bool musicWait = true;
+};
+
+void setLoadingProgress(int value) {
+    if (LoadingWnd::Exist()) LoadingWnd::Instance()->UpdateProgress(value);
+}
+
+// The runner's model: the actor of the worn outfit (scene 2006 has its own).
+std::string runnerModel(const SceneData& scene) {
+    const ActorData* actor = nullptr;
+    if (scene.Id == kCatStoryScene) {
+        actor = ActorDataManager::Instance().GetItem(kCatStoryActor);
+    } else if (const Account* account = DataManager::mAccount()) {
+        if (const ShopSkinData* outfit =
+                ShopSkinDataManager::Instance().GetItem(account->GetSelectedSkinId()[0]))
+            actor = ActorDataManager::Instance().GetItem(outfit->actorId);
+    }
+    return actor ? actor->Model : std::string();
+}
+
+std::size_t countStars(const std::vector<NoteData>& rows) {
+    std::size_t stars = 0;
+    for (const NoteData& row : rows) stars += row.NodeType == NotePointType::Star;
+    return stars;
+}
 
 }  // namespace
 
@@ -48,13 +109,165 @@ Routine LevelScene::StartSetup() {
     co_await BaseScene::StartSetup();
 }
 
+std::vector<NoteData> LevelScene::GetNoteDataList(const std::string& notes, bool isDIY) {
+    auto& charts = NoteAssetManager::Instance();
+    const std::string* text = isDIY ? charts.LoadDIY(notes) : charts.Load(notes);
+    std::vector<NoteData> list;
+    if (!text) {
+        GameLog::Error("(LevelScene) Note {0} Text Not Loaded!!!!", notes);
+        return list;
+    }
+    std::optional<std::vector<NoteData>> rows = TableParser::ParseValue<NoteData>(*text);
+    if (!rows || rows->empty()) {
+        GameLog::Error("(LevelScene) Note {0} Text Parser Error!!!!", notes);
+        return list;
+    }
+    list.reserve(rows->size() + rows->size() / 8);
+    for (NoteData& row : *rows) {
+        row.Init();
+        if (list.size() >= 2 && row.StartTime < list.back().StartTime)
+            GameLog::Error("error time note!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        list.push_back(row);
+        if (row.Item == "B") {
+            NoteData bomb = row.Copy();
+            bomb.Line = row.MirroredLine();
+            bomb.NodeType = NotePointType::Bomb;
+            list.push_back(std::move(bomb));
+        }
+    }
+    return list;
+}
+
+void LevelScene::PreLoadPrefabs(SceneInitData& initData) {
+    initData.prefabDic.clear();
+    initData.prefabDic["FeverParticles"] = loadPackageTemplate("Effect", "FeverParticles");
+    for (const char* name : kSceneObjectPrefabs)
+        initData.prefabDic[name] = loadPackageTemplate("SceneObject", name);
+}
+
 Routine LevelScene::BuildLevel() {
-    const auto& song = DataManager::PlaySong();
-    isDIY = song && song->SongId < 0;
-    // The level runtime that plays a chart comes later; until then no song
-    // can be had.
-    if (DataManager::IsNeedTutorial()) levelStatics().tutorialBuildFailed = true;
-    co_await Fail("net_connection_failed");
+    const std::shared_ptr<SongData> song = DataManager::PlaySong();
+    if (!song) {
+        GameLog::Error("no song to play");
+        co_await Fail(kFailHint);
+    }
+    isDIY = song->SongId < 0;
+    const SceneData* sceneRow = SceneDataManager::Instance().GetItem(song->Scene);
+    if (!sceneRow) {
+        GameLog::Error("Play Scene == Null {0}", song->Scene);
+        co_await Fail(kFailHint);
+    }
+    const SceneData scene = *sceneRow;
+    const bool tutorial = DataManager::IsNeedTutorial();
+    if (tutorial) {
+        // The first-run lesson is the tutorial's to start: its story opens
+        // the level and begins the set-up itself. Without the tutorial the
+        // lesson cannot be played, and Home opens the library instead.
+        levelStatics().tutorialBuildFailed = true;
+        co_await Fail(kFailHint);
+    }
+    const std::string model = runnerModel(scene);
+    GlobalFunc::StopBackgroudLoad("");
+    setLoadingProgress(0);
+
+    std::vector<std::string> names{song->Note};
+    if (song->ExistHardLevel == 1) names.push_back(song->Note + "_h");
+    auto loads = std::make_shared<BuildLoads>();
+    if (isDIY) {
+        NoteAssetManager::Instance().PreLoadDIY("");
+    } else {
+        const int needed = static_cast<int>(names.size());
+        NoteAssetManager::Instance().Preload(names, [loads, needed](int index) {
+            if (index >= 0) ++loads->chartCount;
+            if (loads->chartCount + 1 == needed) loads->chartWait = false;
+        });
+        const int songType = song->Type;
+        SoundAssetManager::Instance().Preload(
+            {song->File},
+            [loads](int index) {
+                loads->musicResult = index;
+                loads->musicWait = false;
+                setLoadingProgress(0);
+            },
+            [songType](float progress) {
+                if (!LoadingWnd::Exist()) return;
+                LoadingWnd::Instance()->UpdateProgress(static_cast<int>(progress * 100));
+                LoadingWnd::Instance()->showLoadingTips(songType);
+            });
+        Timer::Instance().AddTimeEvent(std::make_shared<TimeEvent>(
+            CallbackOwner(*this), kShowReturnSeconds,
+            [] {
+                if (LoadingWnd::Exist()) LoadingWnd::Instance()->ShowReturn(true);
+            },
+            1, 0.0f));
+        float waited = 0;
+        while (loads->musicWait || loads->chartWait) {
+            waited += time().deltaTime;
+            if (waited > kLoadTimeoutSeconds) break;
+            co_await nextFrame();
+        }
+        if (loads->musicResult < 0 || loads->chartCount < needed - 1) {
+            GameLog::Error("the charts or the audio of song {0} did not load", song->SongId);
+            setLoadingProgress(0);
+            co_await Fail(kFailHint);
+        }
+    }
+
+    SceneLoad sceneLoad = GlobalFunc::LoadScene(scene.Name, SceneLoadMode::Additive);
+    co_await waitUntil([sceneLoad] { return sceneLoad.done(); });
+    if (sceneLoad.failed()) {
+        GameLog::Error("the scenery scene {0} of song {1} did not load: {2}", scene.Name,
+                       song->SongId, sceneLoad.error());
+        co_await Fail(kFailHint);
+    }
+
+    ClipPtr clip;
+    if (isDIY && song->Type != 1) {
+        bool clipWait = true;
+        SoundAssetManager::Instance().PreLoadDIY(song->File, [&clipWait] { clipWait = false; });
+        co_await waitWhile([&clipWait] { return clipWait; });
+        clip = SoundAssetManager::Instance().AudioDIY;
+        if (!clip || clip->frames() == 0) co_await Fail(kDeletedHint);
+        SoundManager::Instance().audioDIY = clip;
+    } else if (!isDIY) {
+        clip = SoundAssetManager::Instance().Load(song->File);
+    }
+    if (clip) DataManager::PlaySongLength() = static_cast<float>(clip->lengthSeconds());
+    GlobalFunc::SetActiveScene(scene.Name);
+
+    SceneInitData initData;
+    initData.sceneName = scene.Name;
+    initData.musicName = song->File;
+    try {
+        initData.noteDataList = GetNoteDataList(names[0], isDIY);
+        if (names.size() > 1) initData.hardNoteDataList = GetNoteDataList(names[1], isDIY);
+    } catch (const TableError& error) {
+        GameLog::Error("the chart of song {0} cannot be read: {1}", song->SongId, error.what());
+        initData.noteDataList.clear();
+    }
+    if (countStars(initData.noteDataList) != kStarsPerChart) {
+        GameLog::Error("the chart {0} does not hold exactly {1} stars", names[0], kStarsPerChart);
+        co_await Fail(kFailHint);
+    }
+    if (!clip && !initData.noteDataList.empty() && DataManager::PlaySongLength() <= 0)
+        DataManager::PlaySongLength() = initData.noteDataList.back().StartTime;
+    initData.playerSpeed = static_cast<float>(song->RunSpeed);
+    initData.groundSpeed = static_cast<float>(song->RunSpeed) - 10;
+    const std::vector<std::string> obstacles = scene.Obstacles();
+    initData.obstacleName = "SceneObject/" + (obstacles.empty() ? std::string() : obstacles.back());
+    PreLoadPrefabs(initData);
+
+    GameScene* level = nullptr;
+    try {
+        level = SceneController::InitGameScene(model, std::move(initData));
+    } catch (const std::exception& error) {
+        GameLog::Error("the level of song {0} cannot be set up: {1}", song->SongId, error.what());
+    }
+    if (!level) co_await Fail(kFailHint);
+    GlobalFunc::StopBackMusic();
+    DataManager::SetLastPlaySongId(song->SongId);
+    const Ref<GameScene> built = level;
+    co_await waitUntil([built] { return !built || built->isFeverInited; });
 }
 
 Routine LevelScene::Fail(std::string hintKey) {

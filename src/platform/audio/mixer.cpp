@@ -108,6 +108,16 @@ struct Mixer::Command {
     bool paused = false;
 };
 
+namespace {
+
+Mixer::Command commandOf(Mixer::Command::Kind kind) {
+    Mixer::Command c;
+    c.kind = kind;
+    return c;
+}
+
+}  // namespace
+
 // A position that holds from a mixer frame on, moving at a steady rate.
 struct Anchor {
     std::int64_t frame = 0;
@@ -222,6 +232,16 @@ const Mixer::Slot* Mixer::live(VoiceId id) const {
     return const_cast<Mixer*>(this)->live(id);
 }
 
+Mixer::Slot* Mixer::sendTo(VoiceId id, Command command) {
+    Slot* slot = live(id);
+    if (!slot) return nullptr;
+    command.slot = id.slot;
+    command.generation = id.generation;
+    command.sequence = slot->sequence = ++sequence_;
+    send(command);
+    return slot;
+}
+
 VoiceId Mixer::play(const VoiceParams& params) {
     if (!params.clip || params.clip->frames() <= 0) return {};
     if (params.clip->streamed() && !streams_) {
@@ -274,102 +294,65 @@ void Mixer::stop(VoiceId id) {
     Slot* slot = live(id);
     if (!slot || slot->stopped) return;
     slot->stopped = true;
-    Command c;
-    c.kind = Command::Kind::Stop;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = ++sequence_;
-    send(c);
+    sendTo(id, commandOf(Command::Kind::Stop));
 }
 
 void Mixer::stopAll() {
     for (std::uint32_t index : liveSlots_) slots_[index].stopped = true;
-    Command c;
-    c.kind = Command::Kind::StopAll;
+    Command c = commandOf(Command::Kind::StopAll);
     c.sequence = ++sequence_;
     send(c);
 }
 
 void Mixer::setGain(VoiceId id, float gain) {
-    Slot* slot = live(id);
-    if (!slot) return;
-    Command c;
-    c.kind = Command::Kind::Gain;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = ++sequence_;
+    Command c = commandOf(Command::Kind::Gain);
     c.gain = std::max(0.0f, gain);
-    send(c);
+    sendTo(id, c);
 }
 
 void Mixer::setPitch(VoiceId id, float pitch) {
-    Slot* slot = live(id);
-    if (!slot) return;
-    Command c;
-    c.kind = Command::Kind::Pitch;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = ++sequence_;
+    Command c = commandOf(Command::Kind::Pitch);
     c.pitch = std::max(0.0f, pitch);
-    send(c);
+    sendTo(id, c);
 }
 
 void Mixer::setLoop(VoiceId id, bool loop) {
-    Slot* slot = live(id);
-    if (!slot) return;
-    slot->loop = loop;
-    Command c;
-    c.kind = Command::Kind::Loop;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = ++sequence_;
+    Command c = commandOf(Command::Kind::Loop);
     c.flag = loop;
-    send(c);
+    if (Slot* slot = sendTo(id, c)) slot->loop = loop;
 }
 
 void Mixer::setPaused(VoiceId id, bool paused) {
     Slot* slot = live(id);
     if (!slot || slot->paused == paused) return;
     slot->paused = paused;
-    Command c;
-    c.kind = Command::Kind::Pause;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = ++sequence_;
+    Command c = commandOf(Command::Kind::Pause);
     c.flag = paused;
-    send(c);
+    sendTo(id, c);
 }
 
 void Mixer::seek(VoiceId id, double clipFrame) {
     Slot* slot = live(id);
     if (!slot) return;
     slot->requestedPosition = std::clamp(clipFrame, 0.0, double(slot->clip->frames()));
-    Command c;
-    c.kind = Command::Kind::Seek;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = slot->positionSequence = ++sequence_;
+    Command c = commandOf(Command::Kind::Seek);
     c.value = slot->requestedPosition;
-    send(c);
+    sendTo(id, c);
+    slot->positionSequence = slot->sequence;
 }
 
 void Mixer::keepOutput(VoiceId id) {
     Slot* slot = live(id);
     if (!slot || slot->tap) return;
     slot->tap = std::make_unique<RecentOutput>();
-    Command c;
-    c.kind = Command::Kind::Tap;
-    c.slot = id.slot;
-    c.generation = id.generation;
-    c.sequence = slot->sequence = ++sequence_;
+    Command c = commandOf(Command::Kind::Tap);
     c.tap = slot->tap.get();
-    send(c);
+    sendTo(id, c);
 }
 
 void Mixer::setMasterGain(float gain) {
     masterGain_ = std::max(0.0f, gain);
-    Command c;
-    c.kind = Command::Kind::Master;
+    Command c = commandOf(Command::Kind::Master);
     c.sequence = ++sequence_;
     c.gain = masterGain_;
     send(c);

@@ -113,6 +113,9 @@ class Mixer {
     void send(Command command);
     Slot* live(VoiceId id);
     const Slot* live(VoiceId id) const;
+    // Numbers a command to a live voice and sends it; the voice's slot, or
+    // none when the voice is gone (nothing is sent then).
+    Slot* sendTo(VoiceId id, Command command);
     void apply(const Command& command, std::int64_t blockStart);
     void mixVoice(Voice& voice, float* out, int frames, std::int64_t blockStart);
     void publish(Voice& voice);

@@ -132,7 +132,12 @@ std::size_t MessageDispatcher::send(const void* sender, std::string_view filter,
         ++called;
         listener->handler(message);
     }
-    if (called == 0) log::warn("MessageDispatcher: Unhandled Message of type {}", type);
+    if (called == 0) {
+        if (unhandled_)
+            unhandled_(type);
+        else
+            log::warn("MessageDispatcher: Unhandled Message of type {}", type);
+    }
     return called;
 }
 

@@ -163,6 +163,11 @@ class MessageDispatcher {
     // Listeners in effect for type (not counting pending changes or dead owners).
     std::size_t listenerCount(std::string_view type) const;
 
+    // Where a send that nobody heard is reported, in place of the warning
+    // above (one report per send). Empty: the warning again.
+    using UnhandledReport = std::function<void(std::string_view type)>;
+    void setUnhandledReport(UnhandledReport report) { unhandled_ = std::move(report); }
+
   private:
     template <auto Method>
     struct MethodId {
@@ -208,6 +213,7 @@ class MessageDispatcher {
 
     std::map<std::string, ListenerList, std::less<>> listeners_;
     std::vector<PendingChange> pending_;
+    UnhandledReport unhandled_;
 };
 
 }  // namespace qv

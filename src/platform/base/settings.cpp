@@ -56,6 +56,7 @@ std::vector<SettingSpec> standardSettingSpecs() {
         {"policy_storage_url", SettingType::String, false},
         {"privacy_token", SettingType::String, true},
         {"contact_token", SettingType::String, true},
+        {"leaderboard_id", SettingType::String, true},
     };
 }
 

@@ -8,8 +8,6 @@
 #include "platform/scene/world.h"
 #include "ui/dialogs/auto_close.h"
 #include "ui/dialogs/dialog_support.h"
-#include "ui/event_trigger_listener.h"
-#include "ui/text_get_size.h"
 
 namespace qv::game {
 namespace {
@@ -79,13 +77,7 @@ Object* MessageBoxWnd::grayFilter() const {
 }
 
 bool MessageBoxWnd::OnOpen() {
-    mWindowStyle = mWindowStyle + (WindowStyle::KeepOriginal | WindowStyle::Background);
-    if (Object* w = WndObject()) {
-        glm::vec3 p = w->transform().localPosition();
-        p.z = kLocalZ;
-        w->transform().setLocalPosition(p);
-    }
-    WindowBase::OnOpen();
+    BoxWindow::OnOpen();
     Init();
     SetWndStyle();
     SetWndStyleExt();
@@ -106,21 +98,12 @@ void MessageBoxWnd::Init() {
     Object* filter = Control("Alpha");
     mGrayFilter = filter ? filter->id() : ObjectId{};
     bindButtons();
-    if (close)
-        EventTriggerListener::Get(*close).onPointerClick = [this](PointerEventData& e) {
-            OnClickIbtnCancle(e.pressObject());
-        };
+    dialog::onClick(close, [this](Object* pressed) { OnClickIbtnCancle(pressed); });
 }
 
 void MessageBoxWnd::bindButtons() {
-    if (Object* ok = okButton())
-        EventTriggerListener::Get(*ok).onPointerClick = [this](PointerEventData& e) {
-            OnClickIbtnSure(e.pressObject());
-        };
-    if (Object* cancel = cancelButton())
-        EventTriggerListener::Get(*cancel).onPointerClick = [this](PointerEventData& e) {
-            OnClickIbtnCancle(e.pressObject());
-        };
+    dialog::onClick(okButton(), [this](Object* pressed) { OnClickIbtnSure(pressed); });
+    dialog::onClick(cancelButton(), [this](Object* pressed) { OnClickIbtnCancle(pressed); });
 }
 
 void MessageBoxWnd::ChangeWndStyleExt(bool back, bool ok, bool cancel) {
@@ -261,33 +244,15 @@ void MessageBoxWnd::Show(const std::string& title, const std::string& content, S
     dialog::setText(mTitle.get(), title);
     dialog::setText(mBtnOKText.get(), btnOkText);
     dialog::setText(mBtnCancleText.get(), btnCancelText);
-    if (needShowIcon)
-        if (Object* line = Control("underLine", cancel))
-            if (auto* rt = RectTransform::find(line)) {
-                Text* label = mBtnCancleText.get();
-                float width = label ? label->preferredWidth() : 0;
-                if (label)
-                    if (auto* size = label->object().getComponent<TextGetSize>())
-                        width = size->GetSize().x;
-                rt->setSizeDelta({width + kUnderlineMargin, rt->sizeDelta().y});
-            }
+    if (needShowIcon) dialog::fitUnderline(cancel, mBtnCancleText.get(), kUnderlineMargin);
     OnClickedOk = std::move(okEvent);
     OnClickedCancle = std::move(cancelEvent);
     settleTexts();
 }
 
-std::string MessageBoxWnd::Title() const {
-    return dialog::textValue(mTitle.get());
-}
 void MessageBoxWnd::SetTitle(const std::string& text) {
-    dialog::setText(mTitle.get(), text);
+    BoxTexts::SetTitle(text);
     settleTexts();
-}
-std::string MessageBoxWnd::Content() const {
-    return dialog::textValue(mContent.get());
-}
-void MessageBoxWnd::SetContent(const std::string& text) {
-    dialog::setText(mContent.get(), text);
 }
 std::string MessageBoxWnd::BtnOKContent() const {
     return dialog::textValue(mBtnOKText.get());
@@ -311,21 +276,15 @@ void MessageBoxWnd::OnClickIbtnCancle(Object* pressed) {
 }
 
 void MessageBoxWnd::press(bool ok, Object* pressed) {
-    dialog::playClick();
-    // Both are cleared before either runs its course: a callback that opens
-    // another box (or closes this one) never sees them again.
-    OnClickOK callback = ok ? std::move(OnClickedOk) : std::move(OnClickedCancle);
-    OnClickedOk = nullptr;
-    OnClickedCancle = nullptr;
-    if (callback) callback(pressed);
+    dialog::pressOnce(ok ? OnClickedOk : OnClickedCancle, ok ? OnClickedCancle : OnClickedOk,
+                      pressed);
     Close();
 }
 
 bool MessageBoxWnd::OnClose() {
     styles().style = Style::OK_CANCLE;
     styles().styleExt = StyleExt::Solid;
-    if (OnCloseEvent) OnCloseEvent(nullptr);
-    return WindowBase::OnClose();
+    return BoxWindow::OnClose();
 }
 
 }  // namespace qv::game

@@ -16,24 +16,23 @@
 
 #include "platform/canvas/text.h"
 #include "platform/scene/component_ref.h"
-#include "ui/window.h"
+#include "ui/dialogs/box_window.h"
 
 namespace qv::game {
 
-class MessageBoxWnd : public Window<MessageBoxWnd> {
+class MessageBoxWnd : public BoxWindow<MessageBoxWnd> {
   public:
     enum class Style { OK_CANCLE = 0, OK = 1, CANCLE = 2, NONE = 3 };
     enum class StyleExt { Toast = 0, Alpha = 1, Solid = 2 };
     // The pressed object (none when run on close).
-    using OnClickOK = std::function<void(Object*)>;
-    using OnClickCancle = std::function<void(Object*)>;
+    using OnClickCancle = dialog::Callback;
 
     static constexpr const char* OKBtnLable = "MessageBox_Button_Confirm";
     static constexpr const char* CancleBtnLable = "MessageBox_Button_Cancel";
     static constexpr float kToastSeconds = 2;  // a toast's life, game time
     static constexpr float kFadeDelay = 1;     // Alpha: seconds before the fade
     static constexpr float kFadeSeconds = 1;
-    static constexpr float kLocalZ = -150;
+    static constexpr float kLocalZ = dialog::kBoxLocalZ;
 
     // Class-wide styles of the next opening.
     static Style MsgBoxStyle();
@@ -58,26 +57,18 @@ class MessageBoxWnd : public Window<MessageBoxWnd> {
               const std::string& btnOkText, const std::string& btnCancelText, OnClickOK okEvent,
               OnClickCancle cancelEvent, bool needShowIcon);
 
-    std::string Title() const;
+    // An empty title gives its room to the content.
     void SetTitle(const std::string& text);
-    std::string Content() const;
-    void SetContent(const std::string& text);
     std::string BtnOKContent() const;
     void SetBtnOKContent(const std::string& text);
     std::string BtnCancleContent() const;
     void SetBtnCancleContent(const std::string& text);
 
-    OnClickOK OnClickedOk;
     OnClickCancle OnClickedCancle;
-    OnClickOK OnCloseEvent;  // run on close with no object
-    ECanvasLayer mCanvasLayer = ECanvasLayer::MessageBox;
 
     Object* okButton() const;
     Object* cancelButton() const;
     Object* grayFilter() const;
-
-    ECanvasLayer CanvasLayer() const override { return mCanvasLayer; }
-    bool CanBeActiveWindow() const override { return false; }
 
     // "{0}", "{1}", ... of text replaced by args in order.
     static std::string formatArgs(const std::string& text, const std::vector<std::string>& args);
@@ -100,7 +91,7 @@ class MessageBoxWnd : public Window<MessageBoxWnd> {
     void OnClickIbtnCancle(Object* pressed);
     void press(bool ok, Object* pressed);
 
-    Ref<Text> mTitle, mContent, mBtnOKText, mBtnCancleText;
+    Ref<Text> mBtnOKText, mBtnCancleText;
     ObjectId mBtnOK, mBtnCancle, mCloseBtn, mGrayFilter;
 };
 

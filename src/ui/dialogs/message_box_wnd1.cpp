@@ -1,21 +1,13 @@
 #include "ui/dialogs/message_box_wnd1.h"
 
 #include "data/ui_localization.h"
-#include "platform/canvas/rect_transform.h"
 #include "songimport/video_player_wnd.h"
 #include "ui/dialogs/dialog_support.h"
-#include "ui/event_trigger_listener.h"
 
 namespace qv::game {
 
 bool MessageBoxWnd1::OnOpen() {
-    mWindowStyle = mWindowStyle + (WindowStyle::KeepOriginal | WindowStyle::Background);
-    if (Object* w = WndObject()) {
-        glm::vec3 p = w->transform().localPosition();
-        p.z = -150;
-        w->transform().setLocalPosition(p);
-    }
-    WindowBase::OnOpen();
+    BoxWindow::OnOpen();
     if (Window<VideoPlayerWnd>::Exist()) Window<VideoPlayerWnd>::Instance()->HidePage();
     Init();
     return true;
@@ -34,23 +26,14 @@ void MessageBoxWnd1::Init() {
     mGrayFilter = filter ? filter->id() : ObjectId{};
     mBtnCancleText = dialog::textOf(Control("Text", cancel));
     bindButtons();
-    if (close)
-        EventTriggerListener::Get(*close).onPointerClick = [this](PointerEventData& e) {
-            press(false, e.pressObject());
-        };
+    dialog::onClick(close, [this](Object* pressed) { press(false, pressed); });
 }
 
 void MessageBoxWnd1::bindButtons() {
     Object* w = WndObject();
     if (!w) return;
-    if (Object* reward = w->world().get(mBtnOK))
-        EventTriggerListener::Get(*reward).onPointerClick = [this](PointerEventData& e) {
-            press(true, e.pressObject());
-        };
-    if (Object* cancel = w->world().get(mBtnCancle))
-        EventTriggerListener::Get(*cancel).onPointerClick = [this](PointerEventData& e) {
-            press(false, e.pressObject());
-        };
+    dialog::onClick(w->world().get(mBtnOK), [this](Object* pressed) { press(true, pressed); });
+    dialog::onClick(w->world().get(mBtnCancle), [this](Object* pressed) { press(false, pressed); });
 }
 
 void MessageBoxWnd1::Show(const std::string& content) {
@@ -68,25 +51,10 @@ void MessageBoxWnd1::Show(const std::string& title, const std::string& content,
     dialog::setText(mBtnCancleText.get(), btnCancelText);
     OnClickedOk = std::move(okEvent);
     OnClickedCancle = std::move(cancelEvent);
-    if (Object* line =
-            Control("underLine", WndObject() ? WndObject()->world().get(mBtnCancle) : nullptr))
-        if (auto* rt = RectTransform::find(line))
-            if (Text* label = mBtnCancleText.get())
-                rt->setSizeDelta({label->preferredWidth(), rt->sizeDelta().y});
+    dialog::fitUnderline(WndObject() ? WndObject()->world().get(mBtnCancle) : nullptr,
+                         mBtnCancleText.get(), 0);
 }
 
-std::string MessageBoxWnd1::Title() const {
-    return dialog::textValue(mTitle.get());
-}
-void MessageBoxWnd1::SetTitle(const std::string& text) {
-    dialog::setText(mTitle.get(), text);
-}
-std::string MessageBoxWnd1::Content() const {
-    return dialog::textValue(mContent.get());
-}
-void MessageBoxWnd1::SetContent(const std::string& text) {
-    dialog::setText(mContent.get(), text);
-}
 std::string MessageBoxWnd1::BtnCancleContent() const {
     return dialog::textValue(mBtnCancleText.get());
 }
@@ -95,18 +63,15 @@ void MessageBoxWnd1::SetBtnCancleContent(const std::string& text) {
 }
 
 void MessageBoxWnd1::press(bool ok, Object* pressed) {
-    dialog::playClick();
-    OnClickOK callback = ok ? std::move(OnClickedOk) : std::move(OnClickedCancle);
-    OnClickedOk = nullptr;
-    OnClickedCancle = nullptr;
-    if (callback) callback(pressed);
+    dialog::pressOnce(ok ? OnClickedOk : OnClickedCancle, ok ? OnClickedCancle : OnClickedOk,
+                      pressed);
     Close();
 }
 
 bool MessageBoxWnd1::OnClose() {
-    if (OnCloseEvent) OnCloseEvent(nullptr);
+    bool closed = BoxWindow::OnClose();
     if (Window<VideoPlayerWnd>::Exist()) Window<VideoPlayerWnd>::Instance()->ShowWebView();
-    return WindowBase::OnClose();
+    return closed;
 }
 
 }  // namespace qv::game

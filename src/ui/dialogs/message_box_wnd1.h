@@ -8,14 +8,13 @@
 
 #include "platform/canvas/text.h"
 #include "platform/scene/component_ref.h"
-#include "ui/window.h"
+#include "ui/dialogs/box_window.h"
 
 namespace qv::game {
 
-class MessageBoxWnd1 : public Window<MessageBoxWnd1> {
+class MessageBoxWnd1 : public BoxWindow<MessageBoxWnd1> {
   public:
-    using OnClickOK = std::function<void(Object*)>;
-    using OnClickCancle = std::function<void(Object*)>;
+    using OnClickCancle = dialog::Callback;
 
     static constexpr const char* OKBtnLable = "MessageBox_Button_Confirm";
     static constexpr const char* CancleBtnLable = "MessageBox_Button_Cancel";
@@ -25,20 +24,10 @@ class MessageBoxWnd1 : public Window<MessageBoxWnd1> {
     void Show(const std::string& title, const std::string& content, const std::string& btnOkText,
               const std::string& btnCancelText, OnClickOK okEvent, OnClickCancle cancelEvent);
 
-    std::string Title() const;
-    void SetTitle(const std::string& text);
-    std::string Content() const;
-    void SetContent(const std::string& text);
     std::string BtnCancleContent() const;
     void SetBtnCancleContent(const std::string& text);
 
-    OnClickOK OnClickedOk;
     OnClickCancle OnClickedCancle;
-    OnClickOK OnCloseEvent;
-    ECanvasLayer mCanvasLayer = ECanvasLayer::MessageBox;
-
-    ECanvasLayer CanvasLayer() const override { return mCanvasLayer; }
-    bool CanBeActiveWindow() const override { return false; }
 
   protected:
     bool OnOpen() override;
@@ -49,7 +38,7 @@ class MessageBoxWnd1 : public Window<MessageBoxWnd1> {
     void bindButtons();
     void press(bool ok, Object* pressed);
 
-    Ref<Text> mTitle, mContent, mBtnCancleText;
+    Ref<Text> mBtnCancleText;
     ObjectId mBtnOK, mBtnCancle, mCloseBtn, mGrayFilter;
 };
 

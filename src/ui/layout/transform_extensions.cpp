@@ -21,6 +21,31 @@ glm::quat quatOf(glm::vec3 degrees) {
     return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
 }
 
+// One axis (0 x, 1 y, 2 z) of the world position, local position or local
+// scale replaced, the others kept.
+void setWorldAxis(Transform& tf, int axis, float value) {
+    glm::vec3 p = tf.position();
+    p[axis] = value;
+    tf.setPosition(p);
+}
+void setLocalAxis(Transform& tf, int axis, float value) {
+    glm::vec3 p = tf.localPosition();
+    p[axis] = value;
+    tf.setLocalPosition(p);
+}
+void setScaleAxis(Transform& tf, int axis, float value) {
+    glm::vec3 s = tf.localScale();
+    s[axis] = value;
+    tf.setLocalScale(s);
+}
+
+void setRotationIn(Transform& tf, const glm::quat& q, Space space) {
+    if (space == Space::Self)
+        tf.setLocalRotation(q);
+    else
+        tf.setRotation(q);
+}
+
 }  // namespace
 
 glm::vec3 GetPosition(const Transform& tf) {
@@ -49,32 +74,22 @@ void SetPosition(Transform& tf, float x, float y, float z) {
     tf.setPosition({x, y, z});
 }
 void SetX(Transform& tf, float x) {
-    glm::vec3 p = tf.position();
-    p.x = x;
-    tf.setPosition(p);
+    setWorldAxis(tf, 0, x);
 }
 void SetY(Transform& tf, float y) {
-    glm::vec3 p = tf.position();
-    p.y = y;
-    tf.setPosition(p);
+    setWorldAxis(tf, 1, y);
 }
 void SetLocalPosition(Transform& tf, float x, float y, float z) {
     tf.setLocalPosition({x, y, z});
 }
 void SetLocalX(Transform& tf, float x) {
-    glm::vec3 p = tf.localPosition();
-    p.x = x;
-    tf.setLocalPosition(p);
+    setLocalAxis(tf, 0, x);
 }
 void SetLocalY(Transform& tf, float y) {
-    glm::vec3 p = tf.localPosition();
-    p.y = y;
-    tf.setLocalPosition(p);
+    setLocalAxis(tf, 1, y);
 }
 void SetLocalZ(Transform& tf, float z) {
-    glm::vec3 p = tf.localPosition();
-    p.z = z;
-    tf.setLocalPosition(p);
+    setLocalAxis(tf, 2, z);
 }
 
 glm::vec3 GetScale(const Transform& tf) {
@@ -96,24 +111,17 @@ void SetScale(Transform& tf, float x, float y) {
     tf.setLocalScale({x, y, 1});
 }
 void SetScaleX(Transform& tf, float x) {
-    glm::vec3 s = tf.localScale();
-    s.x = x;
-    tf.setLocalScale(s);
+    setScaleAxis(tf, 0, x);
 }
 void SetScaleY(Transform& tf, float y) {
-    glm::vec3 s = tf.localScale();
-    s.y = y;
-    tf.setLocalScale(s);
+    setScaleAxis(tf, 1, y);
 }
 
 glm::vec3 GetRotation(const Transform& tf) {
     return eulerOf(tf.rotation());
 }
 void SetRotation(Transform& tf, glm::vec3 rot, Space space) {
-    if (space == Space::Self)
-        tf.setLocalRotation(quatOf(rot));
-    else
-        tf.setRotation(quatOf(rot));
+    setRotationIn(tf, quatOf(rot), space);
 }
 float GetRotation2D(const Transform& tf, Space space) {
     glm::quat q = space == Space::Self ? tf.localRotation() : tf.rotation();
@@ -124,16 +132,10 @@ float GetRotation2D(const Transform& tf, Space space) {
     return z;
 }
 void SetRotation2D(Transform& tf, float rot, Space space) {
-    glm::quat q = glm::angleAxis(glm::radians(rot), glm::vec3(0, 0, 1));
-    if (space == Space::Self)
-        tf.setLocalRotation(q);
-    else
-        tf.setRotation(q);
+    setRotationIn(tf, glm::angleAxis(glm::radians(rot), glm::vec3(0, 0, 1)), space);
 }
 void TranslateX(Transform& tf, float deltaX) {
-    glm::vec3 p = tf.localPosition();
-    p.x += deltaX;
-    tf.setLocalPosition(p);
+    setLocalAxis(tf, 0, tf.localPosition().x + deltaX);
 }
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "meta/ui_shop_tab_menus.h"
 #include "platform/anim/tweens.h"
 #include "platform/scene/world.h"
 #include "ui/layout/transform_extensions.h"
-#include "ui/lists/ui_tab_menus.h"
 
 namespace qv::game {
 
@@ -15,8 +15,12 @@ RectTransform* DuvikScrollRect::page(int i) const {
 }
 
 void DuvikScrollRect::onStart() {
-    if (UITabMenus* tabs = tabMenu.get())
-        tabs->addToggleChange([this](int index, Toggle&) { tabChanged(index); });
+    if (tabMenu) {
+        Ref<DuvikScrollRect> self(this);
+        tabMenu->addToggleChange([self](int index, Toggle&) {
+            if (self) self->tabChanged(index);
+        });
+    }
     pages.clear();
     RectTransform& view = viewRect();
     const auto& children = view.object().children();
@@ -52,8 +56,7 @@ void DuvikScrollRect::GoToPage(int index, bool atOnce) {
         }
     }
     if (atOnce) VpagePass = true;
-    if (UITabMenus* tabs = tabMenu.get())
-        if (Toggle* t = tabs->GetToggle(index)) t->setIsOn(true);
+    if (tabMenu) tabMenu->SetToggle(index);
     VpagePass = false;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// A self-contained pager of 1080-unit pages driven by a tab bar: each gesture
+// A self-contained pager of 1080-unit pages driven by the shop's tab strip,
+// which its owner hands it before its first frame: each gesture
 // locks to one axis on its first event; a vertical one scrolls the current
 // page, a horizontal one moves every page and, past pagedelta, turns to the
 // neighbour page. A vertical pass past a page's end turns at once as well.
 
+#include <memory>
 #include <vector>
 
 #include "platform/canvas/scroll_rect.h"
@@ -11,7 +13,7 @@
 
 namespace qv::game {
 
-class UITabMenus;
+class UIShopTabMenus;
 
 class DuvikScrollRect : public ScrollRect {
   public:
@@ -19,7 +21,7 @@ class DuvikScrollRect : public ScrollRect {
     static constexpr float kSlideSeconds = 0.2f;
 
     std::vector<Ref<RectTransform>> pages;
-    Ref<UITabMenus> tabMenu;
+    std::shared_ptr<UIShopTabMenus> tabMenu;
     float pagedelta = 280;
 
     int CurPage() const { return curIndex; }

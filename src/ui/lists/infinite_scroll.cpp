@@ -406,45 +406,37 @@ void InfiniteScroll::OnScrollChange(glm::vec2 value) {
     }
 }
 
+float InfiniteScroll::farEndPull(float offset, float normalized, bool beyond) {
+    if (normalized == 1 || normalized == 0) return offset;
+    if (beyond) return offset - _previousScrollPosition;
+    _previousScrollPosition = offset;
+    return 0;
+}
+
+bool InfiniteScroll::showPullLabel(Text* label, float pulled, bool enabled,
+                                   const std::string& pullText,
+                                   const std::string& releaseText) const {
+    if (!label) return false;
+    if (!(pulled > LabelOffset && enabled)) {
+        label->object().setActive(false);
+        return false;
+    }
+    label->object().setActive(true);
+    bool armed = pulled > LabelOffset * PullValue;
+    label->text = armed ? releaseText : pullText;
+    return armed;
+}
+
 void InfiniteScroll::updateVerticalPull() {
     _isCanLoadUp = false;
     _isCanLoadDown = false;
     if (_views.empty() || !_content || !_scroll) return;
     float y = _content->anchoredPosition().y;
     float np = _scroll->verticalNormalizedPosition();
-    float z = 0;
-    if (np != 1 && np != 0) {
-        if (np < 0)
-            z = y - _previousScrollPosition;
-        else
-            _previousScrollPosition = y;
-    } else {
-        z = y;
-    }
-    if (Text* top = TopLabel.get()) {
-        if (y < -LabelOffset && IsPullTop) {
-            top->object().setActive(true);
-            top->text = TopPullLabel;
-            if (y < -(LabelOffset * PullValue)) {
-                top->text = TopReleaseLabel;
-                _isCanLoadUp = true;
-            }
-        } else {
-            top->object().setActive(false);
-        }
-    }
-    if (Text* bottom = BottomLabel.get()) {
-        if (z > LabelOffset && IsPullBottom) {
-            bottom->object().setActive(true);
-            bottom->text = BottomPullLabel;
-            if (z > LabelOffset * PullValue) {
-                bottom->text = BottomReleaseLabel;
-                _isCanLoadDown = true;
-            }
-        } else {
-            bottom->object().setActive(false);
-        }
-    }
+    float z = farEndPull(y, np, np < 0);
+    _isCanLoadUp = showPullLabel(TopLabel.get(), -y, IsPullTop, TopPullLabel, TopReleaseLabel);
+    _isCanLoadDown =
+        showPullLabel(BottomLabel.get(), z, IsPullBottom, BottomPullLabel, BottomReleaseLabel);
 }
 
 void InfiniteScroll::updateHorizontalPull() {
@@ -453,39 +445,10 @@ void InfiniteScroll::updateHorizontalPull() {
     if (_views.empty() || !_content || !_scroll) return;
     float x = _content->anchoredPosition().x;
     float np = _scroll->horizontalNormalizedPosition();
-    float z = 0;
-    if (np != 1 && np != 0) {
-        if (np > 1)
-            z = x - _previousScrollPosition;
-        else
-            _previousScrollPosition = x;
-    } else {
-        z = x;
-    }
-    if (Text* left = LeftLabel.get()) {
-        if (x > LabelOffset && IsPullLeft) {
-            left->object().setActive(true);
-            left->text = LeftPullLabel;
-            if (x > LabelOffset * PullValue) {
-                left->text = LeftReleaseLabel;
-                _isCanLoadLeft = true;
-            }
-        } else {
-            left->object().setActive(false);
-        }
-    }
-    if (Text* right = RightLabel.get()) {
-        if (z < -LabelOffset && IsPullRight) {
-            right->object().setActive(true);
-            right->text = RightPullLabel;
-            if (z < -(LabelOffset * PullValue)) {
-                right->text = RightReleaseLabel;
-                _isCanLoadRight = true;
-            }
-        } else {
-            right->object().setActive(false);
-        }
-    }
+    float z = farEndPull(x, np, np > 1);
+    _isCanLoadLeft = showPullLabel(LeftLabel.get(), x, IsPullLeft, LeftPullLabel, LeftReleaseLabel);
+    _isCanLoadRight =
+        showPullLabel(RightLabel.get(), -z, IsPullRight, RightPullLabel, RightReleaseLabel);
 }
 
 void InfiniteScroll::onDrop(PointerEventData&) {
@@ -521,21 +484,27 @@ void InfiniteScroll::MoveToSide(Direction direction) {
     startRoutine(*this, MoveTo(direction));
 }
 
-Routine InfiniteScroll::MoveTo(float end) {
-    ScrollRect* s = _scroll.get();
-    if (!s) co_return;
-    float start = s->verticalNormalizedPosition();
-    bool up = end > start;
+// The normalized position goes from start to end as the timer runs to 1 (4
+// per second) and is held there until the timer passes `until`, while the
+// velocity, towards the top when `up`, eases from SCROLL_SPEED to toSpeed.
+Routine InfiniteScroll::glide(float start, float end, bool up, float toSpeed, float until) {
     float speed = SCROLL_SPEED, timer = 0;
-    while (timer <= 2) {
-        s = _scroll.get();
+    while (timer <= until) {
+        ScrollRect* s = _scroll.get();
         if (!s) co_return;
-        speed = lerp(speed, 100, timer);
+        speed = lerp(speed, toSpeed, timer);
         s->setVerticalNormalizedPosition(lerp(start, end, timer));
         s->setVelocity({0, up ? -speed : speed});
         timer += time().deltaTime / SCROLL_DURATION;
         co_await nextFrame();
     }
+}
+
+Routine InfiniteScroll::MoveTo(float end) {
+    ScrollRect* s = _scroll.get();
+    if (!s) co_return;
+    float start = s->verticalNormalizedPosition();
+    co_await glide(start, end, end > start, 100, 2);
 }
 
 Routine InfiniteScroll::MoveTo(Direction direction) {
@@ -544,16 +513,7 @@ Routine InfiniteScroll::MoveTo(Direction direction) {
     float start = s->verticalNormalizedPosition();
     float end = direction == Direction::Bottom ? 0.0f : 1.0f;
     bool top = direction == Direction::Top;
-    float speed = SCROLL_SPEED, timer = 0;
-    while (timer <= 1) {
-        s = _scroll.get();
-        if (!s) co_return;
-        speed = lerp(speed, 0, timer);
-        s->setVerticalNormalizedPosition(lerp(start, end, timer));
-        s->setVelocity({0, top ? -speed : speed});
-        timer += time().deltaTime / SCROLL_DURATION;
-        co_await nextFrame();
-    }
+    co_await glide(start, end, top, 0, 1);
     if ((s = _scroll.get())) {
         s->setVerticalNormalizedPosition(end);
         s->setVelocity({0, top ? -SCROLL_SPEED : SCROLL_SPEED});

@@ -111,12 +111,21 @@ class InfiniteScroll : public Component, public DropHandler {
     void UpdateAllView(int first);
     void placeView(int slot, int index);
     void OnScrollChange(glm::vec2 value);
+    // How far the list is pulled past its far end: the offset itself at
+    // exactly an end; once beyond it, the move since the last position
+    // inside the range; else 0, and that position is remembered.
+    float farEndPull(float offset, float normalized, bool beyond);
+    // An end's label: shown with its pull text once pulled past LabelOffset,
+    // with its release text past PullValue times that (the pull is armed).
+    bool showPullLabel(Text* label, float pulled, bool enabled, const std::string& pullText,
+                       const std::string& releaseText) const;
     void updateVerticalPull();
     void updateHorizontalPull();
     void fixedStepHorizontal();
     bool acceptMove();
     Routine MoveTo(float end);
     Routine MoveTo(Direction direction);
+    Routine glide(float start, float end, bool up, float toSpeed, float until);
     bool vertical() const { return Type == 0; }
 
     Ref<ScrollRect> _scroll;

@@ -3,14 +3,17 @@
 // "UIScrollView" holds "ScrollRect" and the rows' holder "ItemsList", whose
 // layout group (vertical, horizontal or grid, added by the style when the
 // template has none) places the rows. Rows live in a list, or in a map by
-// object name (bUseKey).
+// object name (bUseKey). Made like any item, with an optional style:
+//   auto list = UIItem::Make<UIScrollView<Row>>(parent, "", eUIScrollViewStyle::grid);
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -42,9 +45,19 @@ class UIScrollView : public UIItem {
     // A new row under "ItemsList" with this data (named `name` when given).
     template <class D>
     std::shared_ptr<T> AddItem(const D& data, const std::string& name = {}) {
+        return AddItem(data, std::tuple<>{}, name);
+    }
+    // The same, made by the constructor of T that takes these parameters.
+    template <class D, class... A>
+    std::shared_ptr<T> AddItem(const D& data, std::tuple<A...> params,
+                               const std::string& name = {}) {
         Object* items = holder();
         if (!items) return nullptr;
-        auto item = UIItem::Make<T>(items, name);
+        auto item = std::apply(
+            [&](auto&&... args) {
+                return UIItem::Make<T>(items, name, std::forward<decltype(args)>(args)...);
+            },
+            std::move(params));
         item->SetData(data);
         registerItem(item);
         return item;
@@ -74,16 +87,12 @@ class UIScrollView : public UIItem {
     // plus "(Clone)") at the same positions are reused.
     template <class D>
     void AddItems(const std::vector<D>& list, bool findExistObject = true) {
-        Object* items = holder();
-        if (!items) return;
-        std::vector<Object*> children = items->children();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (findExistObject && i < children.size()) {
-                if (reusable(children[i]->name())) AddItem(list[i], children[i], items);
-                continue;
-            }
-            AddItem(list[i]);
-        }
+        addRows(list, findExistObject, false);
+    }
+    // The array form also takes a child whose name contains T's name.
+    template <class D, std::size_t N>
+    void AddItems(const D (&array)[N]) {
+        addRows(std::span<const D>(array), true, true);
     }
 
     void Clear() {
@@ -229,6 +238,19 @@ class UIScrollView : public UIItem {
     }
 
   private:
+    template <class List>
+    void addRows(const List& list, bool findExistObject, bool byContains) {
+        Object* items = holder();
+        if (!items) return;
+        std::vector<Object*> children = items->children();
+        for (std::size_t i = 0; i < std::size(list); ++i) {
+            if (findExistObject && i < children.size()) {
+                if (reusable(children[i]->name(), byContains)) AddItem(list[i], children[i], items);
+                continue;
+            }
+            AddItem(list[i]);
+        }
+    }
     Object* holder() const {
         Object* self = SelfObject();
         return self ? self->world().get(mItems) : nullptr;
@@ -254,10 +276,16 @@ class UIScrollView : public UIItem {
                           std::tolower(static_cast<unsigned char>(y));
                });
     }
-    // A child made for T: named after T's template, or that plus "(Clone)".
-    bool reusable(const std::string& name) const {
+    // A child made for T: named after T's template, or that plus "(Clone)";
+    // or, byContains, any name holding T's.
+    bool reusable(const std::string& name, bool byContains) const {
         std::string own = T().PrefabName();
+        if (byContains) return lower(name).find(lower(own)) != std::string::npos;
         return sameIgnoringCase(name, own) || sameIgnoringCase(name, own + "(Clone)");
+    }
+    static std::string lower(std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
     }
 
     ObjectId mItems;

@@ -24,23 +24,30 @@ Image* childImage(Object& o, std::string_view name) {
 
 }  // namespace
 
+std::vector<Ref<Toggle>> bindTabs(Object& group, CallbackOwner owner,
+                                  std::function<void(bool on)> onChange) {
+    std::vector<Ref<Toggle>> tabs;
+    auto* toggleGroup = group.getComponent<ToggleGroup>();
+    std::vector<Toggle*> found;
+    group.getComponentsInChildren(found, true);
+    for (Toggle* t : found) {
+        if (toggleGroup) t->setGroup(toggleGroup);
+        t->onValueChanged.add(owner, onChange);
+        tabs.push_back(t);
+        EventTriggerListener::Get(t->object()).onPointerClick = [](PointerEventData&) {
+            SoundManager::Instance().PlaySound("tabClick", 0, false);
+        };
+    }
+    return tabs;
+}
+
 bool UITabMenus::Initialize() {
     screenwidth = kScreenWidth;
     mToggleList.clear();
     Object* groupObject = Control("ToggleGroup");
     mToggleGroup = groupObject ? groupObject->getComponent<ToggleGroup>() : nullptr;
-    if (ToggleGroup* g = mToggleGroup.get()) {
-        std::vector<Toggle*> found;
-        g->object().getComponentsInChildren(found, true);
-        for (Toggle* t : found) {
-            t->setGroup(g);
-            t->onValueChanged.add(*this, [this](bool on) { onValueChanged(on); });
-            mToggleList.push_back(t);
-            EventTriggerListener::Get(t->object()).onPointerClick = [](PointerEventData&) {
-                SoundManager::Instance().PlaySound("tabClick", 0, false);
-            };
-        }
-    }
+    if (ToggleGroup* g = mToggleGroup.get())
+        mToggleList = bindTabs(g->object(), *this, [this](bool on) { onValueChanged(on); });
     onValueChanged(true);
     return UIMonoItem::Initialize();
 }

@@ -13,6 +13,12 @@
 
 namespace qv::game {
 
+// The toggles under a tab bar's group object, in child order: each put in
+// the group's toggle group, reporting its changes to onChange while owner
+// lives, and playing "tabClick" when tapped.
+std::vector<Ref<Toggle>> bindTabs(Object& group, CallbackOwner owner,
+                                  std::function<void(bool on)> onChange);
+
 class UITabMenus : public UIMonoItem {
   public:
     using TaggleChangeDelegate = std::function<void(int index, Toggle& toggle)>;

@@ -3,39 +3,6 @@
 #include "platform/scene/world.h"
 
 namespace qv::game {
-namespace {
-
-void slotsOf(Object* group, std::vector<ObjectId>& on, std::vector<ObjectId>& off) {
-    on.clear();
-    off.clear();
-    if (!group) return;
-    for (Object* slot : group->children()) {
-        Object* o = slot->find("On");
-        Object* f = slot->find("Off");
-        on.push_back(o ? o->id() : ObjectId{});
-        off.push_back(f ? f->id() : ObjectId{});
-    }
-}
-
-}  // namespace
-
-void UIStarList::onCreate() {
-    Object* stars = object().find("Stars");
-    Object* crowns = object().find("Crowns");
-    Object* cups = object().find("Cups");
-    Object* cds = object().find("CDs");
-    Stars = stars ? stars->id() : ObjectId{};
-    Crowns = crowns ? crowns->id() : ObjectId{};
-    Cups = cups ? cups->id() : ObjectId{};
-    CDs = cds ? cds->id() : ObjectId{};
-    mStarList.clear();
-    if (stars)
-        for (Object* mark : stars->children()) mStarList.push_back(mark->id());
-    slotsOf(crowns, mCrownListOn, mCrownListOff);
-    slotsOf(cups, mCupListOn, mCupListOff);
-    slotsOf(cds, mCDListOn, mCDListOff);
-}
-
 void UIStarList::setActive(ObjectId id, bool active) const {
     if (Object* o = world().get(id)) o->setActive(active);
 }
@@ -69,7 +36,19 @@ void UIStarList::SetNum(int crownNum, int starNum, int cupNum, int CDNum) {
 }
 
 std::unique_ptr<Component> UIStarList::clone() const {
-    return std::make_unique<UIStarList>();
+    auto c = std::make_unique<UIStarList>();
+    c->mStarList = mStarList;
+    c->mCrownListOn = mCrownListOn;
+    c->mCrownListOff = mCrownListOff;
+    c->mCupListOn = mCupListOn;
+    c->mCupListOff = mCupListOff;
+    c->mCDListOn = mCDListOn;
+    c->mCDListOff = mCDListOff;
+    c->Stars = Stars;
+    c->Crowns = Crowns;
+    c->Cups = Cups;
+    c->CDs = CDs;
+    return c;
 }
 
 }  // namespace qv::game

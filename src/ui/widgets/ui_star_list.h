@@ -1,8 +1,8 @@
 #pragma once
 // The rank row of a song card: stars, crowns, cups or CDs, one kind at a
-// time (CDs first, then cups, crowns, stars). The template holds four groups
-// "Stars", "Crowns", "Cups" and "CDs"; each child of "Stars" is a star mark,
-// each child of the other groups a slot with an "On" and an "Off" mark.
+// time (CDs first, then cups, crowns, stars). The template names the four
+// groups and every mark: the star marks, and an "on" and an "off" mark per
+// slot of the other kinds.
 
 #include <vector>
 
@@ -17,17 +17,18 @@ class UIStarList : public UIMonoItem {
 
     void SetNum(int crownNum, int starNum, int cupNum, int CDNum);
 
-    void onCreate() override;
     std::unique_ptr<Component> clone() const override;
+
+    // Set by the template; the on and off lists hold at least as many marks
+    // as mStarList.
+    std::vector<ObjectId> mStarList, mCrownListOn, mCrownListOff, mCupListOn, mCupListOff,
+        mCDListOn, mCDListOff;
+    ObjectId Stars, Crowns, Cups, CDs;
 
   private:
     void showKind(ObjectId group, const std::vector<ObjectId>& on, const std::vector<ObjectId>& off,
                   int num);
     void setActive(ObjectId id, bool active) const;
-
-    std::vector<ObjectId> mStarList, mCrownListOn, mCrownListOff, mCupListOn, mCupListOff,
-        mCDListOn, mCDListOff;
-    ObjectId Stars, Crowns, Cups, CDs;
 };
 
 }  // namespace qv::game

@@ -206,6 +206,13 @@ TEST(MessageDispatcher, UnhandledMessagesWarnAndExceptionsReachTheSender) {
     EXPECT_EQ(warnings.lines,
               (std::vector<std::string>{"MessageDispatcher: Unhandled Message of type Nobody",
                                         "MessageDispatcher: Unhandled Message of type Nobody"}));
+    // A report installed by the owner replaces the warning.
+    std::vector<std::string> reported;
+    bus.setUnhandledReport([&](std::string_view type) { reported.emplace_back(type); });
+    bus.send("Nobody");
+    EXPECT_EQ(reported, std::vector<std::string>{"Nobody"});
+    EXPECT_EQ(warnings.lines.size(), 2u);
+    bus.setUnhandledReport({});
 
     int owner = 0, calls = 0;
     bus.add(

@@ -35,7 +35,8 @@ constexpr std::string_view kFile =
     "share_link =\n"
     "policy_storage_url =\n"
     "privacy_token =\n"
-    "contact_token =\n";
+    "contact_token =\n"
+    "leaderboard_id =\n";
 
 TEST(Settings, TheShippedFileParsesWithDocumentedDefaults) {
     Settings settings;
@@ -101,6 +102,7 @@ TEST(Settings, ErrorsNameTheKeyAndWhereItCameFrom) {
                               "settings.ini: key 'policy_storage_url' is missing",
                               "settings.ini: key 'privacy_token' is missing",
                               "settings.ini: key 'contact_token' is missing",
+                              "settings.ini: key 'leaderboard_id' is missing",
                           }));
     const std::vector<std::string> overrides{"colour=red", "debug_keys=2", "justtext", "=x"};
     EXPECT_EQ(settings.applyOverrides(overrides),

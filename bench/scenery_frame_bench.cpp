@@ -1,0 +1,70 @@
+// Frame cost of the forest scenery as the level runs it: the preview drives
+// the scene at run speed (ground pieces, road units recycled through the
+// pool, decoration, colour changes, camera shake). Measured: the world's step
+// plus what the cameras collect, on the CPU before GL; the draw calls of one
+// drawn frame are a counter.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/app.h"
+#include "offscreen_app.h"
+#include "platform/base/clock.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kFrame = 1.0 / 60;  // seconds
+
+void BM_SceneryFrameForest(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data =
+        fs::temp_directory_path() / ("qv_scenery_bench_" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    auto clock = std::make_shared<ManualClock>(0, *parseIsoDateTime("2026-03-10T12:00:00"));
+    std::string error;
+    auto app = bench::makeOffscreenApp(data.string(), clock, error);
+    if (!app) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    if (std::string why = app->openScene("level/scenery/preview"); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    // Ten seconds in: the ground is laid to 300 ahead and road units recycle.
+    for (int i = 0; i < 600; ++i) {
+        clock->advance(kFrame);
+        app->step(kFrame);
+    }
+    Renderer& renderer = app->world().service<Renderer>();
+    const glm::ivec2 size{1080, 1920};
+    std::size_t commands = 0;
+    for (auto _ : state) {
+        clock->advance(kFrame);
+        app->step(kFrame);
+        commands = 0;
+        for (Camera* camera : renderer.cameras())
+            commands += renderer.collect(*camera, size).size();
+        benchmark::DoNotOptimize(commands);
+    }
+    renderer.renderOffscreen(size);
+    state.counters["draw_commands"] = static_cast<double>(commands);
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["objects"] = static_cast<double>(app->world().objectCount());
+    app.reset();
+    fs::remove_all(data);
+}
+BENCHMARK(BM_SceneryFrameForest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qv

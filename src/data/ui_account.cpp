@@ -1,0 +1,9 @@
+#include "data/ui_account.h"
+
+namespace qv::game {
+
+bool UIAccount::Initialize() {
+    return UIItem::Initialize();
+}
+
+}  // namespace qv::game

@@ -1,0 +1,227 @@
+#include "level/hud/hud_preview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_context.h"
+#include "core/game_log.h"
+#include "core/global_func.h"
+#include "core/messages.h"
+#include "data/data_manager.h"
+#include "level/hud/hud_links.h"
+#include "level/hud/in_game_wnd.h"
+#include "level/hud/revive_wnd.h"
+#include "level/hud/track_mover.h"
+#include "platform/anim/tweens.h"
+#include "platform/base/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/template_library.h"
+#include "platform/scene/world.h"
+#include "ui/window_manager.h"
+
+namespace qv::game {
+namespace {
+
+constexpr float kBeatSeconds = 0.4f;
+constexpr int kFeverNeed = 20;  // Perfects that start a fever
+constexpr float kFeverSeconds = 8;
+constexpr int kBossFirst = 40;  // beats of the boss
+constexpr int kBossLast = 47;
+constexpr int kRoundBeat = 55;
+constexpr int kLastBeat = 96;
+constexpr float kReviveAfter = 0.8f;  // s between the death and the offer
+
+bool isMissBeat(int i) {
+    return i == 10 || i == 60 || i == 66;
+}
+
+}  // namespace
+
+void HudPreview::onCreate() {
+    object().setKeepAcrossLoads(true);
+}
+
+void HudPreview::onStart() {
+    // The preview shows a regular run; the first-run tutorial's HUD keeps
+    // score, bar and fever off the screen.
+    if (!tutorial) DataManager::SetNeedTutorial(0);
+    link();
+    if (auto loaded = GameContext::current().templates().load(flyer)) flyerTemplate_ = *loaded;
+    WindowManager::CloseAll();
+    world().service<SceneManager>().loadScene(backdrop);
+    GlobalFunc::addListener(
+        EMessageType::LevelRevive, kFilterLevel, this,
+        [this](const Message&) {
+            dead_ = false;
+            lives_ = 3;
+            GlobalFunc::OpenWnd<InGameWnd>();
+            HudLinks::Get().ResumeLife(0);
+            InGameWnd::Instance()->ResetStars(clock_);
+        },
+        ListenerTiming::Immediate);
+    GlobalFunc::addListener(
+        EMessageType::LevelGameOverDirectly, kFilterLevel, this,
+        [this](const Message&) {
+            dead_ = true;
+            HudLinks::Get().ShowGameOver();
+        },
+        ListenerTiming::Immediate);
+}
+
+void HudPreview::onDestroy() {
+    if (GameContext::exists()) {
+        GlobalFunc::removeListeners(this);
+        HudLinks::Get() = HudLinks{};
+    }
+}
+
+void HudPreview::link() {
+    HudLinks& links = HudLinks::Get();
+    links.resumeLife = [this](int) {
+        send(EMessageType::LevelReduceHp, std::to_string(lives_) + "/3");
+    };
+    links.isInFever = [this] { return fever_; };
+    links.progress = [this] { return clock_ / runSeconds; };
+    links.gameProgress = [this] { return std::min(clock_ / runSeconds, 1.0f); };
+    links.starValues = [this] { return stars_; };
+    links.pauseGame = [this] { paused_ = true; };
+    links.letRunMove = [this] { paused_ = false; };
+    links.runEnded = [this] { return dead_ || clock_ >= runSeconds; };
+    links.showGameOver = [] {
+        GameLog::Info("HudPreview: the results would follow");
+        if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
+    };
+}
+
+void HudPreview::send(std::string_view type, std::any data) const {
+    GlobalFunc::SendMessage(this, kFilterLevel, type, std::move(data));
+}
+
+void HudPreview::openHud() {
+    opened_ = true;
+    GlobalFunc::OpenWnd<InGameWnd>();
+    send(EMessageType::LevelActivePauseBtn, true);
+    send(EMessageType::LevelActiveFeverIcon, true);
+    send(EMessageType::LevelUpdateText, 0);
+    send(EMessageType::LevelFeverRate, 0.0f);
+}
+
+void HudPreview::onStep() {
+    const float dt = time().deltaTime;
+    sinceStart_ += dt;
+    if (!opened_) {
+        if (sinceStart_ >= startDelay) openHud();
+        return;
+    }
+    if (paused_ || dead_) return;
+    clock_ += dt;
+    if (fever_) {
+        feverLeft_ -= dt;
+        send(EMessageType::LevelFeverRate, std::max(0.0f, feverLeft_ / kFeverSeconds * 100));
+        if (feverLeft_ <= 0) {
+            fever_ = false;
+            if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
+        }
+    }
+    while (nextBeat_ <= kLastBeat && clock_ >= static_cast<float>(nextBeat_) * kBeatSeconds &&
+           !dead_)
+        beat(nextBeat_++);
+    const float progress = clock_ / runSeconds;
+    while (starsLit_ < 3 && progress >= stars_[static_cast<std::size_t>(starsLit_)]) {
+        ++starsLit_;
+        score_ += 30;
+        send(EMessageType::BuffAddScore, std::string("S_+30"));
+        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::LevelStarActive);
+    }
+}
+
+void HudPreview::beat(int i) {
+    if (i >= kBossFirst && i <= kBossLast) {
+        const int hits = i - kBossFirst + 1;
+        score_ += 10;
+        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::LevelPopBossSurplusText,
+             std::to_string(hits) + (i == kBossLast ? "s" : ""));
+        return;
+    }
+    if (i == kRoundBeat) send(EMessageType::LevelRoundTransition, 2);
+    if (isMissBeat(i)) {
+        miss();
+        return;
+    }
+    if (i == 14) {
+        send(EMessageType::BuffMissToNormal, 0);
+        return;
+    }
+    if (i == 6 || i == 19 || i == 31) {
+        score_ += 30;
+        send(EMessageType::BuffAddScore, std::string("D_+30"));
+        send(EMessageType::LevelUpdateText, score_);
+        return;
+    }
+    hit(i % 9 != 4);
+    if (i == 17) send(EMessageType::BuffNormalToPerfect, 0);
+}
+
+void HudPreview::hit(bool perfect) {
+    const int points = (perfect ? 30 : 10) * (fever_ ? 2 : 1);
+    score_ += points;
+    if (perfect) ++combo_;
+    send(EMessageType::LevelPopText,
+         std::to_string(std::max(combo_, 1)) + (perfect ? "_PERFECT" : "_GOOD"));
+    send(EMessageType::BuffAddScore, "N_+" + std::to_string(points));
+    send(EMessageType::LevelUpdateText, score_);
+    if (perfect && !fever_) flyToFever();
+}
+
+void HudPreview::miss() {
+    lives_ = std::max(lives_ - 1, 0);
+    send(EMessageType::LevelPopText, std::to_string(std::max(combo_, 1)) + "_MISS");
+    send(EMessageType::LevelReduceHp, std::to_string(lives_) + "/3");
+    if (lives_ > 0) return;
+    dead_ = true;
+    world().service<Tweens>().delayedCall(kReviveAfter, *this, [] {
+        if (InGameWnd::Exist()) InGameWnd::Instance()->Hide();
+        GlobalFunc::OpenWnd<ReviveWnd>();
+    });
+}
+
+void HudPreview::flyToFever() {
+    auto credit = [this] {
+        if (fever_) return;
+        feverGauge_ = std::min(feverGauge_ + 1, kFeverNeed);
+        send(EMessageType::LevelFeverRate, static_cast<float>(feverGauge_) * 100.0f / kFeverNeed);
+        if (feverGauge_ < kFeverNeed) return;
+        feverGauge_ = 0;
+        fever_ = true;
+        feverLeft_ = kFeverSeconds;
+    };
+    Camera* camera = world().service<Renderer>().mainCamera();
+    if (!camera || !InGameWnd::Exist()) {
+        credit();
+        return;
+    }
+    // From the road a little ahead of the runner, on the lane that was hit.
+    const Transform& eye = camera->object().transform();
+    const float lane = (nextBeat_ % 2 == 0) ? -1.2f : 1.2f;
+    const glm::vec3 from =
+        eye.position() + eye.forward() * 14.0f + eye.right() * lane - eye.up() * 3.0f;
+    const float angle = static_cast<float>(GameContext::current().random().range(240, 300));
+    TrackMover::Fly(flyerTemplate_, nullptr, camera, camera, from, angle,
+                    InGameWnd::Instance()->FeverPos(), credit);
+}
+
+std::unique_ptr<Component> HudPreview::clone() const {
+    auto copy = std::make_unique<HudPreview>();
+    copy->backdrop = backdrop;
+    copy->flyer = flyer;
+    copy->runSeconds = runSeconds;
+    copy->startDelay = startDelay;
+    copy->tutorial = tutorial;
+    return copy;
+}
+
+}  // namespace qv::game

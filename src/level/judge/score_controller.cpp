@@ -1,0 +1,347 @@
+#include "level/judge/score_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/global_func.h"
+#include "core/messages.h"
+#include "data/account.h"
+#include "data/constant_data.h"
+#include "data/data_manager.h"
+#include "data/song_data.h"
+#include "data/weapon_data.h"
+#include "level/judge/judge_links.h"
+#include "level/judge/note_judge.h"
+#include "level/run/game_scene.h"
+#include "level/run/note_point.h"
+
+namespace qv::game {
+namespace {
+
+constexpr int kCameraMoveScene = 2009;
+constexpr int kBeatLightScenes[] = {2011, 2013};
+constexpr int kBeatRingScene = 2013;
+constexpr int kCameraMoveBuff = 9000;
+constexpr int kBeatLightBuff = 9001;
+constexpr int kBeatRingBuff = 9002;
+
+const char* scorePrefix(int kind) {
+    switch (kind) {
+        case ScoreController::kDisplayDiamond:
+            return "D_+";
+        case ScoreController::kDisplayStar:
+            return "S_+";
+        case ScoreController::kDisplayBonus:
+            return "N_+";
+        default:
+            return nullptr;
+    }
+}
+
+std::vector<int> weaponBuffIds(int weaponId) {
+    const WeaponData* weapon = WeaponDataManager::Instance().GetItem(weaponId);
+    return weapon ? weapon->GetBuffIds() : std::vector<int>{};
+}
+
+int selectedWeaponId() {
+    const Account* account = DataManager::mAccount();
+    return account ? account->SelectedWeaponId() : Account::kDefaultWeaponId;
+}
+
+}  // namespace
+
+void ScoreController::sendLevel(std::string_view type, std::any data) const {
+    GlobalFunc::SendMessage(this, kFilterLevel, type, std::move(data));
+}
+
+void ScoreController::sendLives() const {
+    sendLevel(EMessageType::LevelReduceHp,
+              std::to_string(lifeNum) + "/" + std::to_string(TotalLifeNum));
+}
+
+// ---- score and counters ----
+
+void ScoreController::ModifyScore(int delta, int deltaRenderType) {
+    score += delta;
+    sendLevel(EMessageType::LevelUpdateText, score);
+    if (delta <= 0) return;
+    if (const char* prefix = scorePrefix(deltaRenderType))
+        sendLevel(EMessageType::BuffAddScore, std::string(prefix) + std::to_string(delta));
+}
+
+void ScoreController::ModifyPerfectCombo(bool isPerfect, bool needClear) {
+    if (isPerfect) ++perfectCombo;
+    if (needClear) perfectCombo = 0;
+}
+
+void ScoreController::SetStarsPos(int index, float value) {
+    if (index >= 0 && index < static_cast<int>(fixedData.starValue.size()))
+        fixedData.starValue[static_cast<std::size_t>(index)] = value;
+}
+
+// ---- fever ----
+
+void ScoreController::ModifyPerfectNum(int delta) {
+    if (DataManager::IsNeedTutorial()) return;
+    perfectNumToActiveFever =
+        std::clamp(perfectNumToActiveFever + delta, 0, ConstantData::Fever_Need_Perfect_Num);
+    sendLevel(EMessageType::LevelFeverRate,
+              static_cast<float>(perfectNumToActiveFever) * 100.0f /
+                  static_cast<float>(ConstantData::Fever_Need_Perfect_Num));
+    if (perfectNumToActiveFever >= ConstantData::Fever_Need_Perfect_Num && !isInFever) DoFever();
+}
+
+void ScoreController::DoFever() {
+    isInFever = true;
+    feverTimeLeft = ConstantData::Fever_Time();
+    TriggerBuff(BuffTriggerType::Fever_Start, nullptr);
+    if (const auto& started = JudgeLinks::Get().feverStarted) started();
+}
+
+void ScoreController::AdvanceFever(float deltaTime) {
+    if (!isInFever) return;
+    feverTimeLeft -= deltaTime;
+    if (feverTimeLeft <= 0) CloseFever();
+}
+
+void ScoreController::CloseFever() {
+    if (!isInFever) return;
+    TriggerBuff(BuffTriggerType::Fever_End, nullptr);
+    if (const auto& ended = JudgeLinks::Get().feverEnded) ended();
+    PerfectNumClear();
+}
+
+void ScoreController::PerfectNumClear() {
+    ModifyPerfectNum(-perfectNumToActiveFever);
+    isInFever = false;
+    perfectNumToActiveFever = 0;
+    feverTimeLeft = 0;
+}
+
+// ---- lives ----
+
+void ScoreController::ResumeLife(int num) {
+    lifeNum = num == 0 ? TotalLifeNum : num;
+    sendLives();
+}
+
+void ScoreController::AddTotalLife(int num) {
+    TotalLifeNum = ConstantData::totalReviveLifeNum() + num;
+    ResumeLife(TotalLifeNum);
+}
+
+bool ScoreController::LifeNumReduce(bool seckill) {
+    lifeNum = seckill ? 0 : std::max(lifeNum - 1, 0);
+    sendLives();
+    if (lifeNum > 0) sendLevel(EMessageType::BuffMissToNormal, 0);
+    return lifeNum <= 0;
+}
+
+// ---- run set-up and end ----
+
+void ScoreController::InitData() {
+    fixedData.starValue = {0, 0, 0};
+    fixedData.AllBeatNoteNum = 0;
+    ResetData();
+}
+
+void ScoreController::ResetData() {
+    MissCount = 0;
+    isInFever = false;
+    feverTimeLeft = 0;
+    lastJudgeTime = 0;
+    score = 0;
+    perfectNumToActiveFever = 0;
+    StarCount = 0;
+    AllPerfectNum = 0;
+    perfectCombo = 0;
+    DiamondGainCount = 0;
+    const auto& song = DataManager::PlaySong();
+    const int hp = song ? song->HP : 1;
+    const int lives = hp < 1 ? 1 : hp;
+    ConstantData::isNeedShowHpBar() = hp >= 1;
+    ConstantData::totalReviveLifeNum() = lives;
+    TotalLifeNum = lives;
+    ResumeLife(lives);
+    ClearBuff();
+}
+
+float ScoreController::GetGameProgress() {
+    const GameScene* scene = GameScene::Instance();
+    const float end = scene ? scene->GetEndPointTime() : 0;
+    // Before a chart exists there is no progress to report.
+    GameProgress = end > 0 ? std::min(scene->mPassedTime / end, 1.0f) : 0;
+    return GameProgress;
+}
+
+void ScoreController::SetGameProgress(float num) {
+    GameProgress = std::min(num, 1.0f);
+}
+
+void ScoreController::GameOverStatistics() {
+    ClearBuff();
+    GetGameProgress();
+    isInFever = false;
+    feverTimeLeft = 0;
+    if (const std::vector<NotePoint>* notes = NoteJudge::LevelNotes())
+        AllPerfectNum += NoteJudge::GetNotePointPerfectNum(*notes);
+    // A chart without beat notes has no accuracy to speak of.
+    Accuracy = fixedData.AllBeatNoteNum > 0 ? static_cast<float>(AllPerfectNum) /
+                                                  static_cast<float>(fixedData.AllBeatNoteNum)
+                                            : 0;
+}
+
+// ---- buffs ----
+
+void ScoreController::InitBuff() {
+    preWeaponId = selectedWeaponId();
+    ReplaceWeaponBuff();
+    const auto& song = DataManager::PlaySong();
+    if (!song) return;
+    if (song->Scene == kCameraMoveScene) AddBuff(BuffFactory::CreateBuff(kCameraMoveBuff));
+    if (std::ranges::find(kBeatLightScenes, song->Scene) != std::end(kBeatLightScenes))
+        AddBuff(BuffFactory::CreateBuff(kBeatLightBuff));
+    if (song->Scene == kBeatRingScene) AddBuff(BuffFactory::CreateBuff(kBeatRingBuff));
+}
+
+void ScoreController::ReplaceWeaponBuff() {
+    for (const int id : weaponBuffIds(preWeaponId)) {
+        const auto it = std::ranges::find_if(buffs, [id](const auto& b) { return b->ID() == id; });
+        if (it == buffs.end()) continue;
+        RemoveBuffAndGetIndex(static_cast<int>(it - buffs.begin()));
+    }
+    for (const int id : weaponBuffIds(selectedWeaponId())) AddBuff(BuffFactory::CreateBuff(id));
+}
+
+void ScoreController::ClearBuff() {
+    // Closing may reach back into the list (a buff ending a fever), so the
+    // list is taken out first.
+    std::vector<std::unique_ptr<Buff>> closing = std::move(buffs);
+    buffs.clear();
+    for (auto& buff : closing) buff->OnClose();
+}
+
+void ScoreController::AddBuff(std::unique_ptr<Buff> buff) {
+    if (buff) buffs.push_back(std::move(buff));
+}
+
+const Buff* ScoreController::FindBuff(int id) const {
+    for (const auto& buff : buffs)
+        if (buff->ID() == id) return buff.get();
+    return nullptr;
+}
+
+int ScoreController::RemoveBuffAndGetIndex(int i) {
+    if (i < 0 || i >= static_cast<int>(buffs.size())) return i - 1;
+    std::unique_ptr<Buff> removed = std::move(buffs[static_cast<std::size_t>(i)]);
+    buffs.erase(buffs.begin() + i);
+    removed->OnClose();
+    return i - 1;
+}
+
+bool ScoreController::callHook(Buff& buff, BuffTriggerType triggerType, NotePoint* nPoint) {
+    // Hooks that work on a note need one; a trigger raised without a note
+    // reaches only the note-less hooks.
+    switch (triggerType) {
+        case BuffTriggerType::Fever_Start:
+            buff.OnFeverStart();
+            return true;
+        case BuffTriggerType::Fever_End:
+            buff.OnFeverEnd();
+            return true;
+        case BuffTriggerType::LeftAreaLongPressUp:
+            buff.OnLeftAreaLongPressUp();
+            return true;
+        case BuffTriggerType::RightAreaLongPressUp:
+            buff.OnRightAreaLongPressUp();
+            return true;
+        case BuffTriggerType::GameOver:
+            buff.OnGameOver();
+            return true;
+        case BuffTriggerType::BpmEvent:
+            buff.OnBpmEvent();
+            return true;
+        case BuffTriggerType::Create:
+            return true;
+        default:
+            break;
+    }
+    if (!nPoint) return false;
+    NotePoint& n = *nPoint;
+    switch (triggerType) {
+        case BuffTriggerType::Perfect_Collect:
+            buff.OnPerfectCalculate(n);
+            break;
+        case BuffTriggerType::Diamond_Collect:
+            buff.OnDiamondCalculate(n);
+            break;
+        case BuffTriggerType::Star_Collect:
+            buff.OnStarCalculate(n);
+            break;
+        case BuffTriggerType::Point_Fever_Collect:
+            buff.OnFeverCalculate(n);
+            break;
+        case BuffTriggerType::Miss:
+            buff.OnMiss(n);
+            break;
+        case BuffTriggerType::Judge_Normal:
+            buff.OnJudgeBeatState(n);
+            break;
+        case BuffTriggerType::Boss_Collect:
+            buff.OnBossCollect(n);
+            break;
+        case BuffTriggerType::Bomb_Explode:
+            buff.OnBombExplode(n);
+            break;
+        case BuffTriggerType::LeftAreaLongPressDown:
+            buff.OnLeftAreaLongPressDown(n);
+            break;
+        case BuffTriggerType::RightAreaLongPressDown:
+            buff.OnRightAreaLongPressDown(n);
+            break;
+        case BuffTriggerType::LeftAreaDown:
+            buff.OnLeftAreaDown(n);
+            break;
+        case BuffTriggerType::RightAreaDown:
+            buff.OnRightAreaDown(n);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void ScoreController::TriggerBuff(BuffTriggerType triggerType, NotePoint* nPoint) {
+    for (int i = 0; i < static_cast<int>(buffs.size()); ++i) {
+        Buff& buff = *buffs[static_cast<std::size_t>(i)];
+        callHook(buff, triggerType, nPoint);
+        // A hook may have cleared the list (a buff ending the run).
+        if (i >= static_cast<int>(buffs.size()) ||
+            buffs[static_cast<std::size_t>(i)].get() != &buff)
+            break;
+        if (buff.LifeType() == BuffLifeType::Count && buff.LifeData < 1)
+            i = RemoveBuffAndGetIndex(i);
+    }
+}
+
+void ScoreController::onStep() {
+    const float dt = time().deltaTime;
+    for (int i = 0; i < static_cast<int>(buffs.size()); ++i) {
+        Buff& buff = *buffs[static_cast<std::size_t>(i)];
+        if (buff.LifeType() != BuffLifeType::Duration) continue;
+        buff.LifeDuration -= dt;
+        if (buff.LifeDuration <= 0) i = RemoveBuffAndGetIndex(i);
+    }
+}
+
+void ScoreController::onDestroy() {
+    // Shared values the buffs changed go back with the game's end.
+    ClearBuff();
+    MonoSingleton::onDestroy();
+}
+
+std::unique_ptr<Component> ScoreController::clone() const {
+    return std::make_unique<ScoreController>();
+}
+
+}  // namespace qv::game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qv::game {
+
+// Makes the note object components known to templates.
+void registerNotesComponents();
+
+}  // namespace qv::game

@@ -1,0 +1,267 @@
+#pragma once
+// The level driver: one component on the level object (template
+// "Temp/GameLevel"), one live instance at a time (GameScene::Instance()). It
+// takes the build parameters of the level, prepares the chart for play, sets
+// the level up in stages (road, runner, ground, scenery, fever effect), resets
+// before every run and applies the chosen difficulty.
+//
+// Other parts of the level read its run state below; the fields keep the
+// names the rest of the level uses.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/time_boolean.h"
+#include "level/run/game_fixed_data.h"
+#include "level/run/note_data.h"
+#include "level/run/note_point.h"
+#include "level/run/run_path_controller.h"
+#include "level/run/scene_init_data.h"
+#include "level/run/touch_info.h"
+#include "platform/scene/component.h"
+#include "platform/scene/component_ref.h"
+#include "platform/scene/routine.h"
+
+namespace qv {
+class Camera;
+}
+
+namespace qv::game {
+
+class CameraShake;
+class ChaseCamera;
+class ColorController;
+class GroundController;
+class Player;
+class SceneObjectMaker;
+class SongData;
+
+class GameScene : public Component {
+  public:
+    // Input sides of a touch.
+    static constexpr int Left = 0;
+    static constexpr int Right = 1;
+    static constexpr int Both = 2;
+    // Speed of the hard and endless charts, world units per second.
+    static constexpr float kHardSpeed = 35;
+    // Endless mode: speed step per passed star, as a share of the hard speed.
+    static constexpr float kEndlessStepShare = 0.15f;
+
+    // The live level driver, or none while no level exists.
+    static GameScene* Instance();
+
+    // ---- run state (read by the rest of the level) ----
+    bool canMove = false;    // the runner may move
+    bool IsPlaying = false;  // a run is in progress
+    bool isEnd = false;      // the run has ended
+    float mRunSpeed = 10;    // world units per second
+    float startSpeed = 10;   // speed at the start of a run or endless round
+    float deltaSpeed = 1;    // speed step per passed star; above 0 only in endless mode
+    float normalSpeed = 0;   // speed of the normal chart
+    float hardSpeed = 40;    // speed of the hard and endless charts
+    float mPassedTime = 0;   // the run's song time, seconds
+    float mReviveTime = 0;   // passed time at the moment of death
+    float mSceneSpeed = 8;   // the ground runner's speed
+    std::string mSceneName;  // the scenery scene
+    glm::vec3 endTargetDelta{0, 1.1f, 40};
+    float moveTime = 1.25f;
+    float lastVibrateTime = 0;
+    ObjectId cameraTarget;  // the chase camera's normal follow target
+    std::string mLevelName;
+    Player* mPlayer = nullptr;  // the runner, held by the unit registry
+    Ref<RunPathController> mRoadPath;
+    std::vector<NoteData> normalNoteData, hardNoteData;
+    // The chart in play: normalNoteData or hardNoteData.
+    std::vector<NoteData>* mNoteDataList = &normalNoteData;
+    Ref<SceneObjectMaker> mSceneObjectMaker;
+    Ref<GroundController> mGroundController;
+    Ref<ColorController> mColorController;
+    ObjectId backgroundTF;          // "dabao": the background rig that travels with the camera
+    glm::vec3 originalRotation{0};  // the main camera's Euler angles at set-up, degrees
+    int mLastPassBeat = -1;
+    // The runtime notes of the path in play (the run path's own list).
+    std::vector<NotePoint>* mNotePointList = nullptr;
+    std::shared_ptr<const SongData> mSongData;
+    float bpm = 90;
+    float lastBpmEventTime = 0;
+    ObjectId roadObj;  // "Road_Config" of the background rig
+    float waitVibrate = -1;
+    Ref<ChaseCamera> chaseCame;  // the chase camera on the main camera
+    Ref<CameraShake> mCameraShake;
+    bool isInvincible = false;
+    bool isConsoleMode = false;  // autoplay
+    float lastBossConsoleTime = 0;
+    int round = 0;                // endless round, 0 for the first
+    float roundOffset = 0;        // road offset summed over past endless rounds
+    std::vector<float> starTime;  // start times of the chart's three stars
+    bool isFirstStart = true;     // the next start flies the camera in
+    ObjectId feverEffect, speedUpEffect;
+    std::string NotePrefabName;  // package path of the note object template
+    std::shared_ptr<const Template> perfectEnergyToFeverPrefab, starToFeverPrefab,
+        crownToFeverPrefab, headPhoneToFeverPrefab, cdToFeverPrefab, cupToFeverPrefab;
+    Ref<Camera> pointEffectCamera;  // the camera flyers are placed in
+    float CheckPointTime = -1;      // begin time of the last passed checkpoint; -1 none
+    bool isPause = false;
+    float delayTime = 0;  // start delay, seconds
+    ObjectId feverParent;
+    ObjectId endTarget;  // the end camera's target, made on first use
+    ObjectId yinfuani;   // the scenery's end-firework rig, when there is one
+    float startCamTime = 0;
+    float videoFirstTime = 0;  // video clock at the start of a video level
+    PrefabDic prefabDic;
+    std::vector<Time_Boolean> colorTimeList, cameraObjTimeList, ObjectActiveTimeList;
+    bool ObjcetActiveBoolean = false;  // the switchable scenery is on
+    bool isSuccess = false;
+    bool isTransition = false;
+    bool isFeverInited = false;        // the staged set-up is finished
+    std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
+    bool bGameStart = false;           // Play was pressed for this run
+    GameFixedData fixedData;           // star marks and progress end (kept for the score)
+
+    // ---- set-up ----
+    // Boss notes later by the time the runner needs to cover the scene's
+    // front distance; once per level build.
+    void ProcessNoteData();
+    // The chart in play: timelines cleared and rebuilt, lanes mirrored in 49
+    // of 100 draws, taps' ends set, star change points collected.
+    void InitNoteData(std::vector<NoteData>& notes);
+    // Swaps the lanes of the chart in play, in place.
+    void SwitchNotePos();
+    // One instance of every preloaded template passes once through the pool.
+    void PreLoadObject();
+    void Initialize();
+    Routine StartInitialize();
+    Routine StartSetup();
+    Routine InitRoad();
+    Routine InitPlayer();
+    void AddCameraShake();
+    void SetGround();
+    Routine InitSceneObjectMaker(ObjectId groundTF);
+    void InitColorController();
+    void SetFOV();
+    void SetLowLevel();
+    void HideObjsInTutorial();
+    void SetSpeedUpEffect();
+
+    // ---- reset ----
+    void ResetPlay();
+    void ResetCamera();
+    Routine SetStartPointCamera();
+    void SetPlayerAtStartPoint(float time);
+    void ResetCameraObjTimeListAndColorTimeList();
+
+    // ---- difficulty ----
+    void ChooseDifficulty();
+    void ResetRunSpeed(float speed, bool isTst);
+    void ResetRoadPath();
+    void SetStarPos();
+
+    // ---- queries ----
+    // Song time of the path's last note end, seconds.
+    float GetEndPointTime() const;
+    // The progress fraction the HUD shows.
+    float GetProgress() const;
+    // The song's mode: 0 normal, 1 hard, 2 endless.
+    int ModeType() const;
+
+    // ---- run start, speed and music (game_scene_start.cpp) ----
+    std::array<TouchInfo, 2> mTouchInfos{TouchInfo(0), TouchInfo(1)};  // left, right half
+    void OnPlayGame();
+    void OnResumeGame();
+    Routine StartGame(float time, bool isRevive);
+    void PlayGame(float time, bool isRevive);
+    Routine StartPointCameraAnimation();
+    void GetDelayTime();
+    Routine SetPlayerAndMusicDelay(float startTime);
+    void PlayMusic(const std::string& file, bool loop, float startTime);
+    void PlayMusicDIY(bool loop, float startTime);
+    void ProcessSpeed();
+    void SpeedUPView();
+    void ResetBpmTime();
+    void ProcessBpm();
+    // The music clock, seconds.
+    float GetMusicTime() const;
+    void ProcessMusicError();
+    void PauseGame();
+    Routine Resume();
+    void ResumeRightNow();
+    // The run's start sequence is under way (fly-in and delay wait).
+    bool IsStarting() const { return startRoutine_.running(); }
+
+    // ---- frame loop and touches (game_scene_loop.cpp) ----
+    void ProcessTouch();
+    void HandleTouch(TouchInfo& touch, int side);
+    void IsTouchNote(const TouchInfo& touch, int lane);
+    void InitTouch();
+    void ProcessNotes();
+    void ProcessUpdate();
+    void Vibrate(bool isDouble, bool isBossHit);
+    void ShakeCamera();
+    void ScoreAdd(int delta, int deltaRenderType);
+    void SetCameraMotionTransform();
+    void BackSetCameraMotionTransform();
+    void HexagonScale(bool isStop, bool loop);
+    // Milliseconds of the last vibration asked for (0: none yet); there is
+    // no motor on a desktop, the length is kept for the tests and the log.
+    int lastVibrationMs = 0;
+
+    // ---- run end, revive, replay, fever, endless (game_scene_end.cpp) ----
+    void FinishLevel();
+    void GameMiss(bool isBomb);
+    void GameOverDirectly();
+    Routine EndGame(bool isClickClose, bool needShowRevive, bool isBomb);
+    Routine EndGameEvents();
+    Routine EndPointCameraAnimation();
+    void MusicNoteAniamtion(bool needPlay);
+    void ShowGameOver();
+    void ShowRevive();
+    void OnReviveGame();
+    void Revive();
+    void StartHalfway(float time);
+    void OnReplayGame(int mode);
+    Routine ReplayGameCoroutine();
+    void DoFever();
+    void FeverPlay(bool play);
+    void FeverClose();
+    void CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive);
+    void InfinityTransition();
+    Routine InfinityTransitionRout();
+    // Ends a round transition under way and clears its flag (run end, reset).
+    void EndRoundTransition();
+    // The pre-level window after a reset (or, without one, the saved mode
+    // and an immediate start).
+    void OpenPreLevel();
+    // The score, lives and buffs back to a fresh run (the reset's last steps).
+    void ResetRunScore();
+
+    void onStep() override;
+    void onFixedStep() override;
+    void onAppPause(bool paused) override;
+    void onCreate() override;
+    void onDestroy() override;
+    std::unique_ptr<Component> clone() const override;
+
+    // What the scenery reads of the run (its speeds, times and flags), written now.
+    void PublishRunView();
+
+  private:
+    // The scene row's front distance, world units (0 without a row).
+    float FrontDistanceUnits() const;
+    Object* Find(std::string_view name) const;
+    Object* mainCameraObject() const;
+    void StartSetupRoutine();
+    // Star times, lane mirror, path and scenery row for the chart just chosen.
+    void FinishDifficulty();
+    RoutineHandle setupRoutine_;
+    // The "Level" listeners and the time scale of the run (game_scene_end.cpp).
+    void AddLevelListeners();
+    void RemoveLevelListeners();
+    RoutineHandle startRoutine_, resumeRoutine_, endRoutine_, transitionRoutine_, cameraRoutine_;
+    bool pauseAfterStart_ = false;  // the app paused while the run was starting
+};
+
+}  // namespace qv::game

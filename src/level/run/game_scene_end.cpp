@@ -1,0 +1,436 @@
+// How a run ends and what may follow: the end at the path's end, by lost
+// lives or by quitting; the end camera and firework; the results; the revive
+// that rewinds to a checkpoint; the replay in place; the look of a fever;
+// the reward flyers; the endless rounds; and the "Level" messages the level
+// driver hears.
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "core/game_context.h"
+#include "core/global_func.h"
+#include "core/messages.h"
+#include "data/constant_data.h"
+#include "data/data_manager.h"
+#include "data/song_data.h"
+#include "level/character/player.h"
+#include "level/character/unit_info.h"
+#include "level/gold_finger_manager.h"
+#include "level/hud/in_game_wnd.h"
+#include "level/hud/revive_wnd.h"
+#include "level/judge/note_judge.h"
+#include "level/judge/score_controller.h"
+#include "level/run/game_scene.h"
+#include "level/run/level_links.h"
+#include "level/scenery/chase_camera.h"
+#include "level/scenery/ground_controller.h"
+#include "level/scenery/scene_object_maker.h"
+#include "meta/settlement_wnd.h"
+#include "platform/anim/animator.h"
+#include "platform/base/message_dispatcher.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/template_library.h"
+#include "platform/scene/world.h"
+#include "services/ads_manager.h"
+#include "services/analytic_helper.h"
+#include "ui/sound_manager.h"
+
+namespace qv::game {
+namespace {
+
+constexpr float kDeathPause = 2.5f;        // s between a death and the revive offer
+constexpr float kMusicFade = 2;            // s
+constexpr float kEndCameraNear = 2;        // world units
+constexpr float kEndCameraHold = 3;        // s
+constexpr float kEndCameraLongest = 8;     // s: an end camera that never arrives goes on
+constexpr float kRoundBanner = 3;          // s of the round banner before the next round
+constexpr float kReviveRewind = 2;         // s before the death, in the revive bucket
+constexpr float kEndlessLaterStep = 0.4f;  // share of the hard speed per star after round 1
+const glm::vec3 kFeverPlace{11.7f, -2.3f, -54.9f};
+const glm::vec3 kFeverPlaceWide{11.7f, -2.8f, -56.4f};  // scene 2010
+const glm::vec3 kFeverTilt{69.10001f, 0, 0};            // degrees
+constexpr int kWideFeverScene = 2010;
+constexpr int kInkWashScene = 2012;
+
+Object* mainCamera(World& world) {
+    Camera* camera = world.service<Renderer>().mainCamera();
+    return camera ? &camera->object() : nullptr;
+}
+
+void sendLevel(const GameScene& from, std::string_view type, std::any data = {}) {
+    GlobalFunc::SendMessage(&from, kFilterLevel, type, std::move(data));
+}
+
+bool hasWindowTemplate(std::string_view name) {
+    return GameContext::current().templates().exists("ui/" + std::string(name));
+}
+
+// The revive rewind of the run path: notes behind the runner and inside the
+// protection window pass untouched, notes judged beyond it can be played
+// again, and the note objects beyond the window are made anew as the runner
+// comes near.
+void ResumeObstacles(RunPathController& path, float offsetTime) {
+    ScoreController& sc = ScoreController::Instance();
+    const float protectedTo = path.mIntroDistance + path.GetDistance(path.PosTimer() + offsetTime);
+    const float runner = path.Position();
+    std::vector<NotePoint>& notes = path.GetAllLinePoints();
+    int lastKept = -1;
+    bool beyond = false;
+    for (std::size_t j = 0; j < notes.size(); ++j) {
+        NotePoint& note = notes[j];
+        if (note.distance <= runner) {
+            note.Discard();
+            lastKept = static_cast<int>(j);
+            continue;
+        }
+        if (note.beatState != NoteBeatState::None) {
+            const bool takenDiamond =
+                note.mType == NotePointType::Diamond &&
+                (note.beatState == NoteBeatState::Perfect || note.beatState == NoteBeatState::Good);
+            // A diamond taken inside the window stays taken: Reset gives it back.
+            if (takenDiamond && note.distance < protectedTo) sc.ModifyDiamondCount(1);
+            note.Reset(true);
+        }
+        if (note.distance < protectedTo) {
+            note.Discard();
+            lastKept = static_cast<int>(j);
+            continue;
+        }
+        if (!beyond) beyond = true;
+    }
+    // Only the notes beyond the window are placed again; a revive near the
+    // end, with none beyond it, respawns nothing.
+    path.loadedObstascleId = std::min(lastKept, path.loadedObstascleId);
+    path.LoadRoad();
+}
+
+}  // namespace
+
+// ---- the "Level" listeners ----
+
+void GameScene::AddLevelListeners() {
+    const ListenerOwner owner(this);
+    auto on = [&](std::string_view type, MessageHandler handler) {
+        GlobalFunc::addListener(type, kFilterLevel, owner, std::move(handler));
+    };
+    on(EMessageType::LevelStart, [this](const Message&) { OnPlayGame(); });
+    on(EMessageType::LevelRePlay, [this](const Message& m) {
+        const int* mode = m.get<int>();
+        OnReplayGame(mode ? *mode : -1);
+    });
+    on(EMessageType::LevelRevive, [this](const Message&) { OnReviveGame(); });
+    on(EMessageType::LevelResume, [this](const Message&) { OnResumeGame(); });
+    on(EMessageType::LevelGameOverDirectly, [this](const Message&) { GameOverDirectly(); });
+    on(EMessageType::LevelGameMiss, [this](const Message& m) {
+        const bool* bomb = m.get<bool>();
+        GameMiss(bomb && *bomb);
+    });
+}
+
+void GameScene::RemoveLevelListeners() {
+    GlobalFunc::removeListeners(ListenerOwner(this));
+}
+
+// ---- run end ----
+
+void GameScene::FinishLevel() {
+    if (isEnd) return;
+    isSuccess = true;
+    endRoutine_ = startRoutine(*this, EndGame(false, false, false));
+    sendLevel(*this, EMessageType::LevelActiveFeverIcon, false);
+}
+
+void GameScene::GameMiss(bool isBomb) {
+    // The lives ran out once; a later report of the same run is ignored.
+    if (isEnd) return;
+    endRoutine_ = startRoutine(*this, EndGame(false, true, isBomb));
+    if (deltaSpeed > 0)
+        AnalyticHelper::FireEvent(Event_Type::miss_endless,
+                                  AnalyticParams{{"speed", std::to_string(mRunSpeed)}});
+}
+
+void GameScene::GameOverDirectly() {
+    canMove = false;
+    if (mPlayer) mPlayer->ResumeAnimation();
+    CheckPointTime = -1;
+    endRoutine_.stop();
+    endRoutine_ = startRoutine(*this, EndGame(true, false, false));
+}
+
+Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) {
+    sendLevel(*this, EMessageType::LevelActivePauseBtn, false);
+    IsPlaying = false;
+    isEnd = true;
+    startRoutine_.stop();
+    resumeRoutine_.stop();
+    EndRoundTransition();
+    world().setTimeScale(1);
+    FeverClose();
+    ScoreController::Instance().TriggerBuff(BuffTriggerType::GameOver, nullptr);
+    PublishRunView();
+    if (isClickClose) {
+        ShowGameOver();
+        co_return;
+    }
+    if (needShowRevive) {
+        if (GroundController* ground = mGroundController.get()) ground->StopRun();
+        GlobalFunc::StopMusic();
+        if (mPlayer) {
+            mPlayer->StopRun();
+            mPlayer->SetMissState(isBomb);
+            mPlayer->FadeInOutClickPanel(false);
+        }
+        canMove = false;
+        co_await waitSeconds(kDeathPause);
+        if (DataManager::isReviveNear() || CheckPointTime > 0)
+            ShowRevive();
+        else
+            ShowGameOver();
+        co_return;
+    }
+    co_await EndGameEvents();
+}
+
+Routine GameScene::EndGameEvents() {
+    BackSetCameraMotionTransform();
+    if (SoundManager* sound = SoundManager::existing()) sound->FadeOutMusic(kMusicFade);
+    if (DataManager::IsNeedTutorial()) {
+        co_await waitSeconds(kMusicFade);
+        ScoreController::Instance().GameOverStatistics();
+        if (mPlayer) mPlayer->StopRun();
+        if (GroundController* ground = mGroundController.get()) ground->StopRun();
+        LevelLinks::TutorialEnd(*this);
+        co_return;
+    }
+    if (mPlayer) mPlayer->PlayRun(mRunSpeed * 0.5f);
+    if (GroundController* ground = mGroundController.get()) ground->StopRun();
+    MusicNoteAniamtion(true);
+    co_await EndPointCameraAnimation();
+    if (mPlayer) mPlayer->StopRun();
+    ShowGameOver();
+}
+
+Routine GameScene::EndPointCameraAnimation() {
+    canMove = false;
+    Object* camera = mainCamera(world());
+    ChaseCamera* chase = chaseCame.get();
+    if (mSongData && mSongData->IsVideoSong()) {
+        co_await waitSeconds(kMusicFade);
+        co_return;
+    }
+    if (!camera || !chase) {
+        co_await waitSeconds(kEndCameraHold);
+        co_return;
+    }
+    if (Object* rig = world().get(backgroundTF)) rig->setParent(nullptr, true);
+    Object* target = world().get(endTarget);
+    if (!target) {
+        target = &world().create("EndTarget");
+        endTarget = target->id();
+    }
+    target->transform().setPosition(camera->transform().position() + endTargetDelta);
+    target->transform().setRotation(glm::quat(1, 0, 0, 0));
+    chase->MoveTo = endTarget;
+    chase->RollTarget = endTarget;
+    chase->ChaseTime = moveTime;
+    float waited = 0;
+    while (waited < kEndCameraLongest) {
+        const float gap =
+            glm::distance(camera->transform().position(), target->transform().position());
+        if (gap <= kEndCameraNear) break;
+        if (gap < endTargetDelta.z * 0.5f && mPlayer) mPlayer->StopRun();
+        waited += time().deltaTime;
+        co_await nextFrame();
+    }
+    co_await waitSeconds(kEndCameraHold);
+}
+
+void GameScene::MusicNoteAniamtion(bool needPlay) {
+    Object* rig = world().get(yinfuani);
+    if (!rig) return;
+    if (Object* fx = rig->find("yinfuFX")) fx->setActive(needPlay);
+    Object* notes = rig->find("yinfu");
+    Animator* animator = notes ? notes->getComponent<Animator>() : nullptr;
+    if (!needPlay) {
+        if (animator) animator->crossFade("Idle", 0.2f);
+        return;
+    }
+    if (animator) animator->setTrigger("Ending");
+    GlobalFunc::PlaySound("fireworks1", 2.3f, {});
+    GlobalFunc::PlaySound("fireworks2", 3.3f, {});
+}
+
+void GameScene::ShowGameOver() {
+    ScoreController::Instance().GameOverStatistics();
+    if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
+    if (hasWindowTemplate("SettlementWnd")) GlobalFunc::OpenWnd<SettlementWnd>();
+    AdsManager::canshowbanner() = true;
+}
+
+void GameScene::ShowRevive() {
+    GlobalFunc::OpenWnd<ReviveWnd>();
+    mReviveTime = mPassedTime;
+}
+
+// ---- revive ----
+
+void GameScene::OnReviveGame() {
+    GlobalFunc::OpenWnd<InGameWnd>();
+    if (DataManager::isReviveNear()) CheckPointTime = mReviveTime - kReviveRewind;
+    Revive();
+    if (InGameWnd::Exist()) InGameWnd::Instance()->ResetStars(CheckPointTime);
+}
+
+void GameScene::Revive() {
+    // A death within the first seconds rewinds to the song's start, not before it.
+    const float t = std::max(CheckPointTime, 0.0f);
+    ResetCamera();
+    InitTouch();
+    mPassedTime = t;
+    StartHalfway(t);
+}
+
+void GameScene::StartHalfway(float time) {
+    if (RunPathController* path = mRoadPath.get()) {
+        path->SetStartTime(time);
+        ResumeObstacles(*path, ConstantData::Revive_Protected_Time);
+        SetPlayerAtStartPoint(time);
+    }
+    ScoreController& sc = ScoreController::Instance();
+    sc.PerfectNumClear();
+    sc.ResumeLife(ConstantData::reviveLifeNum);
+    PlayGame(time, true);
+}
+
+// ---- replay ----
+
+void GameScene::OnReplayGame(int mode) {
+    canMove = false;
+    bGameStart = false;
+    if (mPlayer)
+        if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowWeaponEffect();
+    if (mode == 1 && mSongData) mSongData->SetModeType(1);
+    if (mode != 0 && mode != 1) return;
+    startRoutine(*this, ReplayGameCoroutine());
+}
+
+Routine GameScene::ReplayGameCoroutine() {
+    endRoutine_.stop();
+    SwitchNotePos();
+    ResetRoadPath();
+    ResetPlay();
+    OpenPreLevel();
+    co_await nextFrame();
+}
+
+void GameScene::OpenPreLevel() {
+    GlobalFunc::OpenWnd<InGameWnd>();
+    if (InGameWnd::Exist()) InGameWnd::Instance()->Hide();
+    LevelLinks::OpenPlayGameWnd(*this);
+}
+
+void GameScene::ResetRunScore() {
+    EndRoundTransition();
+    startRoutine_.stop();
+    resumeRoutine_.stop();
+    pauseAfterStart_ = false;
+    isEnd = false;
+    isPause = false;
+    world().setTimeScale(1);
+    InitTouch();
+    MusicNoteAniamtion(false);
+    ScoreController& sc = ScoreController::Instance();
+    sc.ResetData();
+    sc.InitBuff();
+}
+
+// ---- fever ----
+
+void GameScene::DoFever() {
+    if (isEnd) return;
+    if (SceneObjectMaker* maker = mSceneObjectMaker.get()) maker->HideAll();
+    Object* fever = world().get(feverEffect);
+    Object* anchor = world().get(feverParent);
+    if (fever && anchor) {
+        fever->setParent(anchor, false);
+        const bool wide = mSongData && mSongData->Scene == kWideFeverScene;
+        fever->transform().setLocalPosition(wide ? kFeverPlaceWide : kFeverPlace);
+        fever->transform().setLocalEulerAngles(kFeverTilt);
+    }
+    if (mPlayer)
+        if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowTailEffect(true);
+    FeverPlay(true);
+    if (GoldFingerManager::Instance().beatEffect > 0) GlobalFunc::PlaySound("fever02");
+}
+
+void GameScene::FeverPlay(bool play) {
+    Object* fever = world().get(feverEffect);
+    if (!fever) return;
+    fever->setActive(play);
+    if (!play) return;
+    if (Animator* animator = fever->getComponentInChildren<Animator>(true))
+        animator->play(mSongData && mSongData->Scene == kInkWashScene ? "FeverTimeStartShuimo"
+                                                                      : "FeverTimeStart");
+}
+
+void GameScene::FeverClose() {
+    // The score's fever ends without its full time; its end hook puts the
+    // look away (the scenery back, the effect and the tail hidden).
+    ScoreController& sc = ScoreController::Instance();
+    if (sc.isInFever)
+        sc.CloseFever();
+    else
+        FeverPlay(false);
+}
+
+void GameScene::CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive) {
+    NoteJudge::CreateMoveTracker(effectType, pos, std::move(arrive));
+}
+
+// ---- endless rounds ----
+
+void GameScene::InfinityTransition() {
+    if (isTransition) return;
+    isTransition = true;
+    transitionRoutine_ = startRoutine(*this, InfinityTransitionRout());
+}
+
+Routine GameScene::InfinityTransitionRout() {
+    sendLevel(*this, EMessageType::LevelRoundTransition, round + 2);
+    co_await waitSeconds(kRoundBanner);
+    co_await waitUntil([this] { return IsPlaying || isEnd; });
+    if (isEnd || SettlementWnd::Exist()) {
+        isTransition = false;
+        co_return;
+    }
+    ++round;
+    if (mPlayer)
+        if (UnitInfo* info = mPlayer->GetUnitInfo())
+            roundOffset += info->object().transform().localPosition().z;
+    CheckPointTime = 0;
+    startSpeed = mRunSpeed;
+    deltaSpeed = hardSpeed * kEndlessLaterStep;
+    mPassedTime = 0;
+    const float reached = mRunSpeed;
+    mRunSpeed = 0;  // so that the speed is applied to the scenery again
+    ResetRunSpeed(reached, false);
+    InitNoteData(hardNoteData);
+    ResetRoadPath();
+    SetPlayerAtStartPoint(0);
+    IsPlaying = false;
+    PlayGame(0, false);
+    if (RunPathController* path = mRoadPath.get())
+        if (Object* parent = world().get(path->RoadUnitParent))
+            parent->transform().setLocalPosition({0, 0, -roundOffset});
+    isTransition = false;
+}
+
+void GameScene::EndRoundTransition() {
+    transitionRoutine_.stop();
+    isTransition = false;
+}
+
+}  // namespace qv::game

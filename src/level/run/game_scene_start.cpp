@@ -1,0 +1,309 @@
+// The start of a run: the camera fly-in, the start delay between the game
+// clock and the music clock, runner and music in the order that delay
+// gives, the speed ramps at the stars, the beat events, the time scale that
+// keeps the game clock on the music, and pause and resume.
+//
+// While a run plays, mPassedTime = music clock + delayTime.
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "core/global_func.h"
+#include "core/messages.h"
+#include "data/data_manager.h"
+#include "data/scene_data.h"
+#include "data/song_data.h"
+#include "level/character/animation_state_controller.h"
+#include "level/character/player.h"
+#include "level/character/runner_animation_states.h"
+#include "level/character/unit_info.h"
+#include "level/gold_finger_manager.h"
+#include "level/hud/in_game_wnd.h"
+#include "level/judge/note_judge.h"
+#include "level/judge/score_controller.h"
+#include "level/run/game_scene.h"
+#include "level/run/music_sync.h"
+#include "level/scenery/chase_camera.h"
+#include "level/scenery/ground_controller.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "ui/sound_manager.h"
+
+namespace qv::game {
+namespace {
+
+constexpr float kFlyInChaseTime = 0.35f;  // s
+constexpr float kFlyInArrived = 0.1f;     // world units from the target
+// A fly-in that has not arrived by then snaps into place, s.
+constexpr float kFlyInLongest = 4;
+constexpr float kSyncSettle = 1;   // s of play before the clock is nudged
+constexpr float kRampSeconds = 3;  // a star's speed ramp, s
+constexpr float kResumeCountdown = 3;
+
+Object* mainCamera(World& world) {
+    Camera* camera = world.service<Renderer>().mainCamera();
+    return camera ? &camera->object() : nullptr;
+}
+
+void sendLevel(const GameScene& from, std::string_view type, std::any data = {}) {
+    GlobalFunc::SendMessage(&from, kFilterLevel, type, std::move(data));
+}
+
+}  // namespace
+
+void GameScene::OnPlayGame() {
+    if (IsPlaying || IsStarting()) return;  // one start per run
+    bGameStart = true;
+    GlobalFunc::OpenWnd<InGameWnd>();
+    PlayGame(0, false);
+    ScoreController::Instance().ModifyPerfectCombo(false, true);
+    if (mPlayer)
+        if (UnitInfo* info = mPlayer->GetUnitInfo()) info->HideWeaponEffect();
+}
+
+void GameScene::PlayGame(float time, bool isRevive) {
+    startRoutine_.stop();
+    startRoutine_ = startRoutine(*this, StartGame(time, isRevive));
+}
+
+Routine GameScene::StartGame(float time, bool isRevive) {
+    world().setTimeScale(1);
+    if (mNotePointList) {
+        if (isRevive)
+            ScoreController::Instance().lastJudgeTime = time;
+        else
+            NoteJudge::StartRun(*mNotePointList, time);
+        fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
+    }
+    if (isRevive && mPlayer) {
+        mPlayer->PlayReviveEffect();
+        AnimationStateController* states = mPlayer->AnimationStates();
+        ReviveAnimationState* revive = states ? states->Revive_AnimationState.get() : nullptr;
+        if (revive) {
+            revive->isReviveEnd = false;
+            mPlayer->SetAnimationState(*revive);
+            co_await waitUntil([revive] { return revive->isReviveEnd; });
+        }
+    }
+    if (isFirstStart) {
+        SetCameraMotionTransform();
+        const double began = world().time().wallTime;
+        co_await StartPointCameraAnimation();
+        startCamTime = static_cast<float>(world().time().wallTime - began);
+        isFirstStart = false;
+    }
+    isEnd = false;
+    ResetBpmTime();
+    co_await SetPlayerAndMusicDelay(time);
+    ScoreAdd(0, 0);
+    co_await nextFrame();
+    sendLevel(*this, EMessageType::LevelActivePauseBtn, true);
+    sendLevel(*this, EMessageType::LevelActiveFeverIcon, true);
+    // An app pause that came while the run was starting takes effect now.
+    if (pauseAfterStart_) {
+        pauseAfterStart_ = false;
+        onAppPause(true);
+    }
+}
+
+Routine GameScene::StartPointCameraAnimation() {
+    ChaseCamera* chase = chaseCame.get();
+    Object* camera = mainCamera(world());
+    if (chase) {
+        chase->MoveTo = cameraTarget;
+        chase->ChaseTime = kFlyInChaseTime;
+    }
+    float waited = 0;
+    while (camera && chase) {
+        Object* target = world().get(cameraTarget);
+        if (!target) break;
+        const float gap =
+            glm::distance(camera->transform().position(), target->transform().position());
+        if (gap <= kFlyInArrived || waited >= kFlyInLongest) break;
+        waited += time().deltaTime;
+        co_await nextFrame();
+    }
+    canMove = true;
+    ResetCamera();
+}
+
+void GameScene::GetDelayTime() {
+    float delay = 0;
+    if (mSongData)
+        if (const SceneData* row = SceneDataManager::Instance().GetItem(mSongData->Scene))
+            delay = static_cast<float>(row->SceneDelay);
+    if (mSongData && mSongData->IsVideoSong())
+        delay = GoldFingerManager::Instance().mvDelayTime - 1000 * startCamTime;
+    delayTime = (delay + static_cast<float>(DataManager::MusicDelayTime())) / 1000;
+}
+
+Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
+    GetDelayTime();
+    auto startRunner = [this] {
+        IsPlaying = true;
+        if (mPlayer) {
+            mPlayer->PlayRun(mRunSpeed);
+            mPlayer->FadeInOutClickPanel(true);
+            mPlayer->StartRunAnimation();
+        }
+        if (GroundController* ground = mGroundController.get()) ground->PlayRun(mSceneSpeed);
+    };
+    auto startMusic = [this, startTime] {
+        if (SoundManager* sound = SoundManager::existing()) {
+            sound->SetMusic(1);
+            sound->StopFadeOutTweener();
+        }
+        if (mSongData && mSongData->SongId <= 0)
+            PlayMusicDIY(false, startTime);
+        else if (mSongData)
+            PlayMusic(mSongData->File, false, startTime);
+    };
+    if (delayTime < 0) {
+        startMusic();
+        co_await waitSeconds(-delayTime);
+        startRunner();
+    } else {
+        startRunner();
+        co_await waitSeconds(delayTime);
+        startMusic();
+    }
+    canMove = true;
+}
+
+void GameScene::PlayMusic(const std::string& file, bool loop, float startTime) {
+    if (mSongData && mSongData->IsVideoSong()) return;
+    // A rewind before the song's start plays it from its start.
+    GlobalFunc::PlayMusic(file, loop, std::max(startTime, 0.0f));
+}
+
+void GameScene::PlayMusicDIY(bool loop, float startTime) {
+    if (mSongData && mSongData->IsVideoSong()) return;
+    if (SoundManager* sound = SoundManager::existing())
+        sound->PlayMusicDIY(loop, std::max(startTime, 0.0f));
+}
+
+void GameScene::ProcessSpeed() {
+    const float t = mPassedTime;
+    const float frame = time().deltaTime;
+    float speed = 0;
+    for (std::size_t i = 0; i < starPos.size() && t >= starPos[i]; ++i) {
+        const float p = starPos[i];
+        const float steps = static_cast<float>(i);
+        if (t > p + kRampSeconds) {
+            speed = startSpeed + deltaSpeed * steps;
+        } else if (i > 0) {
+            speed = startSpeed + deltaSpeed * (steps - 1) + deltaSpeed * (t - p) / kRampSeconds;
+            if (t - frame <= p) SpeedUPView();
+        } else {
+            speed = startSpeed;
+        }
+    }
+    ResetRunSpeed(speed, true);
+}
+
+void GameScene::SpeedUPView() {
+    if (deltaSpeed <= 0) return;
+    if (Object* effect = world().get(speedUpEffect))
+        if (Animator* animator = effect->getComponentInChildren<Animator>(true)) {
+            animator->setSpeed(1);
+            animator->play("SpeedUp");
+        }
+}
+
+void GameScene::ResetBpmTime() {
+    lastBpmEventTime =
+        mNotePointList && !mNotePointList->empty() ? mNotePointList->front().beginTime - 2 : 0;
+}
+
+void GameScene::ProcessBpm() {
+    if (bpm <= 0) return;
+    if (mPassedTime - lastBpmEventTime > 60 / bpm) {
+        lastBpmEventTime = mPassedTime;
+        ScoreController::Instance().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
+    }
+}
+
+float GameScene::GetMusicTime() const {
+    const SoundManager* sound = SoundManager::existing();
+    return sound ? sound->GetMusicTime() : 0;
+}
+
+void GameScene::ProcessMusicError() {
+    const GoldFingerManager& tuning = GoldFingerManager::Instance();
+    if (!tuning.needProcessMusicError || !IsPlaying || mPassedTime < delayTime + kSyncSettle)
+        return;
+    const float err = mPassedTime - GetMusicTime() - delayTime;
+    const float current = time().timeScale;
+    const float scale = MusicSync::TimeScaleFor(err, current, tuning.isSpeedModify);
+    if (scale != current) world().setTimeScale(scale);
+}
+
+void GameScene::PauseGame() {
+    canMove = false;
+    isPause = true;
+    if (mPlayer) {
+        mPlayer->StopRun();
+        mPlayer->PauseAnimation();
+    }
+    if (GroundController* ground = mGroundController.get()) ground->StopRun();
+    GlobalFunc::StopMusic();
+    if (InGameWnd::Exist()) InGameWnd::Instance()->PauseFever();
+    if (Object* fever = world().get(feverEffect))
+        if (auto* particles = fever->getComponentInChildren<ParticleSystem>(true))
+            particles->pause();
+    IsPlaying = false;
+    // A paused game runs at normal speed: menus and the countdown must not drift.
+    world().setTimeScale(1);
+}
+
+void GameScene::OnResumeGame() {
+    isPause = false;
+    // A second resume replaces the first: one countdown, one restart.
+    resumeRoutine_.stop();
+    resumeRoutine_ = startRoutine(*this, Resume());
+}
+
+Routine GameScene::Resume() {
+    co_await waitSeconds(kResumeCountdown);
+    if (isPause || isEnd) co_return;
+    if (mSongData && mSongData->IsVideoSong()) {
+        FeverClose();
+        co_return;
+    }
+    ResumeRightNow();
+}
+
+void GameScene::ResumeRightNow() {
+    if (isFirstStart) return;
+    isPause = false;
+    if (mPlayer) {
+        mPlayer->PlayRun(mRunSpeed);
+        mPlayer->ResumeAnimation();
+    }
+    if (GroundController* ground = mGroundController.get()) ground->PlayRun(mSceneSpeed);
+    const float from = mPassedTime - delayTime;
+    if (mSongData && mSongData->SongId <= 0)
+        PlayMusicDIY(false, from);
+    else if (mSongData)
+        PlayMusic(mSongData->File, false, from);
+    if (InGameWnd::Exist()) InGameWnd::Instance()->ResumeFever();
+    // A fever still running goes on counting and doubling, without its effect.
+    FeverPlay(false);
+    IsPlaying = true;
+}
+
+void GameScene::onAppPause(bool paused) {
+    if (!paused || isEnd || !InGameWnd::Exist()) return;
+    if (IsStarting()) {
+        pauseAfterStart_ = true;
+        return;
+    }
+    if (IsPlaying) InGameWnd::Instance()->PauseEvent();
+}
+
+}  // namespace qv::game

@@ -1,0 +1,136 @@
+#include "level/run/level_links.h"
+
+#include <string>
+
+#include "core/game_context.h"
+#include "core/global_func.h"
+#include "core/messages.h"
+#include "data/data_manager.h"
+#include "level/character/player.h"
+#include "level/character/unit_info.h"
+#include "level/hud/hud_links.h"
+#include "level/hud/in_game_wnd.h"
+#include "level/judge/judge_links.h"
+#include "level/judge/score_controller.h"
+#include "level/run/game_scene.h"
+#include "level/scenery/scene_object_maker.h"
+#include "level/tutorial/in_game_tutorial_wnd.h"
+#include "level/tutorial/tutorial_manager.h"
+#include "platform/scene/routine.h"
+#include "services/analytic_helper.h"
+
+namespace qv::game {
+namespace {
+
+constexpr int kTutorialManyMisses = 5;
+
+struct Opener {
+    std::function<void()> open;
+};
+
+// Waits for the staged set-up (and the lowered camera of the reset), then
+// starts the run in the saved mode.
+Routine StartWhenReady(GameScene& level) {
+    co_await waitFrames(2);
+    co_await waitUntil([&level] { return level.isFeverInited; });
+    level.ChooseDifficulty();
+    GlobalFunc::SendMessage(&level, kFilterLevel, EMessageType::LevelStart);
+}
+
+// The look of a fever goes away: the scenery back, the effect and the tail hidden.
+void FeverLookEnded() {
+    GameScene* level = GameScene::Instance();
+    if (!level) return;
+    level->FeverPlay(false);
+    if (SceneObjectMaker* maker = level->mSceneObjectMaker.get()) maker->ShowAll();
+    if (level->mPlayer)
+        if (UnitInfo* info = level->mPlayer->GetUnitInfo()) info->ShowTailEffect(false);
+    if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
+}
+
+}  // namespace
+
+namespace LevelLinks {
+
+std::function<void()>& PlayGameWndOpener() {
+    return GameContext::current().statics<Opener>(typeid(Opener)).open;
+}
+
+void OpenPlayGameWnd(GameScene& level) {
+    if (const auto& open = PlayGameWndOpener()) {
+        open();
+        return;
+    }
+    startRoutine(level, StartWhenReady(level));
+}
+
+void Wire(GameScene& /*level*/) {
+    JudgeLinks& judge = JudgeLinks::Get();
+    judge.shakeCamera = [](const NotePoint&) {
+        if (GameScene* level = GameScene::Instance()) level->ShakeCamera();
+    };
+    judge.vibrate = [](bool isDouble, bool isBoss) {
+        if (GameScene* level = GameScene::Instance()) level->Vibrate(isDouble, isBoss);
+    };
+    judge.tutorialMissTip = [] { TutorialManager::Instance().ShowMissTips(); };
+    judge.feverStarted = [] {
+        if (GameScene* level = GameScene::Instance()) level->DoFever();
+    };
+    judge.feverEnded = FeverLookEnded;
+    judge.setCameraMotionTransform = [] {
+        if (GameScene* level = GameScene::Instance()) level->SetCameraMotionTransform();
+    };
+    judge.hexagonScale = [](bool isStop, bool loop) {
+        if (GameScene* level = GameScene::Instance()) level->HexagonScale(isStop, loop);
+    };
+
+    HudLinks& hud = HudLinks::Get();
+    hud.resumeLife = [](int num) { ScoreController::Instance().ResumeLife(num); };
+    hud.isInFever = [] { return ScoreController::Instance().isInFever; };
+    hud.pauseGame = [] {
+        if (GameScene* level = GameScene::Instance()) level->PauseGame();
+    };
+    hud.showGameOver = [] {
+        if (GameScene* level = GameScene::Instance()) level->ShowGameOver();
+    };
+    hud.showFirstSongPanel = [] {
+        if (InGameTutorialWnd::Exist())
+            InGameTutorialWnd::Instance()->ShowFirstSongPanel();
+        else
+            GlobalFunc::LoadScene("Home");
+    };
+    TutorialManager::Instance().openPlayGameWnd = [] {
+        if (GameScene* level = GameScene::Instance()) OpenPlayGameWnd(*level);
+    };
+}
+
+void TutorialEnd(GameScene& level) {
+    const ScoreController& sc = ScoreController::Instance();
+    const bool many = sc.MissCount > kTutorialManyMisses;
+    const std::string type = many ? "notbad" : "awesome";
+    AnalyticHelper::FireEvent(Event_Type::show_tutorial_replay, {{"type", type}});
+    const Ref<GameScene> owner = &level;
+    GlobalFunc::ShowChooseBoxWithBlur(
+        many ? "Tutorial_3" : "Tutorial_4", "Tutorial_15", "Tutorial_14", "Quit",
+        [owner, type](Object*) {
+            GlobalFunc::HideTips();
+            TutorialManager::Instance().SetData();
+            AnalyticHelper::FireEvent(Event_Type::btn_tutorial_replay, {{"type", type}});
+            if (GameScene* again = owner.get()) startRoutine(*again, again->ReplayGameCoroutine());
+        },
+        [type](Object*) {
+            GlobalFunc::HideTips();
+            if (DataManager::FirstTutorial() == 1) {
+                HudLinks::Get().ShowFirstSongPanel();
+            } else {
+                DataManager::SetNeedTutorial(0);
+                GlobalFunc::LoadScene("Home");
+            }
+            AnalyticHelper::FireEvent(Event_Type::btn_tutorial_quit, {{"type", type}});
+        },
+        true);
+    GlobalFunc::SetTips("Tutorial_16");
+}
+
+}  // namespace LevelLinks
+}  // namespace qv::game

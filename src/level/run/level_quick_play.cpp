@@ -1,0 +1,23 @@
+#include "level/run/level_quick_play.h"
+
+#include "core/global_func.h"
+#include "data/data_manager.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace qv::game {
+
+void LevelQuickPlay::onStart() {
+    // The first-run lesson would take the place of the song.
+    DataManager::SetNeedTutorial(0);
+    Util::QuickPlay(songId);
+    world().destroy(object());
+}
+
+std::unique_ptr<Component> LevelQuickPlay::clone() const {
+    auto copy = std::make_unique<LevelQuickPlay>();
+    copy->songId = songId;
+    return copy;
+}
+
+}  // namespace qv::game

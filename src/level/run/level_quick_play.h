@@ -1,0 +1,21 @@
+#pragma once
+// A development aid: an object with this component starts the level of
+// `songId` on its first frame, as a song card would, then goes away. Opened
+// from a template (content/level/run/quick_play.xml) to look at a level
+// without going through the song library.
+
+#include <memory>
+
+#include "platform/scene/component.h"
+
+namespace qv::game {
+
+class LevelQuickPlay : public Component {
+  public:
+    int songId = 1001;
+
+    void onStart() override;
+    std::unique_ptr<Component> clone() const override;
+};
+
+}  // namespace qv::game

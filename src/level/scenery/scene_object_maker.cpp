@@ -1,0 +1,277 @@
+#include "level/scenery/scene_object_maker.h"
+
+#include "core/game_log.h"
+#include "level/scenery/game_object_width.h"
+#include "level/scenery/level_run_view.h"
+#include "level/scenery/material_color_record.h"
+#include "platform/scene/object.h"
+#include "platform/scene/object_pool.h"
+#include "platform/scene/world.h"
+#include "resources/package_template.h"
+
+namespace qv::game {
+namespace {
+
+constexpr int kHiddenLayer = 10;  // left out by the level's main camera
+constexpr float kNever = 999999;  // seconds: a schedule that a song never reaches
+
+struct SceneRow {
+    std::string_view scene;
+    std::vector<std::string> middle, camera, statics, side;
+    float highDeltaTime;
+    int intervalMin, intervalMax, longest;
+    float createdDistance;
+};
+
+const std::vector<SceneRow>& sceneTable() {
+    static const std::vector<SceneRow> rows = {
+        {"dianzisenlin",
+         {"ElectricMiddle_CircleLightDoor", "ElectricMiddle_SquareLightDoor"},
+         {},
+         {},
+         {"ElectricSide_Tree1", "ElectricSide_Tree2", "ElectricSide_Triangle"},
+         18,
+         3,
+         6,
+         60,
+         75},
+        {"hongbaiji",
+         {},
+         {},
+         {},
+         {"FCSide_Flower", "FCSide_Bean", "FCSide_arcade"},
+         kNever,
+         2,
+         3,
+         0,
+         75},
+        {"japanhehe", {"JapanMiddle_Lamp"}, {}, {}, {}, kNever, 3, 6, 60, 75},
+        {"city", {"CityMiddle_Lights"}, {}, {}, {}, kNever, 3, 6, 100, 75},
+        {"haidi", {}, {"SeabedCamera_Pelk"}, {}, {}, kNever, 2, 3, 220, 140},
+        {"christmas", {"XmasMiddle_People"}, {}, {}, {}, kNever, 3, 6, 37, 75},
+        {"piano", {}, {"PianoCamera_Whale"}, {}, {"PianoSide_paperBoat"}, kNever, 2, 3, 90, 75},
+        {"taiikong",
+         {},
+         {"Space_Whale"},
+         {"SpaceMiddle_Stars"},
+         {"SpaceSide_Constellation1", "SpaceSide_Constellation2", "SpaceSide_Constellation3",
+          "SpaceSide_Constellation4", "SpaceSide_Constellation5", "SpaceSide_Constellation6"},
+         kNever,
+         1,
+         2,
+         390,
+         300},
+        {"ertong", {"ChildrenMiddle_Ballon"}, {}, {}, {}, kNever, 6, 10, 140, 75},
+        {"cooldark", {}, {}, {}, {}, kNever, 2, 3, 800, 75},
+        {"shuimo",
+         {},
+         {"ShuimoCamera_Rain", "ShuimoCamera_Flower"},
+         {},
+         {},
+         kNever,
+         2,
+         3,
+         1300,
+         75},
+        {"jiedao", {}, {}, {}, {}, kNever, 2, 3, 1300, 75},
+        // Our own scenes.
+        {"ForestMorning",
+         {"ForestMiddle_Lanterns", "ForestMiddle_Flowers"},
+         {"ForestCamera_Birds", "ForestCamera_Kites", "ForestCamera_Balloons"},
+         {},
+         {},
+         kNever,
+         0,
+         2,
+         20,
+         75},
+    };
+    return rows;
+}
+
+void setLayerRecursive(Object& o, int layer) {
+    o.setLayer(layer);
+    for (Object* child : o.children()) setLayerRecursive(*child, layer);
+}
+
+}  // namespace
+
+Routine SceneObjectMaker::Init(ObjectId /*sideParentTF*/, std::string name) {
+    if (const LevelRunView* run = levelRun(world())) mSpeed = run->mRunSpeed;
+    InitNameList(name);
+    isGenerating = false;
+    allColorChangers.clear();
+    co_await PreloadObj();
+}
+
+void SceneObjectMaker::InitNameList(std::string_view sceneName) {
+    middleNameList.clear();
+    sideNameList.clear();
+    highNameList.clear();
+    staticnameList.clear();
+    for (const SceneRow& row : sceneTable()) {
+        if (row.scene != sceneName) continue;
+        middleNameList = row.middle;
+        cameraNameList = row.camera;
+        staticnameList = row.statics;
+        sideNameList = row.side;
+        highDeltaTime = row.highDeltaTime;
+        timeIntervalMin = row.intervalMin;
+        timeIntervalMax = row.intervalMax;
+        longestGameObjectLenth = row.longest;
+        createdDistance = row.createdDistance;
+    }
+    longestObjTime = mSpeed > 0 ? static_cast<float>(longestGameObjectLenth) / mSpeed : 0;
+}
+
+void SceneObjectMaker::addPrefab(const std::string& name, std::shared_ptr<const Template> t) {
+    prefabDic[name] = std::move(t);
+}
+
+std::shared_ptr<const Template> SceneObjectMaker::prefab(const std::string& name) {
+    auto it = prefabDic.find(name);
+    if (it != prefabDic.end()) return it->second;
+    auto loaded = loadPackageTemplate("SceneObject/", name);
+    if (!loaded) GameLog::Error("decoration SceneObject/{} is not in the package", name);
+    prefabDic[name] = loaded;
+    return loaded;
+}
+
+Routine SceneObjectMaker::PreloadObj() {
+    for (const auto* list : {&cameraNameList, &sideNameList, &middleNameList, &highNameList})
+        for (const std::string& name : *list) {
+            if (prefabDic.count(name)) continue;
+            prefab(name);
+            co_await nextFrame();
+        }
+}
+
+void SceneObjectMaker::ResetPlay() {
+    auto& pool = world().service<ObjectPool>();
+    for (ObjectId id : allObjs) pool.recycle(id);
+    allObjs.clear();
+    pool.recycle(cameraObj);
+    cameraObj = {};
+    allColorChangers.clear();
+    currentCreatedTime = 5;
+    highTime = highDeltaTime;
+}
+
+void SceneObjectMaker::CreateObject(float passTime) {
+    const LevelRunView* run = levelRun(world());
+    if (isGenerating || !run || run->isNeedTutorial) return;
+    startRoutine(*this, JudgeCreate(passTime));
+}
+
+int SceneObjectMaker::drawGap() {
+    return random_.range(timeIntervalMin, timeIntervalMax);
+}
+
+Routine SceneObjectMaker::JudgeCreate(float passTime) {
+    const float target = passTime + createdDistance / mSpeed;
+    while (currentCreatedTime < target) {
+        isGenerating = true;
+        const LevelRunView* run = levelRun(world());
+        if (!run) break;
+        if (currentCreatedTime > run->lastNoteTime - longestObjTime) break;
+        // No decoration before the first star.
+        if (run->endPointTime <= 0 || target / run->endPointTime < run->firstStarValue) break;
+        if (currentCreatedTime > highTime) {
+            highTime = target + highDeltaTime;
+            currentCreatedTime = target + highDeltaTime;
+            if (!(currentCreatedTime < target)) break;
+        }
+        placeMiddle();
+        const int gap = drawGap();
+        randomTimeInterval =
+            (createdDistance + static_cast<float>(longestGameObjectLenth)) / mSpeed +
+            static_cast<float>(gap);
+        currentCreatedTime += randomTimeInterval;
+        co_await nextFrame();
+    }
+    isGenerating = false;
+}
+
+void SceneObjectMaker::placeMiddle() {
+    if (middleNameList.empty()) return;
+    const std::string& name = middleNameList[static_cast<std::size_t>(
+        random_.range(0, static_cast<int>(middleNameList.size())))];
+    auto tpl = prefab(name);
+    if (!tpl) return;
+    Object* made = world().service<ObjectPool>().spawn(tpl, &object());
+    if (!made) return;
+    made->transform().setLocalScale(glm::vec3(1));
+    made->transform().setPosition({0, 0, currentCreatedTime * mSpeed});
+    const LevelRunView* run = levelRun(world());
+    if (run && run->isFever && made->getComponent<MaterialColorRecord>())
+        setLayerRecursive(*made, kHiddenLayer);
+    allObjs.push_back(made->id());
+    std::vector<MaterialColorRecord*> records;
+    made->getComponentsInChildren(records, true);
+    auto& list = allColorChangers[name];
+    for (MaterialColorRecord* r : records) list.emplace_back(r);
+}
+
+void SceneObjectMaker::CreateCameraObj(Object& cameraObjsTF, int index) {
+    if (index < 0 || index >= static_cast<int>(cameraNameList.size())) return;
+    auto& pool = world().service<ObjectPool>();
+    pool.recycle(cameraObj);
+    cameraObj = {};
+    auto tpl = prefab(cameraNameList[static_cast<std::size_t>(index)]);
+    if (!tpl) return;
+    Object* made = pool.spawn(tpl, &cameraObjsTF);
+    if (!made) return;
+    made->transform().setLocalPosition(glm::vec3(0));
+    made->transform().setLocalScale(glm::vec3(1));
+    made->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+    cameraObj = made->id();
+}
+
+void SceneObjectMaker::CreateStaticObject(float allDistance) {
+    if (staticnameList.empty()) return;
+    allDistance += 150;
+    auto width = [&](ObjectId id) {
+        Object* o = world().get(id);
+        const GameObjectWidth* w = o ? o->getComponent<GameObjectWidth>() : nullptr;
+        return w ? w->width : 0.0f;
+    };
+    if (!staticObjs.empty() &&
+        allDistance < width(staticObjs.back()) * static_cast<float>(staticObjs.size()))
+        return;
+    auto tpl = prefab(staticnameList.front());
+    if (!tpl) return;
+    auto& pool = world().service<ObjectPool>();
+    for (;;) {
+        Object* made = pool.spawn(tpl, &object());
+        if (!made) return;
+        const float w = width(made->id());
+        made->transform().setLocalScale(glm::vec3(1));
+        made->transform().setPosition({0, 0, w * static_cast<float>(staticObjs.size())});
+        staticObjs.push_back(made->id());
+        // A template without a width would never fill the distance.
+        if (w <= 1 || (w - 1) * static_cast<float>(staticObjs.size()) >= allDistance) return;
+    }
+}
+
+Routine SceneObjectMaker::ModifyAlpha(Ref<MaterialColorRecord> mcr, float delta, float target) {
+    static const std::string kTint = "_TintColor";
+    for (int i = 0; i < 10; ++i) {
+        MaterialColorRecord* record = mcr.get();
+        if (!record) co_return;
+        record->ModifyAllRenderesAlphaByIncrement(delta, kTint);
+        co_await waitSeconds(0.05f);
+    }
+    if (MaterialColorRecord* record = mcr.get()) record->ModifyAllRenderesAlpha(target, kTint);
+}
+
+void SceneObjectMaker::HideAll() {
+    for (auto& [name, records] : allColorChangers)
+        if (!records.empty()) startRoutine(*this, ModifyAlpha(records.front(), -0.05f, 0));
+}
+
+void SceneObjectMaker::ShowAll() {
+    for (auto& [name, records] : allColorChangers)
+        if (!records.empty()) startRoutine(*this, ModifyAlpha(records.front(), 0.05f, 1));
+}
+
+}  // namespace qv::game

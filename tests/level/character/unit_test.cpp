@@ -1,0 +1,142 @@
+// The character unit: making the player and its registry, the weapons from
+// the tables on the hand bones, and the buff effects.
+
+#include <gtest/gtest.h>
+
+#include "character_fixture.h"
+#include "data/account.h"
+#include "data/data_manager.h"
+#include "data/weapon_data.h"
+#include "level/character/weapon_manager.h"
+
+namespace qv::game::test {
+namespace {
+
+class CharacterUnit : public CharacterGame {};
+
+TEST_F(CharacterUnit, TheCharacterBecomesThePlayerAndLeavesTheRegistryWithIt) {
+    UnitInfo& info = makeRunner();
+    UnitManager& units = UnitManager::Instance();
+    ASSERT_NE(units.GetPlayer(), nullptr);
+    EXPECT_EQ(units.GetPlayer(), info.mUnit.get());
+    EXPECT_EQ(units.Count(), 1);
+    EXPECT_TRUE(logged("UnitManager add [CourierBot],  a total of [1] units."));
+    // The name text is cleared, the shield is prepared hidden.
+    EXPECT_EQ(info.object().find("Text")->getComponent<TextMesh3D>()->text, "");
+    Object* shield = world.get(info.buffEffectObjs.at("InvincibleFX"));
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->parent(), info.ModelChild("Root"));
+    EXPECT_FALSE(shield->activeSelf());
+    info.ShowBuffEffect("InvincibleFX", true);
+    EXPECT_TRUE(shield->activeSelf());
+    info.ShowBuffEffect("NeverAdded", true);  // ignored
+
+    units.Add(*info.mUnit);  // a second time: still one entry
+    EXPECT_EQ(units.Count(), 1);
+    UnitInfo& second = makeRunner("Character/CourierBotSnow");
+    EXPECT_EQ(units.Count(), 2);
+    EXPECT_EQ(units.GetPlayer(), info.mUnit.get());  // the first stays the player
+
+    world.destroy(info.object());
+    frame();
+    EXPECT_EQ(units.GetPlayer(), nullptr);
+    EXPECT_EQ(units.Count(), 1);
+    EXPECT_TRUE(logged("UnitManager destroy [CourierBot],  a total of [1] units."));
+    world.destroy(second.object());
+    frame();
+    UnitInfo& next = makeRunner();  // the next level's character
+    EXPECT_EQ(units.GetPlayer(), next.mUnit.get());
+}
+
+TEST_F(CharacterUnit, WeaponsFromTheTableGoOnTheHandBonesTheLeftMirrored) {
+    UnitInfo& info = makeRunner();
+    WeaponManager& weapons = WeaponManager::Instance();
+    EXPECT_TRUE(weapons.Find("Blade"));
+    EXPECT_TRUE(weapons.Find("BladeDouble"));
+    EXPECT_EQ(weapons.weaponDatas.size(), WeaponDataManager::Instance().GetAllItem().size());
+    EXPECT_TRUE(logged("Weapons/Guitar"));  // not made yet: named in the log
+
+    const WeaponData* blade = WeaponDataManager::Instance().GetItem(4001);
+    ASSERT_NE(blade, nullptr);
+    info.SetWeapons(blade);
+    Object* left = world.get(info.lWeaponObj);
+    Object* right = world.get(info.rWeaponObj);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->parent()->name(), "rig:LeftJian.002_R");
+    EXPECT_EQ(right->parent()->name(), "rig:LeftJian.004_R");
+    EXPECT_EQ(left->transform().localScale(), glm::vec3(1, 1, -1));
+    EXPECT_EQ(right->transform().localScale(), glm::vec3(1, 1, 1));
+    EXPECT_TRUE(left->getComponent<Animator>()->currentState().is("Armature|hand"));
+
+    info.SetWeapons(blade);  // again: the old pair goes back to the pool first
+    Object* hand = info.ModelChild("rig:LeftJian.002_R");
+    int blades = 0;
+    for (Object* child : hand->children())
+        blades += child->name() == "Blade" && child->activeSelf();
+    EXPECT_EQ(blades, 1);
+    EXPECT_EQ(world.get(info.lWeaponObj)->transform().localScale(), glm::vec3(1, 1, -1));
+    info.SetWeapons(nullptr);  // nothing happens
+    EXPECT_NE(world.get(info.rWeaponObj), nullptr);
+}
+
+TEST_F(CharacterUnit, WeaponSparklesFollowTheVisualEffectsSettingWithTwoExceptions) {
+    UnitInfo& info = makeRunner();
+    struct Case {
+        const char* name;
+        int id;
+        int visualEffects;
+        bool sparkles;
+    };
+    for (const Case k :
+         {Case{"weapon_light_blade", 4001, 1, true}, Case{"weapon_light_blade", 4001, 0, false},
+          Case{"equipment_title_pan", 4003, 1, false}, Case{"weapon_light_blade", 4026, 0, true}}) {
+        SCOPED_TRACE(k.id);
+        DataManager::SetIsVisualEffect(k.visualEffects);
+        WeaponData row;
+        row.Id = k.id;
+        row.Name = k.name;
+        row.LeftWeaponStr = row.RightWeaponStr = "Blade";
+        row.PositionPostfix = "_R";
+        info.SetWeapons(&row);
+        for (ObjectId id : {info.lWeaponObj, info.rWeaponObj})
+            EXPECT_EQ(world.get(id)->find("Sparks")->activeSelf(), k.sparkles);
+    }
+}
+
+TEST_F(CharacterUnit, TheSelectedHeadOrnamentSitsOnTheHead) {
+    UnitInfo& info = makeRunner();
+    DataManager::InitAllData();
+    Account& account = *DataManager::mAccount();
+    Object& head = *info.ModelChild("rig:Head");
+    const std::size_t bare = head.children().size();
+    account.SetSelectedSkinId(0, 1);
+    info.SetOrnament();
+    EXPECT_EQ(head.children().size(), bare);  // none chosen
+    account.SetSelectedSkinId(8970, 1);
+    info.SetOrnament();
+    ASSERT_EQ(head.children().size(), bare + 1);
+    EXPECT_EQ(head.children().back()->name(), "RunnerCapBlue");
+}
+
+TEST_F(CharacterUnit, MissingPartsAreSkipped) {
+    templates->addSource("test/Bare",
+                         "<template><object name=\"Bare\"><UnitInfo Model=\"Model\"/>"
+                         "<object name=\"Model\"/></object></template>");
+    Object& bare = *templates->instantiate("test/Bare", world).value();
+    UnitInfo& info = *bare.getComponent<UnitInfo>();
+    frame();
+    EXPECT_EQ(UnitManager::Instance().Count(), 0);  // not asked to register
+    info.SetPlayerEffect();
+    info.ShowEarphoneEffects(true);
+    info.ShowTailEffect(true);
+    info.ClickPanelSetState(0, 1);
+    info.SetOrnament();
+    info.SetWeapons(WeaponDataManager::Instance().GetItem(4001));
+    EXPECT_EQ(world.get(info.lWeaponObj), nullptr);  // no hand bones
+    info.mUnit->InContinuousState(1);
+    info.mUnit->ResetEffect();
+    EXPECT_FALSE(info.mUnit->IsMissOver(false));
+}
+
+}  // namespace
+}  // namespace qv::game::test

@@ -1,0 +1,292 @@
+// The HUD from the "Level" messages alone, on the package's window template.
+
+#include <gtest/gtest.h>
+
+#include "data/constant_data.h"
+#include "data/data_manager.h"
+#include "hud_fixture.h"
+#include "level/hud/com_star.h"
+#include "level/hud/in_game_panel.h"
+#include "level/hud/in_game_wnd.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/event_system.h"
+#include "platform/canvas/graphic.h"
+#include "ui/widgets/image_filled_gradation.h"
+
+namespace qv::game::test {
+namespace {
+
+class HudTest : public HudGame {
+  protected:
+    HudTest() {
+        DataManager::SetNeedTutorial(0);
+        GlobalFunc::OpenWnd<InGameWnd>();
+        frame();  // the panel's first frame
+        panel = InGameWnd::Instance()->Panel();
+    }
+    std::string text(const Ref<Text>& t) const { return t ? t->text : "<none>"; }
+    bool shown(ObjectId id) { return world.get(id) && world.get(id)->activeSelf(); }
+    template <class T>
+    bool shown(const Ref<T>& c) {
+        return c && c->object().activeSelf();
+    }
+    InGamePanel* panel = nullptr;
+};
+
+TEST_F(HudTest, JudgementsShowTheLocalizedWordAndTheComboAfterTheFirst) {
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        const char* data;
+        const char* shown;
+        bool perfectBg, goodBg, missBg;
+    };
+    for (const Case& c :
+         {Case{"1_PERFECT", "PERFECT", true, false, false},
+          Case{"12_PERFECT", "PERFECT×12", true, false, false},
+          Case{"0_GOOD", "GOOD", false, true, false}, Case{"5_GOOD", "GOOD", false, true, false},
+          Case{"3_MISS", "MISS", false, false, true}}) {
+        send(EMessageType::LevelPopText, std::string(c.data));
+        EXPECT_EQ(text(panel->popText), c.shown) << c.data;
+        EXPECT_EQ(shown(panel->perfectBG), c.perfectBg) << c.data;
+        EXPECT_EQ(shown(panel->goodBG), c.goodBg) << c.data;
+        EXPECT_EQ(shown(panel->missBG), c.missBg) << c.data;
+    }
+    EXPECT_TRUE(shown(panel->missAllScreen));  // the miss flashes
+    frames(0.6);
+    EXPECT_FALSE(shown(panel->missAllScreen));
+
+    // A text out of form is refused and leaves the judgement as it was.
+    send(EMessageType::LevelPopText, std::string("PERFECT"));
+    send(EMessageType::LevelPopText, std::string("x_GOOD"));
+    EXPECT_EQ(text(panel->popText), "MISS");
+    EXPECT_EQ(logged("has no combo"), 2u);
+}
+
+TEST_F(HudTest, TheJudgementPopsAndFadesInTwoSecondsAndAStrikeLineGoesWithIt) {
+    send(EMessageType::BuffMissToNormal, 0);
+    Object* line = world.get(panel->notMissLine);
+    ASSERT_TRUE(line && line->activeSelf());
+    EXPECT_EQ(text(panel->popText), "MISS");
+    EXPECT_NEAR(RectTransform::of(*line).sizeDelta().x, panel->popText->preferredWidth() + 10,
+                1e-3);
+    Object& group = *panel->popText->object().parent();
+    frames(0.2);
+    EXPECT_NEAR(group.transform().localScale().x, 1.2f, 0.05f);
+    frames(1.9);
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_NEAR(group.getComponent<CanvasGroup>()->alpha, 0, 1e-3);
+
+    // A new judgement replaces the running one and hides the line at once.
+    send(EMessageType::BuffMissToNormal, 0);
+    send(EMessageType::LevelPopText, std::string("2_PERFECT"));
+    EXPECT_FALSE(line->activeSelf());
+    send(EMessageType::BuffNormalToPerfect, 0);
+    EXPECT_TRUE(shown(panel->notGoodObj));
+    EXPECT_EQ(text(panel->popText), "PERFECT×2");  // the judgement is not touched
+}
+
+TEST_F(HudTest, LivesStartFullThenGreyFromTheLeftAndTurnRedOnTheLast) {
+    ASSERT_TRUE(ConstantData::isNeedShowHpBar());
+    EXPECT_EQ(text(panel->hpTxt), "n/n");  // before the score's first count
+    auto colours = [&] {
+        std::string out;
+        for (const auto& icon : panel->lifeIcons())
+            out += icon->color == panel->hpGray ? 'g' : icon->color == panel->hpRed ? 'r' : 'b';
+        return out;
+    };
+    send(EMessageType::LevelReduceHp, std::string("3/3"));
+    EXPECT_EQ(text(panel->hpTxt), "3/3");
+    EXPECT_EQ(colours(), "bbb");
+    EXPECT_TRUE(panel->floatingTexts().empty());  // a placeholder is no loss
+
+    send(EMessageType::LevelReduceHp, std::string("2/3"));
+    EXPECT_EQ(colours(), "gbb");
+    ASSERT_EQ(panel->floatingTexts().size(), 1u);
+    Object* loss = world.get(panel->floatingTexts()[0]);
+    EXPECT_EQ(loss->getComponent<Text>()->text, "-1");
+
+    send(EMessageType::LevelReduceHp, std::string("1/3"));
+    EXPECT_EQ(colours(), "ggr");
+    EXPECT_EQ(panel->hpTxt->color, panel->hpRed);
+    EXPECT_EQ(panel->hpBgRightBottom->color, panel->hpRed);
+
+    send(EMessageType::LevelReduceHp, std::string("0/3"));
+    EXPECT_EQ(colours(), "ggg");
+    frames(3);  // the flash pulses for ever once the lives are gone
+    const float a0 = panel->missAllScreen->color.a;
+    frames(0.5);
+    EXPECT_NE(panel->missAllScreen->color.a, a0);
+    EXPECT_TRUE(panel->floatingTexts().empty());  // every loss text went back to the pool
+
+    // A revive: total/total, no loss text; a jump of two shows one "-2" on icon 1.
+    send(EMessageType::LevelReduceHp, std::string("3/3"));
+    EXPECT_TRUE(panel->floatingTexts().empty());
+    send(EMessageType::LevelReduceHp, std::string("1/3"));
+    ASSERT_EQ(panel->floatingTexts().size(), 1u);
+    EXPECT_EQ(world.get(panel->floatingTexts()[0])->getComponent<Text>()->text, "-2");
+
+    // Extra lives grow the row; it never shrinks. Bad texts change nothing.
+    send(EMessageType::LevelReduceHp, std::string("5/5"));
+    EXPECT_EQ(panel->lifeIcons().size(), 5u);
+    send(EMessageType::LevelReduceHp, std::string("3/3"));
+    EXPECT_EQ(panel->lifeIcons().size(), 5u);
+    send(EMessageType::LevelReduceHp, std::string("three"));
+    send(EMessageType::LevelReduceHp, std::string("3/x"));
+    EXPECT_EQ(text(panel->hpTxt), "3/3");
+
+    // A song without lives never touches the display.
+    ConstantData::isNeedShowHpBar() = false;
+    send(EMessageType::LevelReduceHp, std::string("1/3"));
+    EXPECT_EQ(text(panel->hpTxt), "3/3");
+    ConstantData::isNeedShowHpBar() = true;
+}
+
+TEST_F(HudTest, ScoreFeverAndFloatingPoints) {
+    send(EMessageType::LevelUpdateText, 1234);
+    EXPECT_EQ(text(panel->scoreText), "1234");
+    const float w = panel->scoreText->rectTransform().sizeDelta().x;
+    EXPECT_NEAR(w, panel->scoreText->preferredWidth(), 1e-3);
+    EXPECT_NEAR(panel->scoreText->rectTransform().anchoredPosition().x, w / 2, 1e-3);
+
+    send(EMessageType::LevelFeverRate, 99.9f);
+    EXPECT_EQ(text(panel->ferverText), "99%");
+    send(EMessageType::LevelFeverRate, 100.0f);
+    frames(0.5);  // twenty steps, one a frame
+    EXPECT_NEAR(panel->ferverImg->fillAmount(), 0, 1e-4);
+    send(EMessageType::LevelFeverRate, 0.0f);
+    frames(0.5);
+    EXPECT_NEAR(panel->ferverImg->fillAmount(), 1, 1e-4);
+
+    // Three in one frame start 0, 0.03 and 0.06 s apart; kinds pick colours.
+    const float y0 = RectTransform::of(panel->diamondAddScoreTxt->object()).anchoredPosition().y;
+    send(EMessageType::BuffAddScore, std::string("D_+30"));
+    send(EMessageType::BuffAddScore, std::string("N_+10"));
+    send(EMessageType::BuffAddScore, std::string("Q_+5"));
+    ASSERT_EQ(panel->floatingTexts().size(), 3u);
+    std::vector<Object*> texts;
+    for (ObjectId id : panel->floatingTexts()) texts.push_back(world.get(id));
+    EXPECT_EQ(texts[0]->getComponent<Text>()->text, "+30");
+    EXPECT_EQ(texts[0]->getComponent<Text>()->color, Color(0.17254902f, 0.94509804f, 1, 1));
+    EXPECT_EQ(texts[1]->getComponent<Text>()->color, Color::white());
+    EXPECT_EQ(texts[2]->getComponent<Text>()->color, panel->diamondAddScoreTxt->color);
+    frame(0.045);
+    auto rise = [&](Object* o) { return RectTransform::of(*o).anchoredPosition().y - y0; };
+    EXPECT_GT(rise(texts[0]), rise(texts[1]));
+    EXPECT_GT(rise(texts[1]), 0);
+    EXPECT_NEAR(rise(texts[2]), 0, 1e-3);
+    frames(0.9);
+    EXPECT_TRUE(panel->floatingTexts().empty());
+    EXPECT_NEAR(rise(texts[0]), 43, 0.01f);  // parked where it ended
+}
+
+TEST_F(HudTest, BossHitsLastLongerAndGrowOnTheFinalOne) {
+    send(EMessageType::LevelPopBossSurplusText, std::string("7"));
+    send(EMessageType::LevelPopBossSurplusText, std::string("7s"));
+    ASSERT_EQ(panel->hitTexts().size(), 2u);
+    Object* plain = world.get(panel->hitTexts()[0]);
+    Object* last = world.get(panel->hitTexts()[1]);
+    EXPECT_EQ(last->getComponent<Text>()->text, "7 hits");
+    frames(0.15);
+    EXPECT_NEAR(last->transform().localScale().x, 2.5f, 0.15f);
+    EXPECT_NEAR(plain->transform().localScale().x, 1, 1e-4);
+    frames(0.6);
+    EXPECT_EQ(panel->hitTexts().size(), 1u);  // 0.6 s for a plain hit
+    frames(1.2);
+    EXPECT_TRUE(panel->hitTexts().empty());  // 1.8 s for the last
+    send(EMessageType::LevelPopBossSurplusText, std::string("s"));
+    EXPECT_TRUE(panel->hitTexts().empty());
+}
+
+TEST_F(HudTest, ProgressBarMarksAndStarFlyerTargets) {
+    auto wnd = InGameWnd::Instance();
+    progress = 1.2f;
+    frames(0.15);  // the bar refreshes every 0.1 s
+    EXPECT_FLOAT_EQ(panel->processBar->value(), 1);
+    EXPECT_FALSE(panel->handleImg->object().activeSelf());
+    EXPECT_TRUE(shown(panel->supplyObj));
+    progress = 0.4f;
+    frames(0.15);
+    EXPECT_TRUE(panel->handleImg->object().activeSelf());
+    EXPECT_FALSE(shown(panel->supplyObj));
+
+    // Marks sit at their share of the bar; a star lands on the one near the
+    // progress, else on the first.
+    const float width = RectTransform::of(panel->processBar->object()).size().x;
+    EXPECT_NEAR(RectTransform::of(panel->stars[1]->object()).anchoredPosition().x, width * 0.5f,
+                1e-3);
+    progress = 0.52f;
+    EXPECT_EQ(wnd->GetFirstNotActiveStarsTF(), panel->stars[1]->object().id());
+    send(EMessageType::LevelStarActive);
+    EXPECT_TRUE(panel->stars[1]->lit());
+    progress = 0.9f;
+    EXPECT_EQ(wnd->GetFirstNotActiveStarsTF(), panel->stars[0]->object().id());
+    EXPECT_EQ(wnd->FeverPos(), panel->ferverImg->object().id());
+
+    // After a revive rewound to 0.6: marks passed stay lit, the rest go dim.
+    progress = 0.6f;
+    wnd->ResetStars(0);
+    EXPECT_TRUE(panel->stars[0]->lit());
+    EXPECT_TRUE(panel->stars[1]->lit());
+    EXPECT_FALSE(panel->stars[2]->lit());
+}
+
+TEST_F(HudTest, ResumeCountsDownThenLetsTheRunMove) {
+    send(EMessageType::LevelActivePauseBtn, false);
+    EXPECT_FALSE(shown(panel->pauseBtn));
+    send(EMessageType::LevelResume);
+    EXPECT_TRUE(shown(panel->pauseBtn));
+    EXPECT_TRUE(shown(panel->countDownPanel));
+    std::string seen = text(panel->countDownText);
+    frames(1.02);
+    seen += text(panel->countDownText);
+    frames(1.0);
+    seen += text(panel->countDownText);
+    EXPECT_EQ(seen, "321");
+    EXPECT_EQ(called("move"), 0u);
+    frames(1.0);
+    EXPECT_EQ(called("move"), 1u);
+    EXPECT_FALSE(shown(panel->countDownPanel));
+
+    send(EMessageType::LevelRoundTransition, 3);
+    EXPECT_EQ(text(panel->TextRond), "ROUND 3");
+    send(EMessageType::LevelActiveFeverIcon, false);
+    EXPECT_FALSE(panel->ferverImg->object().parent()->activeSelf());
+}
+
+TEST_F(HudTest, OnlyButtonsTakeTouchesAndTheLanesStayClear) {
+    std::vector<Graphic*> graphics;
+    InGameWnd::Instance()->WndObject()->getComponentsInChildren(graphics, true);
+    int targets = 0;
+    for (Graphic* g : graphics) {
+        if (!g->raycastTarget) continue;
+        ++targets;
+        EXPECT_NE(g->object().getComponentInParent<Button>(), nullptr) << g->object().name();
+    }
+    EXPECT_EQ(targets, 1);  // the pause button
+    // A tap on either lane reaches no HUD object.
+    for (glm::vec2 lane : {glm::vec2(300, 600), glm::vec2(780, 600), glm::vec2(540, 1100)})
+        EXPECT_EQ(world.service<EventSystem>().hitObject(lane), nullptr);
+}
+
+TEST_F(HudTest, MessagesStopWhenTheWindowCloses) {
+    InGameWnd::Instance()->Close();
+    frame();
+    send(EMessageType::LevelUpdateText, 99);
+    EXPECT_EQ(logged("Unhandled Message of type LevelUpdateText"), 1u);
+}
+
+class TutorialHudTest : public HudGame {};
+
+TEST_F(TutorialHudTest, TheTutorialMovesScoreBarAndFeverTimeOffTheScreen) {
+    ASSERT_TRUE(DataManager::IsNeedTutorial());  // a fresh profile
+    GlobalFunc::OpenWnd<InGameWnd>();
+    frame();
+    InGamePanel* panel = InGameWnd::Instance()->Panel();
+    EXPECT_GT(panel->scoreText->object().parent()->transform().localPosition().x, 4000);
+    EXPECT_GT(panel->processBar->object().transform().localPosition().x, 4000);
+    EXPECT_GT(panel->feverTimeImg->object().parent()->transform().localPosition().x, 4000);
+}
+
+}  // namespace
+}  // namespace qv::game::test

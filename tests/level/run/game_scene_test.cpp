@@ -1,0 +1,140 @@
+// The level driver's preparation of a chart and its speeds by mode.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "data/constant_data.h"
+#include "level/gold_finger_manager.h"
+#include "level/run/game_scene.h"
+#include "level/run/run_path_controller.h"
+#include "level/run/scene_controller.h"
+#include "run_fixture.h"
+
+namespace qv::game::test {
+namespace {
+
+// Three stars at 20 s, 50 s and 90 s among taps, a hold boss and a bomb.
+std::vector<NoteData> starChart() {
+    return {chartRow(1, 1000),
+            chartRow(2, 20000, 0, "S"),
+            chartRow(1, 30000, 32000, "", "L4"),
+            chartRow(128, 50000, 0, "S"),
+            chartRow(384, 90000, 0, "S"),
+            chartRow(1, 100000)};
+}
+
+SceneInitData initData() {
+    SceneInitData data;
+    data.sceneName = "ForestMorning";
+    data.playerSpeed = 20;
+    data.groundSpeed = 10;
+    data.noteDataList = starChart();
+    data.hardNoteDataList = starChart();
+    return data;
+}
+
+TEST(GameSceneChart, ActionTokensBecomeTimelines) {
+    RunGame game;
+    GameScene level;
+    std::vector<NoteData> chart;
+    for (const char* action : {"C", "C", "C", "C", "C3", "G", "G2", "S0", "S3"})
+        chart.push_back(chartRow(1, 1000.0f * static_cast<float>(chart.size() + 1), 0, "", action));
+    level.InitNoteData(chart);
+    std::vector<int> colours;
+    for (const Time_Boolean& entry : level.colorTimeList) colours.push_back(entry.index);
+    // Unnumbered colour tokens cycle sets 2, 3, 1, 2 (indices one less).
+    EXPECT_EQ(colours, (std::vector<int>{1, 2, 0, 1, 2}));
+    ASSERT_EQ(level.cameraObjTimeList.size(), 2u);
+    EXPECT_EQ(level.cameraObjTimeList[0].index, 0);
+    EXPECT_EQ(level.cameraObjTimeList[1].index, 1);
+    ASSERT_EQ(level.ObjectActiveTimeList.size(), 2u);
+    EXPECT_TRUE(level.ObjectActiveTimeList[0].isAcitve);
+    EXPECT_FALSE(level.ObjectActiveTimeList[1].isAcitve);
+    EXPECT_FLOAT_EQ(level.ObjectActiveTimeList[1].time, 9);
+}
+
+TEST(GameSceneChart, MirrorFollowsTheDrawAndFlipsInPlace) {
+    RunGame game;
+    GameScene level;
+    std::vector<NoteData> chart{chartRow(128, 1000), chartRow(384, 2000),
+                                chartRow(1, 3000, 0, "S")};
+    Random expected = game.random;  // the draw InitNoteData is about to make
+    const bool mirrored = expected.range(0, 100) >= 51;
+    level.InitNoteData(chart);
+    EXPECT_EQ(chart[0].Line, mirrored ? 2 : 128);
+    EXPECT_EQ(level.starPos, (std::vector<float>{0, 3}));
+    // Each mirror swaps the lanes of the shared rows.
+    level.SwitchNotePos();
+    level.SwitchNotePos();
+    EXPECT_EQ(chart[0].Line, mirrored ? 2 : 1);
+    EXPECT_EQ(chart[1].Line, mirrored ? 1 : 2);
+}
+
+TEST(GameSceneChart, BossesMoveLaterByTheFrontDistance) {
+    RunGame game;
+    GameScene level;
+    level.normalSpeed = 20;
+    level.hardSpeed = 35;
+    level.normalNoteData = starChart();
+    level.hardNoteData = starChart();
+    level.ProcessNoteData();
+    // Scene 2001's front distance is 1.5 units.
+    EXPECT_FLOAT_EQ(level.normalNoteData[2].StartTime, 30 + 1.5f / 20);
+    EXPECT_FLOAT_EQ(level.hardNoteData[2].StartTime, 30 + 1.5f / 35);
+    EXPECT_FLOAT_EQ(level.normalNoteData[1].StartTime, 20);
+}
+
+struct ModeCase {
+    int mode;
+    float override;  // GoldFingerManager::playerSpeed
+    float runSpeed, deltaSpeed;
+    float stars[3];
+    float lastStarTime;
+};
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << "mode " << c.mode << " override " << c.override;
+}
+
+class GameSceneModes : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(GameSceneModes, ChooseDifficultySetsSpeedsAndStars) {
+    RunGame game;
+    const ModeCase& c = GetParam();
+    game.setMode(c.mode);
+    GoldFingerManager::Instance().playerSpeed = c.override;
+    GameScene* level = SceneController::InitGameScene("none", initData());
+    ASSERT_TRUE(level);
+    level->ChooseDifficulty();
+    EXPECT_FLOAT_EQ(level->mRunSpeed, c.runSpeed);
+    EXPECT_FLOAT_EQ(level->deltaSpeed, c.deltaSpeed);
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(level->fixedData.starValue[k], c.stars[k]) << k;
+    EXPECT_FLOAT_EQ(level->fixedData.lastStarTime, c.lastStarTime);
+    EXPECT_FLOAT_EQ(level->GetEndPointTime(), 100);
+    ASSERT_TRUE(level->mRoadPath);
+    EXPECT_FLOAT_EQ(level->mRoadPath->defaultSpeed, c.runSpeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameSceneModes,
+                         ::testing::Values(ModeCase{0, 0, 20, 0, {0.2f, 0.5f, 0.9f}, 90},
+                                           ModeCase{1, 0, 35, 0, {0.2f, 0.5f, 0.9f}, 90},
+                                           ModeCase{
+                                               2, 0, 35, 5.25f, {50.0f / 140, 90.0f / 140, 1}, 140},
+                                           // A speed override holds in every mode.
+                                           ModeCase{0, 50, 50, 0, {0.2f, 0.5f, 0.9f}, 90},
+                                           ModeCase{1, 50, 50, 0, {0.2f, 0.5f, 0.9f}, 90}));
+
+TEST(GameSceneSpeed, ResetRunSpeedChangesTheHitTimeOnlyForANewSpeed) {
+    RunGame game;
+    GameScene level;
+    level.mRunSpeed = 20;
+    ConstantData::Note_Hit_Immediately_Time() = 0.01f;
+    level.ResetRunSpeed(20, false);
+    EXPECT_FLOAT_EQ(ConstantData::Note_Hit_Immediately_Time(), 0.01f);
+    level.ResetRunSpeed(35, false);
+    EXPECT_FLOAT_EQ(level.mRunSpeed, 35);
+    EXPECT_FLOAT_EQ(ConstantData::Note_Hit_Immediately_Time(), 1.75f / 35);
+}
+
+}  // namespace
+}  // namespace qv::game::test

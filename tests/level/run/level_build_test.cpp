@@ -1,0 +1,87 @@
+// The level build of the real game: song 1001 becomes a level on its
+// scenery, and a chart without its three stars sends the player back Home.
+
+#include <gtest/gtest.h>
+
+#include "../../core/startup_fixture.h"
+#include "core/global_func.h"
+#include "data/data_manager.h"
+#include "level/character/player.h"
+#include "level/run/game_scene.h"
+#include "level/run/run_path_controller.h"
+#include "level/scenery/color_controller.h"
+#include "level/scenery/ground_controller.h"
+#include "platform/scene/scene_manager.h"
+
+namespace qv::game::test {
+namespace {
+
+const fs::path kBuilt = QV_BUILT_CONTENT;
+
+// The assembled content with song 1001's chart replaced (when given).
+fs::path contentWithChart(const fs::path& where, const std::optional<std::string>& chart) {
+    if (!chart) return kBuilt;
+    const fs::path root = where / "content";
+    fs::create_directories(root / "Notes");
+    for (const auto& entry : fs::directory_iterator(kBuilt))
+        if (entry.path().filename() != "Notes")
+            fs::create_directory_symlink(fs::canonical(entry.path()),
+                                         root / entry.path().filename());
+    for (const auto& file : fs::directory_iterator(kBuilt / "Notes"))
+        if (file.path().filename() != "first_light.txt")
+            fs::create_symlink(fs::canonical(file.path()), root / "Notes" / file.path().filename());
+    EXPECT_TRUE(writeFileAtomic(root / "Notes" / "first_light.txt", *chart));
+    return root;
+}
+
+// Home with the library open and the first-run lesson done.
+void reachLibrary(StartedGame& game) {
+    ASSERT_TRUE(game.app);
+    ASSERT_TRUE(game.runToLibrary());
+    DataManager::SetNeedTutorial(0);
+}
+
+TEST(LevelBuild, FirstSongBecomesALevelOnItsScenery) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    reachLibrary(game);
+    Util::QuickPlay(1001);
+    ASSERT_TRUE(game.runUntil(
+        [] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; }, 30));
+    GameScene& level = *GameScene::Instance();
+    EXPECT_EQ(level.mSceneName, "ForestMorning");
+    EXPECT_TRUE(game.app->world().service<SceneManager>().findScene(
+        GlobalFunc::ScenePath("ForestMorning")));
+    EXPECT_FLOAT_EQ(level.mRunSpeed, static_cast<float>(DataManager::PlaySong()->RunSpeed));
+    // Every chart row is a note point on the built path.
+    ASSERT_TRUE(level.mRoadPath && level.mNotePointList);
+    EXPECT_EQ(level.mNotePointList->size(), level.normalNoteData.size());
+    EXPECT_EQ(level.mRoadPath->Generators().size(), 3u);
+    EXPECT_GT(level.mRoadPath->EndPos(), 0);
+    EXPECT_GT(level.GetEndPointTime(), 60);
+    // The runner and the ground stand at the path's start, on the path.
+    ASSERT_TRUE(level.mPlayer && level.mGroundController);
+    EXPECT_EQ(level.mPlayer->Runner().path.get(), level.mRoadPath->CurrSpline.get());
+    EXPECT_EQ(level.mGroundController->Runner().path.get(), level.mRoadPath->CurrSpline.get());
+    EXPECT_EQ(level.mGroundController->object().parent(), &level.object());
+    EXPECT_FLOAT_EQ(level.mGroundController->Runner().distance, 0);
+    EXPECT_TRUE(level.mColorController);
+    EXPECT_FALSE(game.log.has("Player Is Null"));
+}
+
+TEST(LevelBuild, AChartWithoutThreeStarsGoesBackHome) {
+    Scratch data;
+    const std::string twoStars =
+        "caption\nLine\tStartTime\tEndTime\tItem\tCondition\tAction\n"
+        "1\t1000\t0\tS\t\t\n2\t2000\t0\t\t\t\n1\t3000\t0\tS\t\t\n";
+    StartedGame game(data.path(), contentWithChart(data.path(), twoStars));
+    reachLibrary(game);
+    Util::QuickPlay(1001);
+    ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Game"; }, 5));
+    ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Home"; }, 20));
+    EXPECT_FALSE(GameScene::Instance());
+    EXPECT_TRUE(game.log.has("does not hold exactly 3 stars"));
+}
+
+}  // namespace
+}  // namespace qv::game::test

@@ -1,0 +1,92 @@
+// The small scene components: fade-in on first sight, particles that follow
+// the run's pause, and delayed showing and hiding.
+
+#include <gtest/gtest.h>
+
+#include "level/scenery/delay_enable_anim.h"
+#include "level/scenery/into_camera_alpha_changer.h"
+#include "level/scenery/level_run_view.h"
+#include "level/scenery/particle_stop_when_game_stop.h"
+#include "platform/anim/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/procedural_mesh.h"
+#include "platform/scene/world.h"
+
+namespace qv::game {
+namespace {
+
+TEST(IntoCameraAlphaChanger, FadesInOnceWhenFirstSeen) {
+    World world;
+    Object& cam = world.create("Camera");
+    cam.addComponent<Camera>().isMain = true;
+    Object& thing = world.create("Thing");
+    thing.transform().setLocalPosition({0, 0, 50});  // behind the camera's view at first
+    auto& mesh = thing.addComponent<ProceduralMesh>();
+    auto& renderer = thing.addComponent<MeshRenderer>();
+    renderer.mesh = mesh.build();
+    renderer.sharedMaterial = std::make_shared<Material>("lit");
+    renderer.sharedMaterial->setColor("_Color", Color(1, 1, 1, 0.8f));
+    cam.transform().setLocalEulerAngles({0, 180, 0});  // looking away
+    auto& fade = thing.addComponent<IntoCameraAlphaChanger>();
+    world.step(0.01);
+    const Material& own = renderer.material();
+    EXPECT_FLOAT_EQ(own.getColor("_Color").a, 0);
+    world.step(0.01);
+    EXPECT_EQ(fade.stepsLeft(), 10);  // not seen yet
+    cam.transform().setLocalEulerAngles({0, 0, 0});
+    world.step(0.01);
+    EXPECT_NEAR(own.getColor("_Color").a, 0.08f, 1e-5f);  // a tenth of 0.8 per step
+    for (int i = 0; i < 20; ++i) world.step(0.025);
+    EXPECT_NEAR(own.getColor("_Color").a, 0.8f, 1e-4f);
+    EXPECT_EQ(fade.stepsLeft(), 0);
+    // Out of view and back again: it keeps its full alpha.
+    cam.transform().setLocalEulerAngles({0, 180, 0});
+    world.step(0.02);
+    cam.transform().setLocalEulerAngles({0, 0, 0});
+    world.step(0.02);
+    EXPECT_NEAR(own.getColor("_Color").a, 0.8f, 1e-4f);
+}
+
+TEST(ParticleStopWhenGameStop, FollowsThePauseWithoutTouchingChildren) {
+    World world;
+    Object& fx = world.create("Fx");
+    auto& particles = fx.addComponent<ParticleSystem>();
+    Object& child = world.create("Child", &fx);
+    auto& childParticles = child.addComponent<ParticleSystem>();
+    fx.addComponent<ParticleStopWhenGameStop>();
+    world.step(0.02);  // no level: nothing changes
+    ASSERT_TRUE(particles.isPlaying());
+    LevelRunView& run = openLevelRun(world);
+    run.IsPlaying = false;
+    world.step(0.02);
+    EXPECT_TRUE(particles.isPaused());
+    EXPECT_FALSE(childParticles.isPaused());
+    run.IsPlaying = true;
+    world.step(0.02);
+    EXPECT_FALSE(particles.isPaused());
+}
+
+TEST(DelayEnableAnim, ShowsItsTargetLaterAndEffectsHideThemselves) {
+    World world;
+    Object& holder = world.create("Holder");
+    Object& target = world.create("Target");
+    world.beginInstantiate();
+    auto& delayed = holder.addComponent<DelayEnableAnim>();
+    delayed.delay = 0.5f;
+    delayed.target = target.id();
+    Object& flash = world.create("Flash");
+    flash.addComponent<effectDisable>();
+    world.endInstantiate();
+    EXPECT_FALSE(target.activeSelf());
+    world.step(0.05);
+    EXPECT_TRUE(flash.activeSelf());
+    for (int i = 0; i < 3; ++i) world.step(0.05);
+    EXPECT_FALSE(flash.activeSelf());  // 0.1 s after its first frame
+    EXPECT_FALSE(target.activeSelf());
+    for (int i = 0; i < 8; ++i) world.step(0.05);
+    EXPECT_TRUE(target.activeSelf());  // 0.5 s after the holder's first frame
+}
+
+}  // namespace
+}  // namespace qv::game
