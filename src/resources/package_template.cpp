@@ -13,7 +13,9 @@ TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name) 
     if (name.empty()) return nullptr;
     TemplateLibrary& templates = GameContext::current().templates();
     PackageLookup package(templates.root());
-    auto file = package.find(std::string(folder) + std::string(name) + ".xml");
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') path += '/';  // "Effect" and "Effect/" name one folder
+    auto file = package.find(path + std::string(name) + ".xml");
     if (!file) return nullptr;
     std::string relative = package.relativeOf(*file);
     relative.erase(relative.size() - 4);  // the library names templates without ".xml"

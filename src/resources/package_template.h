@@ -1,6 +1,7 @@
 #pragma once
 // Object templates of the app package by folder and name, the name matched
-// ignoring case ("Effect/" + "Hit_Spark" finds Effect/hit_spark.xml).
+// ignoring case ("Effect" or "Effect/" with "Hit_Spark" finds
+// Effect/hit_spark.xml; an empty folder is the package root).
 
 #include <memory>
 #include <string_view>

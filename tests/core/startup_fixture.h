@@ -3,9 +3,11 @@
 // over a data folder of its own, optionally over a copy of the content folder
 // with some files replaced. Log lines are captured.
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +109,27 @@ class LogLines {
     std::vector<std::string> lines;
 };
 
+// A content folder under `where` that links every entry of `built` but
+// serves the given chart files (name without ".txt" to text) in "Notes" and
+// leaves out the dropped ones.
+inline fs::path contentWithCharts(const fs::path& built, const fs::path& where,
+                                  const std::map<std::string, std::string>& charts,
+                                  const std::vector<std::string>& dropped = {}) {
+    const fs::path root = where / "content";
+    fs::create_directories(root / "Notes");
+    for (const auto& entry : fs::directory_iterator(built))
+        if (entry.path().filename() != "Notes")
+            fs::create_directory_symlink(fs::canonical(entry.path()),
+                                         root / entry.path().filename());
+    for (const auto& file : fs::directory_iterator(built / "Notes"))
+        if (const std::string name = file.path().stem().string();
+            !charts.count(name) && std::find(dropped.begin(), dropped.end(), name) == dropped.end())
+            fs::create_symlink(fs::canonical(file.path()), root / "Notes" / file.path().filename());
+    for (const auto& [name, text] : charts)
+        EXPECT_TRUE(writeFileAtomic(root / "Notes" / (name + ".txt"), text));
+    return root;
+}
+
 inline constexpr double kFrame = 1.0 / 60;  // seconds of one simulated frame
 
 struct StartedGame {
@@ -127,7 +150,14 @@ struct StartedGame {
         std::string error;
         app = App::create(options, mode, error);
         EXPECT_TRUE(app) << error;
+        // A fresh profile would start with the first-run lesson; these games
+        // have had it unless a test asks for it (withLesson).
+        if (app && !app->preferences().hasKey("NeedTutorial"))
+            app->preferences().setInt("NeedTutorial", 0);
     }
+    // The first-run lesson still ahead, as on a fresh install (before the
+    // first frame).
+    void withLesson() { app->preferences().setInt("NeedTutorial", 1); }
 
     void frame() {
         clock->advance(kFrame);

@@ -37,7 +37,7 @@ int eventCount(const fs::path& dataDir, std::string_view event) {
 
 TEST(StartupFlow, FreshDataFolderReachesTheLibraryOnce) {
     Scratch data;
-    StartedGame game(data.path());
+    StartedGame game(data.path());  // the first-run lesson counts as done
     ASSERT_TRUE(game.app);
     // The first loading screen covers start-up.
     game.frame();
@@ -47,9 +47,7 @@ TEST(StartupFlow, FreshDataFolderReachesTheLibraryOnce) {
     EXPECT_TRUE(MainScript::existing()->Ready());
     EXPECT_EQ(game.activeScene(), "Home");
     EXPECT_FALSE(Window<LoadingWndFirst>::Exist());
-    // The tutorial's level cannot be built yet: one try, then the library,
-    // with no loading screen left over it.
-    EXPECT_TRUE(LevelScene::TutorialBuildFailed());
+    // No loading screen is left over the library, and Home stays.
     game.run(1);
     EXPECT_FALSE(loadingShows());
     game.run(5);

@@ -2,6 +2,7 @@
 
 #include "resources/character_asset_manager.h"
 #include "resources/effect_asset_manager.h"
+#include "resources/package_template.h"
 #include "resources/relative_asset_manager.h"
 #include "sound_fixture.h"
 
@@ -104,6 +105,16 @@ TEST(RelativeAssetManager, UnreadableFilesLeaveTheirTablesEmpty) {
     EXPECT_TRUE(RelativeAssetManager::GetCommonEffects().empty());
     EXPECT_GE(game.log.countStartingWith("[ERROR]--unit dependencies: Common/dependencies.json"),
               1u);
+}
+
+TEST(PackageTemplate, AFolderWithOrWithoutItsSlashAndANameInAnyCaseFindTheFile) {
+    TemplateGame game;
+    for (auto [folder, name] :
+         {std::pair{"Effect", "Slash_Arc"}, {"Effect/", "slash_arc"}, {"", "effect/SLASH_ARC"}})
+        EXPECT_TRUE(loadPackageTemplate(folder, name)) << folder << " + " << name;
+    EXPECT_FALSE(loadPackageTemplate("Effect", "missing"));
+    EXPECT_FALSE(loadPackageTemplate("Effect", "")) << "an empty name is no template";
+    EXPECT_FALSE(loadPackageTemplate("Effect", "broken")) << "an unreadable one gives none";
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic_raycaster.h"
+#include "platform/render/camera.h"
+#include "platform/render/headless_gl_context.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderer.h"
 #include "test_windows.h"
 #include "ui/backdrop/background_blur_wnd.h"
 #include "ui/backdrop/background_ext_wnd.h"
@@ -91,6 +96,61 @@ TEST_F(BackdropTest, BlurStaysOnlyForWindowsThatIgnoreIt) {
     EXPECT_TRUE(BackgroundBlurWnd::Visible());
     GammaWnd::Instance()->Open();
     EXPECT_FALSE(BackgroundBlurWnd::Visible());
+}
+
+// The package's blur backdrop over a world whose main camera sees red above
+// and green below, drawn on the GPU.
+class BlurCaptureTest : public BackdropTest {
+  protected:
+    static void SetUpTestSuite() { context_ = HeadlessGlContext::create(); }
+    static void TearDownTestSuite() { context_.reset(); }
+    void SetUp() override {
+        if (!context_) GTEST_SKIP() << "no GLES 3 context";
+        BackdropTest::SetUp();
+        Object& cam = world.create("Main Camera");
+        cam.transform().setLocalPosition({0, 0, -5});
+        auto& camera = cam.addComponent<Camera>();
+        camera.isMain = true;
+        camera.clear = CameraClear::SolidColor;
+        camera.background = Color(0, 1, 0, 1);
+        camera.cullingMask = 1;  // the world's layer only
+        Object& box = world.create("Red");
+        red = &box;
+        box.transform().setLocalPosition({0, 8, 20});
+        box.transform().setLocalScale({40, 12, 1});
+        box.addComponent<MeshRenderer>().mesh =
+            MeshBuilder().color(Color(1, 0, 0, 1)).box(glm::vec3(1)).buildShared();
+        world.service<Renderer>().settings().msaaSamples = 0;
+    }
+    // Colours a fifth of the height below the top and above the bottom.
+    std::pair<glm::ivec3, glm::ivec3> topAndBottom() {
+        Renderer& renderer = world.service<Renderer>();
+        renderer.renderOffscreen({270, 480});
+        PixelImage image = renderer.readPixels();
+        auto at = [&](int y) {
+            const std::uint8_t* p = &image.pixels[(std::size_t(y) * image.width + 135) * 4];
+            return glm::ivec3(p[0], p[1], p[2]);
+        };
+        return {at(96), at(384)};
+    }
+    Object* red = nullptr;
+    static inline std::unique_ptr<HeadlessGlContext> context_;
+};
+
+TEST_F(BlurCaptureTest, BackdropShowsTheWorldBehindUpright) {
+    auto [top, bottom] = topAndBottom();
+    ASSERT_GT(top.r, 2 * top.g);
+    ASSERT_GT(bottom.g, 2 * bottom.r);
+
+    AlphaWnd::style = WindowStyle::BackgroundBlur;  // a window with nothing to draw
+    AlphaWnd::Instance()->Open();
+    frame();
+    ASSERT_TRUE(BackgroundBlurWnd::Visible());
+    // The world is moved away: what shows now is the backdrop's capture.
+    red->transform().setLocalPosition({0, -8, 20});
+    std::tie(top, bottom) = topAndBottom();
+    EXPECT_GT(top.r, 2 * top.g) << "the capture's top at the top, no backdrop in it";
+    EXPECT_GT(bottom.g, 2 * bottom.r);
 }
 
 }  // namespace

@@ -173,6 +173,13 @@ std::optional<std::string> DriveSession::print(const Command& c, std::string& va
     }
     if (what == "run") {
         value = runJson();
+        if (arg.empty()) return std::nullopt;
+        // One field: `print run good`.
+        const std::string key = "\"" + arg + "\": ";
+        const std::size_t at = value.find(key);
+        if (at == std::string::npos) return fmt::format("the run has no '{}'", arg);
+        const std::size_t from = at + key.size();
+        value = value.substr(from, value.find_first_of(",}", from) - from);
         return std::nullopt;
     }
     if (what == "pref") {
@@ -320,7 +327,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds) {
     using game::NotePointType;
     auto level = [] { return GameScene::Instance(); };
     long limit = std::lround(kRunStartLimit * options_.fps);
-    while (limit-- > 0 && level() && !level()->IsPlaying) frame();
+    while (limit-- > 0 && (!level() || !level()->IsPlaying)) frame();
     if (!level() || !level()->IsPlaying) return "no run is playing";
     std::vector<NotePoint>* notes = level()->mNotePointList;
     if (!notes) return "the level has no notes";

@@ -12,12 +12,13 @@
 #include "data/scene_data.h"
 #include "data/shop_skin_data.h"
 #include "data/song_data.h"
-#include "data/table_error.h"
 #include "data/table_parser.h"
 #include "data/ui_localization.h"
 #include "level/note_asset_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/scene_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/component_ref.h"
 #include "resources/package_template.h"
 #include "resources/sound_asset_manager.h"
@@ -68,9 +69,11 @@ std::string runnerModel(const SceneData& scene) {
     if (scene.Id == kCatStoryScene) {
         actor = ActorDataManager::Instance().GetItem(kCatStoryActor);
     } else if (const Account* account = DataManager::mAccount()) {
-        if (const ShopSkinData* outfit =
-                ShopSkinDataManager::Instance().GetItem(account->GetSelectedSkinId()[0]))
-            actor = ActorDataManager::Instance().GetItem(outfit->actorId);
+        // A saved outfit the table no longer knows wears the starting one.
+        const auto& outfits = ShopSkinDataManager::Instance();
+        const ShopSkinData* outfit = outfits.GetItem(account->GetSelectedSkinId()[0]);
+        if (!outfit) outfit = outfits.GetItem(GlobalFunc::defaultSkinId());
+        if (outfit) actor = ActorDataManager::Instance().GetItem(outfit->actorId);
     }
     return actor ? actor->Model : std::string();
 }
@@ -152,26 +155,22 @@ Routine LevelScene::BuildLevel() {
         co_await Fail(kFailHint);
     }
     isDIY = song->SongId < 0;
+    // An imported song that cannot be built has most likely lost its files.
+    const char* const failHint = isDIY ? kDeletedHint : kFailHint;
     const SceneData* sceneRow = SceneDataManager::Instance().GetItem(song->Scene);
     if (!sceneRow) {
         GameLog::Error("Play Scene == Null {0}", song->Scene);
-        co_await Fail(kFailHint);
+        co_await Fail(failHint);
     }
     const SceneData scene = *sceneRow;
+    // The first-run lesson plays its own chart on the first song's level.
     const bool tutorial = DataManager::IsNeedTutorial();
-    if (tutorial) {
-        // The first-run lesson is the tutorial's to start: its story opens
-        // the level and begins the set-up itself. Without the tutorial the
-        // lesson cannot be played, and Home opens the library instead.
-        levelStatics().tutorialBuildFailed = true;
-        co_await Fail(kFailHint);
-    }
     const std::string model = runnerModel(scene);
     GlobalFunc::StopBackgroudLoad("");
     setLoadingProgress(0);
 
-    std::vector<std::string> names{song->Note};
-    if (song->ExistHardLevel == 1) names.push_back(song->Note + "_h");
+    std::vector<std::string> names{tutorial ? std::string(kTutorialNote) : song->Note};
+    if (!tutorial && song->ExistHardLevel == 1) names.push_back(song->Note + "_h");
     auto loads = std::make_shared<BuildLoads>();
     if (isDIY) {
         NoteAssetManager::Instance().PreLoadDIY("");
@@ -209,17 +208,22 @@ Routine LevelScene::BuildLevel() {
         if (loads->musicResult < 0 || loads->chartCount < needed - 1) {
             GameLog::Error("the charts or the audio of song {0} did not load", song->SongId);
             setLoadingProgress(0);
-            co_await Fail(kFailHint);
+            co_await Fail(failHint);
         }
     }
 
     SceneLoad sceneLoad = GlobalFunc::LoadScene(scene.Name, SceneLoadMode::Additive);
-    co_await waitUntil([sceneLoad] { return sceneLoad.done(); });
+    // Polled here rather than from a waiting lambda: the load's shared state
+    // must stay owned by this frame alone.
+    while (!sceneLoad.done()) co_await nextFrame();
     if (sceneLoad.failed()) {
         GameLog::Error("the scenery scene {0} of song {1} did not load: {2}", scene.Name,
                        song->SongId, sceneLoad.error());
-        co_await Fail(kFailHint);
+        co_await Fail(failHint);
     }
+    // The lesson's story is told over an empty screen; it brings the
+    // scenery back when it ends.
+    if (tutorial) HideSceneryForStory();
 
     ClipPtr clip;
     if (isDIY && song->Type != 1) {
@@ -241,16 +245,28 @@ Routine LevelScene::BuildLevel() {
     try {
         initData.noteDataList = GetNoteDataList(names[0], isDIY);
         if (names.size() > 1) initData.hardNoteDataList = GetNoteDataList(names[1], isDIY);
-    } catch (const TableError& error) {
+    } catch (const std::exception& error) {
+        // A bad cell or a bad action token: the chart cannot be played.
         GameLog::Error("the chart of song {0} cannot be read: {1}", song->SongId, error.what());
         initData.noteDataList.clear();
     }
-    if (countStars(initData.noteDataList) != kStarsPerChart) {
-        GameLog::Error("the chart {0} does not hold exactly {1} stars", names[0], kStarsPerChart);
-        co_await Fail(kFailHint);
+    if (initData.noteDataList.empty()) {
+        GameLog::Error("the chart {0} holds no notes", names[0]);
+        co_await Fail(failHint);
     }
-    if (!clip && !initData.noteDataList.empty() && DataManager::PlaySongLength() <= 0)
-        DataManager::PlaySongLength() = initData.noteDataList.back().StartTime;
+    if (!tutorial && countStars(initData.noteDataList) != kStarsPerChart) {
+        GameLog::Error("the chart {0} does not hold exactly {1} stars", names[0], kStarsPerChart);
+        co_await Fail(failHint);
+    }
+    // The hard chart is held to the same rule when the song has one.
+    if (!initData.hardNoteDataList.empty() &&
+        countStars(initData.hardNoteDataList) != kStarsPerChart) {
+        GameLog::Error("the chart {0} does not hold exactly {1} stars", names[1], kStarsPerChart);
+        co_await Fail(failHint);
+    }
+    // Without a clip (a video song) the chart's last note ends the song; the
+    // length of the song played before must not linger.
+    if (!clip) DataManager::PlaySongLength() = initData.noteDataList.back().StartTime;
     initData.playerSpeed = static_cast<float>(song->RunSpeed);
     initData.groundSpeed = static_cast<float>(song->RunSpeed) - 10;
     const std::vector<std::string> obstacles = scene.Obstacles();
@@ -263,14 +279,25 @@ Routine LevelScene::BuildLevel() {
     } catch (const std::exception& error) {
         GameLog::Error("the level of song {0} cannot be set up: {1}", song->SongId, error.what());
     }
-    if (!level) co_await Fail(kFailHint);
+    if (!level) co_await Fail(failHint);
     GlobalFunc::StopBackMusic();
     DataManager::SetLastPlaySongId(song->SongId);
     const Ref<GameScene> built = level;
     co_await waitUntil([built] { return !built || built->isFeverInited; });
 }
 
+void LevelScene::HideSceneryForStory() {
+    Camera* camera = world().service<Renderer>().mainCamera();
+    if (!camera) return;
+    camera->cullingMask = 0;
+    camera->clear = CameraClear::SolidColor;
+    camera->background = Color(0, 0, 0, 0);
+}
+
 Routine LevelScene::Fail(std::string hintKey) {
+    // A lesson that cannot be built is not tried again in this game: Home
+    // opens the library instead of sending the player straight back here.
+    if (DataManager::IsNeedTutorial()) levelStatics().tutorialBuildFailed = true;
     HintBoxWnd::Show(UILocalization::Name(hintKey));
     co_await waitSeconds(kFailHintSeconds);
     GlobalFunc::LoadScene("Home");

@@ -51,6 +51,8 @@ class LevelScene : public BaseScene {
     std::unique_ptr<Component> clone() const override;
 
   private:
+    // The main camera draws nothing and clears to transparent black.
+    void HideSceneryForStory();
     Routine Fail(std::string hintKey);
 };
 

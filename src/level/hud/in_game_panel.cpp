@@ -116,12 +116,19 @@ void InGamePanel::onStart() {
         if (Text* score = scoreText.get()) shiftAside(score->object().parent());
         if (Slider* bar = processBar.get()) shiftAside(&bar->object());
         if (Image* fever = feverTimeImg.get()) shiftAside(fever->object().parent());
+        // No fever energy counts in the lesson: its gauge would stay empty.
+        if (ImageFilledGradation* gauge = ferverImg.get()) shiftAside(gauge->object().parent());
     }
     applySceneSkin();
 }
 
 void InGamePanel::shiftAside(Object* o) const {
     if (!o) return;
+    // The layout places a UI element from its anchored position every frame.
+    if (RectTransform* rt = RectTransform::find(o)) {
+        rt->setAnchoredPosition(rt->anchoredPosition() + glm::vec2(kTutorialShift, 0));
+        return;
+    }
     glm::vec3 p = o->transform().localPosition();
     p.x += kTutorialShift;
     o->transform().setLocalPosition(p);

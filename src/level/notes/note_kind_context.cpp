@@ -49,6 +49,9 @@ void NoteKindContext::FromLevel() {
     sceneId = song ? song->Scene : 0;
     songId = song ? song->SongId : 0;
     mode = level ? level->ModeType() : (song ? song->ModeType() : kNormalMode);
+    // A song without a hard chart plays its normal one whatever mode is
+    // saved: its stars are plain stars.
+    if (level && level->mNoteDataList == &level->normalNoteData) mode = kNormalMode;
     thai = DataManager::SystemLanguage() == "Thai";
     obstacleRoot = level && level->mRoadPath ? level->mRoadPath->ObstascleRoot : ObjectId{};
     needLag = GoldFingerManager::Instance().NeedLag;

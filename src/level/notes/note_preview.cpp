@@ -39,16 +39,27 @@ void NotePreview::onStart() {
         prefabs_[name] = loadPackageTemplate("SceneObject/", name);
     using T = NotePointType;
     chart_ = {
-        {L, 1.0f, 1.0f, T::Normal},      {R, 1.5f, 1.5f, T::Normal},
-        {L, 2.0f, 2.0f, T::Normal},      {R, 2.0f, 2.0f, T::Normal},
-        {L, 2.6f, 3.8f, T::Normal},      {R, 3.2f, 3.2f, T::Normal},
-        {R, 4.3f, 4.3f, T::Diamond},     {L, 4.8f, 4.8f, T::Diamond},
-        {L, 5.4f, 5.4f, T::Star},        {R, 5.9f, 5.9f, T::Bomb},
-        {L, 6.4f, 6.4f, T::Normal},      {L, 7.0f, 7.0f, T::CheckPoint},
-        {R, 7.7f, 7.7f, T::Star, 1},     {L, 8.3f, 8.3f, T::Star, 2},
-        {R, 8.9f, 8.9f, T::Star, 0, -7}, {L, 9.5f, 9.5f, T::Star, 0, 1001, 2013},
-        {L, 10.6f, 12.4f, T::Boss},      {R, 13.0f, 14.2f, T::Normal},
+        {L, 1.0f, 1.0f, T::Normal},
+        {R, 1.5f, 1.5f, T::Normal},
+        {L, 2.0f, 2.0f, T::Normal},
+        {R, 2.0f, 2.0f, T::Normal},
+        {L, 2.6f, 3.8f, T::Normal},
+        {R, 3.2f, 3.2f, T::Normal},
+        {R, 4.3f, 4.3f, T::Diamond},
+        {L, 4.8f, 4.8f, T::Diamond},
+        {L, 5.4f, 5.4f, T::Star},
+        {R, 5.9f, 5.9f, T::Bomb},
+        {L, 6.4f, 6.4f, T::Normal},
+        {L, 7.0f, 7.0f, T::CheckPoint},
+        {R, 7.7f, 7.7f, T::Star, 1},
+        {L, 8.3f, 8.3f, T::Star, 2},
+        {R, 8.9f, 8.9f, T::Star, 0, -7},
+        {L, 9.5f, 9.5f, T::Star, 0, 1001, 2013},
+        {L, 10.6f, 12.4f, T::Boss},
+        {R, 13.0f, 14.2f, T::Normal},
         {L, 14.2f, 14.2f, T::Normal},
+        {L, 15.4f, 15.4f, T::CheckPoint, 0, 1001, 2001, true},
+        {R, 16.2f, 18.0f, T::Boss, 0, 1001, NoteKindContext::kInkWashScene},
     };
     Lay();
 }
@@ -79,11 +90,13 @@ void NotePreview::Lay() {
         context.mode = note.mode;
         context.songId = note.songId;
         context.sceneId = note.sceneId;
+        context.thai = note.thai;
         placer->CreateCubeBox(point);
     }
     context.mode = NoteKindContext::kNormalMode;
     context.songId = 1001;
     context.sceneId = 2001;
+    context.thai = false;
     runStart_ = clock_ + holdStill;
 }
 

@@ -4,8 +4,10 @@
 // camera chasing as in a level, and answers each note as a well-played run
 // would: taps and diamonds are struck (their objects go back to the pool at
 // once, as a Perfect does), holds shorten while held, stars are collected,
-// the bomb is left alone, the checkpoint is passed and the boss rides along
-// and is tapped eight times. Then the strip is laid again from the pool.
+// the bomb is left alone, the checkpoints are passed and the bosses ride
+// along and are tapped eight times. The last checkpoint is the Thai one and
+// the last boss the ink-wash scene's. Then the strip is laid again from the
+// pool.
 
 #include <memory>
 #include <vector>
@@ -23,7 +25,7 @@ class NotePreview : public Component {
   public:
     float speed = 12;        // world units per second
     float holdStill = 1.5f;  // seconds before the runner sets off
-    float loopAfter = 17;    // run seconds after which the strip is laid again
+    float loopAfter = 20;    // run seconds after which the strip is laid again
     ObjectId runner{};       // moves down the road; a boss rides on it
     ObjectId camera{};       // chases the runner
     ObjectId root{};         // the note objects hang under it
@@ -46,6 +48,7 @@ class NotePreview : public Component {
         float begin, end;  // s
         NotePointType type;
         int mode = 0, songId = 1001, sceneId = 2001;  // the song kind a star shows
+        bool thai = false;                            // the checkpoint's language
     };
     void Lay();
     void Play(float t);

@@ -136,13 +136,16 @@ void GameScene::InitNoteData(std::vector<NoteData>& notes) {
         if (row.NodeType == NotePointType::Star) starPos.push_back(row.StartTime);
         if (row.Action.empty()) continue;
         const std::string& action = row.Action;
+        // Colour sets and camera objects count from 1 in a chart; a stray 0
+        // means the first rather than an index before the list.
         if (action.find('C') != std::string::npos) {
             const int number =
                 ActionNumber(action, 'C').value_or(nextColourNumber(colorTimeList.size()));
-            colorTimeList.emplace_back(row.StartTime, number);
+            colorTimeList.emplace_back(row.StartTime, std::max(number, 1));
         }
         if (action.find('G') != std::string::npos)
-            cameraObjTimeList.emplace_back(row.StartTime, ActionNumber(action, 'G').value_or(1));
+            cameraObjTimeList.emplace_back(row.StartTime,
+                                           std::max(ActionNumber(action, 'G').value_or(1), 1));
         if (action.find('S') != std::string::npos)
             ObjectActiveTimeList.emplace_back(row.StartTime,
                                               ActionNumber(action, 'S').value_or(0) == 0);
@@ -234,7 +237,10 @@ Routine GameScene::StartSetup() {
     if (Object* rig = world().get(backgroundTF))
         if (Object* road = rig->find("Road_Config")) roadObj = road->id();
     const GroundController* ground = mGroundController.get();
-    co_await InitSceneObjectMaker(ground ? ground->objectId() : ObjectId{});
+    // Worked out before the wait: a conditional inside a co_await operand
+    // is miscompiled by GCC 12 (both arms run).
+    const ObjectId groundId = ground ? ground->objectId() : ObjectId{};
+    co_await InitSceneObjectMaker(groundId);
     if (Object* camera = mainCameraObject()) {
         originalRotation = camera->transform().localEulerAngles();
         chaseCame = camera->getComponent<ChaseCamera>();

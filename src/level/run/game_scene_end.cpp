@@ -114,7 +114,10 @@ void ResumeObstacles(RunPathController& path, float offsetTime) {
 void GameScene::AddLevelListeners() {
     const ListenerOwner owner(this);
     auto on = [&](std::string_view type, MessageHandler handler) {
-        GlobalFunc::addListener(type, kFilterLevel, owner, std::move(handler));
+        // Heard from the moment the level exists: the pre-level window may
+        // start the run in the same frame.
+        GlobalFunc::addListener(type, kFilterLevel, owner, std::move(handler),
+                                ListenerTiming::Immediate);
     };
     on(EMessageType::LevelStart, [this](const Message&) { OnPlayGame(); });
     on(EMessageType::LevelRePlay, [this](const Message& m) {

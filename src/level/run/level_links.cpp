@@ -1,11 +1,13 @@
 #include "level/run/level_links.h"
 
 #include <string>
+#include <utility>
 
 #include "core/game_context.h"
 #include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "data/ui_localization.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/hud/hud_links.h"
@@ -13,6 +15,7 @@
 #include "level/judge/judge_links.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
+#include "level/run/reward_flyers.h"
 #include "level/scenery/scene_object_maker.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "level/tutorial/tutorial_manager.h"
@@ -37,10 +40,18 @@ Routine StartWhenReady(GameScene& level) {
     GlobalFunc::SendMessage(&level, kFilterLevel, EMessageType::LevelStart);
 }
 
+// Set while the score's own fever end puts the look away: the score has
+// raised Fever_End already, so the HUD's fever stop must not raise it again.
+bool scoreEndsFever = false;
+
 // The look of a fever goes away: the scenery back, the effect and the tail hidden.
 void FeverLookEnded() {
     GameScene* level = GameScene::Instance();
     if (!level) return;
+    scoreEndsFever = true;
+    struct Clear {
+        ~Clear() { scoreEndsFever = false; }
+    } clear;
     level->FeverPlay(false);
     if (SceneObjectMaker* maker = level->mSceneObjectMaker.get()) maker->ShowAll();
     if (level->mPlayer)
@@ -83,10 +94,21 @@ void Wire(GameScene& /*level*/) {
     judge.hexagonScale = [](bool isStop, bool loop) {
         if (GameScene* level = GameScene::Instance()) level->HexagonScale(isStop, loop);
     };
+    judge.createMoveTracker = [](int kind, glm::vec3 from, std::function<void()> arrive) {
+        if (GameScene* level = GameScene::Instance())
+            RewardFlyers::Fly(*level, kind, from, std::move(arrive));
+        else if (arrive)
+            arrive();
+    };
 
     HudLinks& hud = HudLinks::Get();
     hud.resumeLife = [](int num) { ScoreController::Instance().ResumeLife(num); };
     hud.isInFever = [] { return ScoreController::Instance().isInFever; };
+    hud.feverEnded = [] {
+        if (!scoreEndsFever)
+            ScoreController::Instance().TriggerBuff(BuffTriggerType::Fever_End, nullptr);
+    };
+    hud.gameProgress = [] { return ScoreController::Instance().GetGameProgress(); };
     hud.pauseGame = [] {
         if (GameScene* level = GameScene::Instance()) level->PauseGame();
     };
@@ -110,8 +132,10 @@ void TutorialEnd(GameScene& level) {
     const std::string type = many ? "notbad" : "awesome";
     AnalyticHelper::FireEvent(Event_Type::show_tutorial_replay, {{"type", type}});
     const Ref<GameScene> owner = &level;
+    // The box localizes its message itself; title and buttons come as texts.
     GlobalFunc::ShowChooseBoxWithBlur(
-        many ? "Tutorial_3" : "Tutorial_4", "Tutorial_15", "Tutorial_14", "Quit",
+        UILocalization::Name(many ? "Tutorial_3" : "Tutorial_4"), "Tutorial_15",
+        UILocalization::Name("Tutorial_14"), UILocalization::Name("Quit"),
         [owner, type](Object*) {
             GlobalFunc::HideTips();
             TutorialManager::Instance().SetData();
@@ -129,7 +153,7 @@ void TutorialEnd(GameScene& level) {
             AnalyticHelper::FireEvent(Event_Type::btn_tutorial_quit, {{"type", type}});
         },
         true);
-    GlobalFunc::SetTips("Tutorial_16");
+    GlobalFunc::SetTips(UILocalization::Name("Tutorial_16"));
 }
 
 }  // namespace LevelLinks

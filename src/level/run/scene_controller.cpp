@@ -13,6 +13,8 @@
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
 #include "level/scenery/chase_camera.h"
+#include "level/tutorial/in_game_tutorial_wnd.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -57,8 +59,14 @@ GameScene* InitGameScene(const std::string& playName, SceneInitData scene) {
     level->InitNoteData(level->normalNoteData);
     level->PreLoadObject();
     SetRunner(playName, *level);
-    // The first-run lesson's story starts the set-up itself.
-    if (!DataManager::IsNeedTutorial()) level->Initialize();
+    if (DataManager::IsNeedTutorial()) {
+        // The first-run lesson tells its story first; the story starts the
+        // set-up when it ends.
+        InGameTutorialWnd::Instance()->Open();
+        TutorialManager::Instance().StartShowStory();
+    } else {
+        level->Initialize();
+    }
     return level;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/game_context.h"
 #include "core/messages.h"
-#include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -34,7 +33,6 @@ void SceneActionBehavior::showOnly(int shown) {
 
 void SceneActionBehavior::OnLevelStart() {
     index = 0;
-    log::error("{}", children.size());
     showOnly(index);
 }
 
@@ -42,7 +40,6 @@ void SceneActionBehavior::OnChangeColorAction() {
     if (children.empty()) return;
     index = (index + 1) % static_cast<int>(children.size());
     showOnly(index);
-    log::error("index:          {}", index);
 }
 
 }  // namespace qv::game

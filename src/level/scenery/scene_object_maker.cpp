@@ -106,6 +106,7 @@ Routine SceneObjectMaker::Init(ObjectId /*sideParentTF*/, std::string name) {
 
 void SceneObjectMaker::InitNameList(std::string_view sceneName) {
     middleNameList.clear();
+    cameraNameList.clear();
     sideNameList.clear();
     highNameList.clear();
     staticnameList.clear();
@@ -245,11 +246,15 @@ void SceneObjectMaker::CreateStaticObject(float allDistance) {
         Object* made = pool.spawn(tpl, &object());
         if (!made) return;
         const float w = width(made->id());
+        // A template 1 unit wide or less could never cover the distance.
+        if (w <= 1) {
+            pool.recycle(*made);
+            return;
+        }
         made->transform().setLocalScale(glm::vec3(1));
         made->transform().setPosition({0, 0, w * static_cast<float>(staticObjs.size())});
         staticObjs.push_back(made->id());
-        // A template without a width would never fill the distance.
-        if (w <= 1 || (w - 1) * static_cast<float>(staticObjs.size()) >= allDistance) return;
+        if ((w - 1) * static_cast<float>(staticObjs.size()) >= allDistance) return;
     }
 }
 

@@ -72,17 +72,26 @@ void TutorialManager::StopStory() {
 }
 
 Routine TutorialManager::ShowStory() {
+    // The story belongs to the level it was started in: when that level goes
+    // (any scene load), the routine, which outlives scenes, must not set up
+    // the next one. The preview tells the story with no level at all.
+    const Ref<GameScene> ownLevel = GameScene::Instance();
+    const bool inLevel = static_cast<bool>(ownLevel);
+    const auto levelGone = [ownLevel, inLevel] { return inLevel && !ownLevel; };
     co_await waitSeconds(kStoryPause);
     for (std::size_t i = 0; i < storyStrs.size(); ++i) {
+        if (levelGone()) co_return;
         if (const auto window = openWindow())
             window->ShowStroy(storyStrs[i], i + 1 == storyStrs.size());
-        co_await waitWhile([] {
+        co_await waitWhile([levelGone] {
             const auto window = openWindow();
-            return window && window->isStoryShowing;
+            return !levelGone() && window && window->isStoryShowing;
         });
     }
+    if (levelGone()) co_return;
     InitializeLevel();
     co_await waitSeconds(kStoryPause);
+    if (levelGone()) co_return;
     if (const auto window = openWindow()) window->StoryOver();
     HandOver();
     RestoreMainCamera();

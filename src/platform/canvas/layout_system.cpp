@@ -199,8 +199,10 @@ void LayoutSystem::update(bool framePass) {
             if (!owner->destroyed() && owner->isActiveAndEnabled()) listener->afterLayout();
         rebuildDirtyRoots();
         resolveDirty();
+        // Which 3D renderables a canvas draws matters to drawing only, which
+        // follows the frame's own pass; the hit-testing pass skips it.
+        markCanvasRenderables();
     }
-    markCanvasRenderables();
     updating_ = false;
 }
 
@@ -209,18 +211,26 @@ void LayoutSystem::markCanvasRenderables() {
     // sorting (the nearest root or sorting-override canvas above them).
     auto& nodes = UiNodes::of(*world_);
     nodes.forEach([](UiNode& n) { n.renderables.clear(); });
+    // The objects of those canvases, found once a pass: the thousands of
+    // scene renderables then compare their ancestors against this short
+    // sorted list, where looking every ancestor up cost half a level frame.
+    std::vector<const Object*> sorting;
+    for (Canvas* c : canvases_) {
+        const UiNode* n = nodes.find(&c->object());
+        if (n && n->canvas == c && c->isActiveAndEnabled() &&
+            (c->isRootCanvas() || c->overrideSorting))
+            sorting.push_back(&c->object());
+    }
+    std::sort(sorting.begin(), sorting.end(), std::less<>());
     std::vector<Ref<Renderable>> marked;
-    if (auto* renderer = world_->findService<Renderer>())
+    auto* renderer = world_->findService<Renderer>();
+    if (renderer && !sorting.empty())
         for (Renderable* r : renderer->renderables()) {
-            if (!r->isActiveAndEnabled() || dynamic_cast<Canvas*>(r)) continue;
+            if (!r->isActiveAndEnabled()) continue;
             bool drawn = false;
-            for (Object* o = &r->object(); o && !drawn; o = o->parent()) {
-                UiNode* n = nodes.find(o);
-                Canvas* c = n ? n->canvas : nullptr;
-                if (!c || !c->isActiveAndEnabled()) continue;
-                drawn = c->isRootCanvas() || c->overrideSorting;
-            }
-            if (!drawn) continue;
+            for (const Object* o = &r->object(); o && !drawn; o = o->parent())
+                drawn = std::binary_search(sorting.begin(), sorting.end(), o, std::less<>());
+            if (!drawn || dynamic_cast<Canvas*>(r)) continue;
             r->drawnByCanvas = true;
             nodes.at(r->object()).renderables.push_back(r);
             marked.emplace_back(r);

@@ -23,10 +23,9 @@ void RawImage::populateMesh(UiMesh& mesh) {
     if (r.size.x <= 0 || r.size.y <= 0) return;
     if (material && texture && material->mainTexture() != texture)
         material->setMainTexture(texture);
-    // uvRect counts v up from the image's bottom; texture rows run top down.
-    // Render targets are drawn bottom row first, so they need no flip.
-    bool flip = !(texture && texture->isRenderTarget());
-    auto v = [&](float y) { return flip ? 1 - y : y; };
+    // uvRect counts v up from the image's bottom; texture rows run top down,
+    // render targets (camera targets, blur captures) included.
+    auto v = [](float y) { return 1 - y; };
     mesh.addQuad(r.min, r.max(), {uvRect.x, v(uvRect.y)},
                  {uvRect.x + uvRect.z, v(uvRect.y + uvRect.w)}, color);
 }

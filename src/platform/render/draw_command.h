@@ -32,6 +32,16 @@ struct DrawCommand {
     // is enough for the game; keep clip above.
 };
 
+// The side planes of projection * view (left, right, bottom, top, near, far)
+// and their normal lengths, kept with the matrices they came from: every
+// culled renderable of a camera pass tests against the same ones.
+struct FrustumPlanes {
+    glm::mat4 view{0};
+    glm::mat4 projection{0};
+    glm::vec4 planes[6];
+    float lengths[6] = {};
+};
+
 // What a renderable sees of the camera it is drawn for.
 struct CameraView {
     glm::mat4 view{1};
@@ -43,6 +53,8 @@ struct CameraView {
     // The camera's part of the target: x, y, width, height in pixels, origin bottom-left.
     glm::ivec4 viewport{0};
     bool orthographic = false;
+    // Filled by culling on first use, and again whenever view or projection changed.
+    mutable std::optional<FrustumPlanes> frustum;
 };
 
 struct DrawContext {

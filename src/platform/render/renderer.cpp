@@ -328,7 +328,8 @@ void Renderer::renderFrame(const FrameTarget& target) {
     glm::ivec2 size(std::max(1, static_cast<int>(std::lround(target.viewport.z * scale))),
                     std::max(1, static_cast<int>(std::lround(target.viewport.w * scale))));
     if (!prepareFrame(size)) return;
-    drawCameras(nullptr);
+    auto list = cameras();
+    drawCameras({list.begin(), list.end()});
     resolveFrame();
     if (!target.present) return;
 
@@ -365,14 +366,27 @@ void Renderer::renderOffscreen(glm::ivec2 size) {
     renderFrame(target);
 }
 
-void Renderer::drawCameras(const Camera* only) {
+void Renderer::drawCameras(const std::vector<const Camera*>& list) {
     gpu_->forgetState();
-    for (Camera* camera : cameras()) {
-        if (only && camera != only) continue;
-        drawCamera(*camera);
-    }
-    if (only && !only->isActiveAndEnabled()) drawCamera(*only);
+    for (const Camera* camera : list) drawCamera(*camera);
     glBindVertexArray(0);
+}
+
+std::vector<const Camera*> Renderer::captureCameras(const Camera* through) const {
+    if (through) return {through};
+    std::vector<const Camera*> list;
+    const Camera* main = mainCamera();
+    for (const Camera* c : cameras()) {
+        // Cameras into textures feed the scene (materials, icons) and stay;
+        // the screen cameras drawn after the main camera's depth are overlays.
+        if (main && !c->targetTexture && c->depth > main->depth) continue;
+        list.push_back(c);
+    }
+    return list;
+}
+
+bool Renderer::canDraw() {
+    return gl::Device::get() != nullptr;
 }
 
 namespace {
@@ -779,7 +793,15 @@ std::shared_ptr<Texture> Renderer::captureBlurred(const Camera* through,
     glm::ivec2 size = frameSize_.x > 0 ? frameSize_ : glm::ivec2(1080, 1920);
     if (!prepareFrame(size)) return nullptr;
     gl::Device& device = *gl::Device::get();
-    drawCameras(through);
+    // What the last frame drew over the world must not show through where
+    // the captured cameras keep the old picture.
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu_->drawFbo());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCameras(captureCameras(through));
     resolveFrame();
     Gpu& g = *gpu_;
 

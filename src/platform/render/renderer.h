@@ -87,10 +87,17 @@ class Renderer : public WorldService {
     // The last frame scaled to width x height, as an opaque PNG.
     bool saveScreenshotPng(const std::string& path, int width, int height);
 
-    // Draws the frame as it now stands (or only the given camera) and returns
-    // a blurred copy, a render target texture to show behind a window.
+    // Draws the scene as it now stands and returns a blurred copy, a render
+    // target texture (upright, like every texture) to show behind a window.
+    // Through a given camera only that camera is drawn; without one, the
+    // world: every camera up to the main camera's depth, so that the UI
+    // cameras above it (the windows, the backdrop showing the capture) stay
+    // out of the picture. The capture has the size of the last frame, or of
+    // the reference screen before the first one.
     std::shared_ptr<Texture> captureBlurred(const Camera* through = nullptr,
                                             const BlurOptions& options = {});
+    // Whether a drawing context is current, so that frames and captures can be made.
+    static bool canDraw();
 
     // Scene lists, kept by the components themselves.
     void addRenderable(Renderable& renderable);
@@ -117,7 +124,9 @@ class Renderer : public WorldService {
     struct Gpu;
     void collectInto(const Camera& camera, const CameraView& view,
                      std::vector<DrawCommand>& out) const;
-    void drawCameras(const Camera* only);
+    void drawCameras(const std::vector<const Camera*>& list);
+    // The cameras a blur capture draws (captureBlurred).
+    std::vector<const Camera*> captureCameras(const Camera* through) const;
     void drawCamera(const Camera& camera);
     void uploadFrameBlock(const Camera& camera, const CameraView& view);
     void clearCamera(const Camera& camera);

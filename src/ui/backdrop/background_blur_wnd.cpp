@@ -68,13 +68,17 @@ bool BackgroundBlurWnd::Visible() {
 void BackgroundBlurWnd::SetVisible(bool visible) {
     Object* o = BackgroundBlur();
     if (!o) return;
-    o->setActive(visible);
     auto& s = blur();
-    if (!s.mStaticBluredScreen) return;
-    if (visible)
-        s.mStaticBluredScreen->Capture(s.blurCamera.get());
-    else
-        s.mStaticBluredScreen->Clear();
+    // The capture is taken while the backdrop is out of the picture, so that
+    // it shows what lies behind it and never an older capture.
+    o->setActive(false);
+    if (s.mStaticBluredScreen) {
+        if (visible)
+            s.mStaticBluredScreen->Capture(s.blurCamera.get());
+        else
+            s.mStaticBluredScreen->Clear();
+    }
+    o->setActive(visible);
 }
 
 void BackgroundBlurWnd::Locate(bool show, Camera* cam) {

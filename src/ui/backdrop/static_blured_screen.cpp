@@ -10,10 +10,10 @@ namespace qv::game {
 
 void StaticBluredScreen::Capture(const Camera* through) {
     auto& image = object().getOrAddComponent<RawImage>();
-    Renderer& renderer = world().service<Renderer>();
-    // Only a world that has drawn a frame has a drawing context to capture with.
-    if (renderer.frameSize().x <= 0) return;
-    image.texture = renderer.captureBlurred(through);
+    // Without a drawing context (tests of the UI alone) the image stays
+    // empty: the backdrop then shows its own colour, never an old capture.
+    image.texture =
+        Renderer::canDraw() ? world().service<Renderer>().captureBlurred(through) : nullptr;
 }
 
 void StaticBluredScreen::Clear() {

@@ -15,8 +15,9 @@ namespace qv::game {
 
 class StaticBluredScreen : public Component {
   public:
-    // Draws the frame as it stands (through `through`, or every camera) and
-    // shows its blurred copy. Does nothing before the first drawn frame.
+    // Draws the scene as it stands (through `through`, or the world cameras)
+    // and shows its blurred copy. Without a drawing context the image is left
+    // empty.
     void Capture(const Camera* through);
     void Clear();
     bool HasCapture() const;

@@ -12,6 +12,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game::test {
@@ -283,9 +284,15 @@ TEST_F(TutorialHudTest, TheTutorialMovesScoreBarAndFeverTimeOffTheScreen) {
     GlobalFunc::OpenWnd<InGameWnd>();
     frame();
     InGamePanel* panel = InGameWnd::Instance()->Panel();
-    EXPECT_GT(panel->scoreText->object().parent()->transform().localPosition().x, 4000);
-    EXPECT_GT(panel->processBar->object().transform().localPosition().x, 4000);
-    EXPECT_GT(panel->feverTimeImg->object().parent()->transform().localPosition().x, 4000);
+    Object* moved[] = {panel->scoreText->object().parent(), &panel->processBar->object(),
+                       panel->feverTimeImg->object().parent(), panel->ferverImg->object().parent()};
+    for (Object* o : moved) {
+        // The layout places an element again whenever its rectangle changes.
+        RectTransform& rt = RectTransform::of(*o);
+        rt.markDirty();
+        rt.resolve();
+        EXPECT_GT(o->transform().localPosition().x, 4000) << o->name();
+    }
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ TEST_F(BuffGame, GuardBuffsForgiveMissesAndBombs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        newLevel();
         scores().ResetData();
         song->Type = 0;
         song->SetModeType(0);
@@ -161,6 +162,7 @@ TEST_F(BuffGame, GuardBuffsForgiveMissesAndBombs) {
     }
 
     // Two guards on one miss: each counts a use.
+    newLevel();
     scores().ResetData();
     song->Type = 1;
     give(6006);

@@ -73,9 +73,7 @@ class JudgeGame : public ::testing::Test {
         song->SongId = 1001;
         song->HP = 3;
         DataManager::PlaySong() = song;
-        scene = &world.create("GameLevel").addComponent<GameScene>();
-        scene->mRunSpeed = kSpeed;
-        scene->hardSpeed = 35;
+        newLevel();
         for (auto type : {"LevelUpdateText", "BuffAddScore", "LevelReduceHp", "BuffMissToNormal",
                           "LevelFeverRate", "LevelPopText", "LevelGameMiss", "LevelStarActive",
                           "LevelPopBossSurplusText", "BuffNormalToPerfect"})
@@ -86,7 +84,6 @@ class JudgeGame : public ::testing::Test {
                 },
                 MessageDispatcher::Timing::Immediate);
         scores().ResetData();
-        scene->mNotePointList = &notes;
     }
     ~JudgeGame() override {
         notes.clear();
@@ -105,6 +102,16 @@ class JudgeGame : public ::testing::Test {
     }
 
     ScoreController& scores() { return ScoreController::Instance(); }
+
+    // A level of its own for the next run: a run that lost its lives has
+    // ended, and its level hears no later "LevelGameMiss".
+    void newLevel() {
+        if (scene) world.destroyImmediate(scene->object());
+        scene = &world.create("GameLevel").addComponent<GameScene>();
+        scene->mRunSpeed = kSpeed;
+        scene->hardSpeed = 35;
+        scene->mNotePointList = &notes;
+    }
 
     // A note as the run path makes it at this fixture's speed and distances.
     // Its index in `notes` (add every note before holding references).

@@ -38,16 +38,18 @@ TEST(GameSceneChart, ActionTokensBecomeTimelines) {
     RunGame game;
     GameScene level;
     std::vector<NoteData> chart;
-    for (const char* action : {"C", "C", "C", "C", "C3", "G", "G2", "S0", "S3"})
+    for (const char* action : {"C", "C", "C", "C", "C3", "G", "G2", "S0", "S3", "C0", "G0"})
         chart.push_back(chartRow(1, 1000.0f * static_cast<float>(chart.size() + 1), 0, "", action));
     level.InitNoteData(chart);
     std::vector<int> colours;
     for (const Time_Boolean& entry : level.colorTimeList) colours.push_back(entry.index);
-    // Unnumbered colour tokens cycle sets 2, 3, 1, 2 (indices one less).
-    EXPECT_EQ(colours, (std::vector<int>{1, 2, 0, 1, 2}));
-    ASSERT_EQ(level.cameraObjTimeList.size(), 2u);
+    // Unnumbered colour tokens cycle sets 2, 3, 1, 2 (indices one less);
+    // numbers count from 1, and a 0 still names the first.
+    EXPECT_EQ(colours, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+    ASSERT_EQ(level.cameraObjTimeList.size(), 3u);
     EXPECT_EQ(level.cameraObjTimeList[0].index, 0);
     EXPECT_EQ(level.cameraObjTimeList[1].index, 1);
+    EXPECT_EQ(level.cameraObjTimeList[2].index, 0);
     ASSERT_EQ(level.ObjectActiveTimeList.size(), 2u);
     EXPECT_TRUE(level.ObjectActiveTimeList[0].isAcitve);
     EXPECT_FALSE(level.ObjectActiveTimeList[1].isAcitve);
@@ -113,6 +115,22 @@ TEST_P(GameSceneModes, ChooseDifficultySetsSpeedsAndStars) {
     EXPECT_FLOAT_EQ(level->GetEndPointTime(), 100);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->defaultSpeed, c.runSpeed);
+}
+
+TEST(GameSceneDifficulty, WithoutAHardChartTheNormalOnePlaysAndTheSavedModeStays) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        RunGame game;
+        game.setMode(mode);
+        SceneInitData data = initData();
+        data.hardNoteDataList.clear();
+        GameScene* level = SceneController::InitGameScene("none", std::move(data));
+        ASSERT_TRUE(level);
+        level->ChooseDifficulty();
+        EXPECT_FLOAT_EQ(level->mRunSpeed, 20);
+        EXPECT_FLOAT_EQ(level->deltaSpeed, 0);
+        EXPECT_EQ(DataManager::PlaySong()->ModeType(), mode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameSceneModes,

@@ -5,6 +5,7 @@
 
 #include "../../core/startup_fixture.h"
 #include "core/global_func.h"
+#include "data/account.h"
 #include "data/data_manager.h"
 #include "level/character/player.h"
 #include "level/run/game_scene.h"
@@ -18,21 +19,18 @@ namespace {
 
 const fs::path kBuilt = QV_BUILT_CONTENT;
 
-// The assembled content with song 1001's chart replaced (when given).
-fs::path contentWithChart(const fs::path& where, const std::optional<std::string>& chart) {
+// The assembled content with song 1001's chart replaced (when given), and
+// its hard chart added (when given).
+fs::path contentWithChart(const fs::path& where, const std::optional<std::string>& chart,
+                          const std::optional<std::string>& hardChart = std::nullopt) {
     if (!chart) return kBuilt;
-    const fs::path root = where / "content";
-    fs::create_directories(root / "Notes");
-    for (const auto& entry : fs::directory_iterator(kBuilt))
-        if (entry.path().filename() != "Notes")
-            fs::create_directory_symlink(fs::canonical(entry.path()),
-                                         root / entry.path().filename());
-    for (const auto& file : fs::directory_iterator(kBuilt / "Notes"))
-        if (file.path().filename() != "first_light.txt")
-            fs::create_symlink(fs::canonical(file.path()), root / "Notes" / file.path().filename());
-    EXPECT_TRUE(writeFileAtomic(root / "Notes" / "first_light.txt", *chart));
-    return root;
+    std::map<std::string, std::string> charts{{"first_light", *chart}};
+    if (hardChart) charts["first_light_h"] = *hardChart;
+    return contentWithCharts(kBuilt, where, charts, {"first_light_h"});
 }
+
+constexpr const char* kChartHead = "caption\nLine\tStartTime\tEndTime\tItem\tCondition\tAction\n";
+constexpr const char* kThreeStars = "1\t1000\t0\tS\t\t\n2\t2000\t0\tS\t\t\n1\t3000\t0\tS\t\t\n";
 
 // Home with the library open and the first-run lesson done.
 void reachLibrary(StartedGame& game) {
@@ -45,6 +43,9 @@ TEST(LevelBuild, FirstSongBecomesALevelOnItsScenery) {
     Scratch data;
     StartedGame game(data.path(), kBuilt);
     reachLibrary(game);
+    // A saved outfit the tables no longer know: the runner wears the first one.
+    ASSERT_TRUE(DataManager::mAccount());
+    DataManager::mAccount()->SetSelectedSkinId(99999, 0);
     Util::QuickPlay(1001);
     ASSERT_TRUE(game.runUntil(
         [] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; }, 30));
@@ -81,6 +82,35 @@ TEST(LevelBuild, AChartWithoutThreeStarsGoesBackHome) {
     ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Home"; }, 20));
     EXPECT_FALSE(GameScene::Instance());
     EXPECT_TRUE(game.log.has("does not hold exactly 3 stars"));
+}
+
+TEST(LevelBuild, ChartsThatCannotBePlayedGoBackHome) {
+    const std::string head = kChartHead, stars = kThreeStars;
+    struct Case {
+        const char* name;
+        std::string chart;
+        std::optional<std::string> hardChart;
+        const char* logged;
+    } cases[] = {
+        {"no rows", head, std::nullopt, "holds no notes"},
+        {"a boss count that is no number", head + stars + "1\t4000\t5000\t\t\tLx\n", std::nullopt,
+         "cannot be read"},
+        {"a hard chart with two stars", head + stars,
+         head + "1\t1000\t0\tS\t\t\n2\t2000\t0\tS\t\t\n",
+         "first_light_h does not hold exactly 3 stars"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scratch data;
+        StartedGame game(data.path(), contentWithChart(data.path(), c.chart, c.hardChart));
+        reachLibrary(game);
+        Util::QuickPlay(1001);
+        if (c.hardChart) DataManager::PlaySong()->ExistHardLevel = 1;
+        ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Game"; }, 5));
+        ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Home"; }, 20));
+        EXPECT_FALSE(GameScene::Instance());
+        EXPECT_TRUE(game.log.has(c.logged));
+    }
 }
 
 }  // namespace

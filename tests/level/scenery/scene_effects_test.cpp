@@ -7,7 +7,9 @@
 #include "level/scenery/into_camera_alpha_changer.h"
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/particle_stop_when_game_stop.h"
+#include "level/scenery/scene_action_behavior.h"
 #include "platform/anim/particle_system.h"
+#include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_mesh.h"
@@ -86,6 +88,34 @@ TEST(DelayEnableAnim, ShowsItsTargetLaterAndEffectsHideThemselves) {
     EXPECT_FALSE(target.activeSelf());
     for (int i = 0; i < 8; ++i) world.step(0.05);
     EXPECT_TRUE(target.activeSelf());  // 0.5 s after the holder's first frame
+}
+
+TEST(SceneActionBehavior, ShowsOneChildAtATimeQuietlyAndWithoutChildrenDoesNothing) {
+    int errors = 0;
+    log::setSink([&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
+    World world;
+    Object& decor = world.create("Decor");
+    std::vector<Object*> kids;
+    for (const char* name : {"A", "B", "C"}) kids.push_back(&world.create(name, &decor));
+    auto& action = decor.addComponent<SceneActionBehavior>();
+    Object& bare = world.create("Bare");
+    auto& empty = bare.addComponent<SceneActionBehavior>();
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (Object* kid : kids) out.push_back(kid->activeSelf());
+        return out;
+    };
+    action.OnLevelStart();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    for (int change = 0; change < 3; ++change) action.OnChangeColorAction();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));  // wrapped round
+    action.OnChangeColorAction();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    empty.OnLevelStart();
+    empty.OnChangeColorAction();
+    EXPECT_EQ(empty.index, 0);
+    EXPECT_EQ(errors, 0);  // a level start or a colour change is no error
+    log::setSink({});
 }
 
 }  // namespace

@@ -103,5 +103,19 @@ TEST(SceneObjectMaker, CameraObjectsByIndexAndStaticRow) {
     EXPECT_EQ(m.maker.staticObjs.size(), 11u);
 }
 
+TEST(SceneObjectMaker, AnUnknownSceneAndANarrowStaticTemplatePlaceNothing) {
+    Maker m;
+    Object& rig = m.world.create("dabao");
+    // A scene the table does not name keeps no camera templates of the last one.
+    m.maker.InitNameList("NoSuchScene");
+    EXPECT_TRUE(m.maker.cameraNameList.empty());
+    m.maker.CreateCameraObj(rig, 0);
+    EXPECT_EQ(m.world.get(m.maker.cameraObj), nullptr);
+    // A static template without a width of more than 1 unit is not laid.
+    m.maker.staticnameList = {"ForestCamera_Balloons"};
+    m.maker.CreateStaticObject(250);
+    EXPECT_TRUE(m.maker.staticObjs.empty());
+}
+
 }  // namespace
 }  // namespace qv::game

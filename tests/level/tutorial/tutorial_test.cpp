@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
+#include "level/run/game_scene.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "level/tutorial/register_tutorial_components.h"
 #include "level/tutorial/tutorial_manager.h"
@@ -191,6 +192,22 @@ TEST_F(TutorialTest, BackGoesHomeWithTheLessonStillAhead) {
     EXPECT_EQ(DataManager::FirstTutorial(), 1);
     frames(12);
     EXPECT_EQ(preLevelOpened, 0);
+}
+
+TEST_F(TutorialTest, AStoryWhoseLevelIsGoneSetsUpNothingAfterIt) {
+    // Any scene load (the loading screen's way back, a quick play) takes the
+    // level away while the story, which outlives scenes, is still telling.
+    DataManager::SetFirstTutorial(0);
+    Object& levelObject = world.create("GameLevel");
+    levelObject.addComponent<GameScene>();
+    manager().openPlayGameWnd = [this] { ++preLevelOpened; };
+    manager().StartShowStory();
+    frames(1.5);
+    world.destroyImmediate(levelObject);
+    frames(12);
+    EXPECT_EQ(preLevelOpened, 0);
+    EXPECT_EQ(logged("no level to set up"), 0u);
+    EXPECT_FALSE(manager().IsStoryRunning());
 }
 
 TEST_F(TutorialTest, TheFirstSongFollowsAndClearsBothFlags) {

@@ -126,6 +126,17 @@ TEST_F(CanvasDrawTest, ModelsUnderTheCanvasDrawInUiOrderClipped) {
     model.setParent(nullptr);
     frame();
     EXPECT_FALSE(renderer.drawnByCanvas);
+
+    // Back under the canvas, and with the canvas switched off and on again.
+    model.setParent(&view.object());
+    frame();
+    EXPECT_TRUE(renderer.drawnByCanvas);
+    canvas->setEnabled(false);
+    frame();
+    EXPECT_FALSE(renderer.drawnByCanvas);
+    canvas->setEnabled(true);
+    frame();
+    EXPECT_TRUE(renderer.drawnByCanvas);
 }
 
 TEST_F(CanvasDrawTest, NestedCanvasesSortAndGroupsFade) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas/raw_image.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/ui_gradient.h"
 #include "platform/render/camera.h"
@@ -100,6 +101,28 @@ TEST_F(CanvasRenderTest, SlicedCardsMasksAndGradientsReachTheFrame) {
     EXPECT_TRUE(near(pixelAt(frame, {100, 0}), {255, 0, 0}));
     EXPECT_TRUE(near(pixelAt(frame, {300, 0}), gray));  // the row is there, the mask is not
     EXPECT_LT(pixelAt(frame, {0, -780}).r + 100, pixelAt(frame, {0, -420}).r);
+}
+
+TEST_F(CanvasRenderTest, RawImageShowsARenderTargetUpright) {
+    // Two cameras fill a texture: green, then red over its upper half.
+    auto target = Texture::renderTarget(32, 32);
+    auto fill = [&](const char* name, Color color, glm::vec4 viewport, float depth) {
+        auto& c = world.create(name).addComponent<Camera>();
+        c.targetTexture = target;
+        c.clear = CameraClear::SolidColor;
+        c.background = color;
+        c.viewport = viewport;
+        c.depth = depth;
+        c.cullingMask = 0;
+    };
+    fill("below", Color(0, 1, 0, 1), {0, 0, 1, 1}, -2);
+    fill("above", Color(1, 0, 0, 1), {0, 0.5f, 1, 0.5f}, -1);
+    Object& shown = rect("shown", {0, 0}, {400, 400}).object();
+    shown.addComponent<RawImage>().texture = target;
+
+    PixelImage frame = render();
+    EXPECT_EQ(pixelAt(frame, {0, 100}), glm::ivec3(255, 0, 0)) << "the texture's top at the top";
+    EXPECT_EQ(pixelAt(frame, {0, -100}), glm::ivec3(0, 255, 0));
 }
 
 }  // namespace

@@ -251,5 +251,48 @@ TEST_F(RenderTest, ScreenshotAndBlurCaptureReadTheFrame) {
     EXPECT_LT(shown.g, 60);
 }
 
+TEST_F(RenderTest, BlurCaptureIsTheUprightWorldWithoutOverlayCameras) {
+    // The main camera sees red over the upper part of its view and green
+    // below; an overlay camera drawn after it would paint everything blue.
+    camera->isMain = true;
+    camera->clear = CameraClear::SolidColor;
+    camera->background = Color(0, 1, 0, 1);
+    box({0, 8, 20}, Color(1, 0, 0, 1), {40, 12, 1});
+    Object& overlayObject = world.create("overlay camera");
+    auto& overlay = overlayObject.addComponent<Camera>();
+    overlay.depth = 5;
+    overlay.clear = CameraClear::SolidColor;
+    overlay.background = Color(0, 0, 1, 1);
+    overlay.cullingMask = 0;
+    ASSERT_GT(at(frame(64, 128), 32, 20).b, 200) << "the overlay covers the frame";
+
+    auto blurred = renderer().captureBlurred();
+    ASSERT_NE(blurred, nullptr);
+    EXPECT_EQ(blurred->width(), 64 / 4);
+    EXPECT_EQ(blurred->height(), 128 / 4);
+
+    // Shown on a quad that fills a camera of its own, the capture keeps its
+    // top at the top and holds no overlay.
+    camera->setEnabled(false);
+    overlay.setEnabled(false);
+    Object& viewer = world.create("viewer");
+    viewer.transform().setLocalPosition({1000, 0, -5});
+    auto& view = viewer.addComponent<Camera>();
+    view.orthographic = true;
+    view.orthographicSize = 10;
+    Object& screen = world.create("screen");
+    screen.transform().setLocalPosition({1000, 0, 0});
+    auto& quad = screen.addComponent<MeshRenderer>();
+    quad.mesh = MeshBuilder().quad({10, 20}).buildShared();
+    quad.sharedMaterial = world.service<MaterialLibrary>().get("unlit");
+    quad.material().setMainTexture(blurred);
+    PixelImage shown = frame(64, 128);
+    Rgb top = at(shown, 32, 20), bottom = at(shown, 32, 110);
+    EXPECT_GT(top.r, 150);
+    EXPECT_LT(top.g + top.b, 60);
+    EXPECT_GT(bottom.g, 200);
+    EXPECT_LT(bottom.r + bottom.b, 60);
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,144 @@
+// Frame cost of a real level: song 1001's scene, music and runner with a
+// 1,000-note chart (read as an imported song's), autoplayed so every note is
+// judged, measured mid-run and only in frames where the fever is on. One
+// frame is the game's step (touches, judgement, path, runner, scenery, HUD,
+// effects) plus what every camera collects to draw, on the CPU before GL.
+// Counters: the 99th percentile and the mean of the frame's CPU time, and the
+// most draw calls of the frames drawn. Targets: 1 ms at p99, 150 draw calls.
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "core/global_func.h"
+#include "data/data_manager.h"
+#include "data/song_data.h"
+#include "data/song_data_manager.h"
+#include "level/gold_finger_manager.h"
+#include "level/judge/score_controller.h"
+#include "level/run/game_scene.h"
+#include "level/run/level_links.h"
+#include "level_bench_game.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+#include "resources/sound_asset_manager.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFrames = 2000;        // measured fever frames, about 33 s of fever
+constexpr int kDrawEvery = 100;      // measured frames between two drawn ones
+constexpr int kIntoRunFrames = 900;  // 15 s of the run before measuring
+constexpr int kSetupLimit = 3600;    // frames the level may take to start
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The song to play: 1001's row (scene, music, speed) with the 1,000-note
+// chart, as an imported song, whose clip is 1001's music.
+std::string startLevel(bench::LevelBenchGame& game) {
+    using namespace game;
+    const SongData* first = SongDataManager::Instance().GetItem(1001);
+    if (!first) return "no song 1001";
+    bool loaded = false;
+    SoundAssetManager& sounds = SoundAssetManager::Instance();
+    sounds.Preload({first->File}, [&loaded](int) { loaded = true; });
+    for (int i = 0; i < kSetupLimit && !loaded; ++i) game.step();
+    sounds.diyAudio = sounds.Load(first->File);
+    if (!sounds.diyAudio) return "the music of song 1001 did not load";
+
+    auto song = std::make_shared<SongData>(*first);
+    song->SongId = -1;
+    song->Note = bench::kThousandChart;
+    song->ExistHardLevel = 0;
+    DataManager::PlaySong() = song;
+    DataManager::SetNeedTutorial(0);
+    GoldFingerManager::Instance().isConsoleInGame = true;
+    // No pre-level window: the level starts in the saved mode once it is set up.
+    LevelLinks::PlayGameWndOpener() = nullptr;
+    GlobalFunc::LoadScene("Game");
+    for (int i = 0; i < kSetupLimit; ++i) {
+        game.step();
+        if (GameScene* level = GameScene::Instance(); level && level->IsPlaying) break;
+    }
+    GameScene* level = GameScene::Instance();
+    if (!level || !level->IsPlaying) return "the run did not start";
+    game.steps(kIntoRunFrames);
+    return {};
+}
+
+double percentile(std::vector<double> samples, double p) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(at, samples.size() - 1)];
+}
+
+void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
+    std::string error;
+    bench::LevelBenchGame game("level_frame_bench", error);
+    if (!game.app) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    if (std::string why = startLevel(game); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    using game::GameScene;
+    using game::ScoreController;
+    Renderer& renderer = game.app->world().service<Renderer>();
+    const glm::ivec2 size{1080, 1920};
+    std::vector<double> cpu;
+    cpu.reserve(kFrames);
+    int drawCalls = 0;
+    std::size_t commands = 0;
+    for (auto _ : state) {
+        // Frames outside the fever go by unmeasured.
+        while (!ScoreController::Instance().isInFever && GameScene::Instance() &&
+               GameScene::Instance()->IsPlaying)
+            game.step();
+        GameScene* level = GameScene::Instance();
+        if (!level || !level->IsPlaying) {
+            state.SkipWithError("the run ended before the measurement did");
+            return;
+        }
+        const double began = threadCpuSeconds();
+        game.step();
+        commands = 0;
+        for (Camera* camera : renderer.cameras())
+            commands += renderer.collect(*camera, size).size();
+        const double spent = threadCpuSeconds() - began;
+        benchmark::DoNotOptimize(commands);
+        state.SetIterationTime(spent);
+        cpu.push_back(spent);
+        if (cpu.size() % kDrawEvery == 1) {
+            renderer.renderOffscreen(size);
+            drawCalls = std::max(drawCalls, renderer.stats().drawCalls);
+        }
+    }
+    const GameScene* level = GameScene::Instance();
+    state.counters["p99_cpu_ms"] = percentile(cpu, 0.99) * 1e3;
+    state.counters["mean_cpu_ms"] =
+        std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size()) * 1e3;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["draw_commands"] = static_cast<double>(commands);
+    state.counters["notes"] =
+        level && level->mNotePointList ? static_cast<double>(level->mNotePointList->size()) : 0;
+    state.counters["run_s"] = level ? level->mPassedTime : 0;
+    state.counters["objects"] = static_cast<double>(game.app->world().objectCount());
+}
+BENCHMARK(BM_LevelFrameThousandNotesFever)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(kFrames);
+
+}  // namespace
+}  // namespace qv

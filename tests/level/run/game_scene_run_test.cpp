@@ -1,0 +1,166 @@
+// The running level: the clock kept on the music, pause and resume, the run
+// end and the revive rewind.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "core/messages.h"
+#include "level/run/game_scene.h"
+#include "level/run/music_sync.h"
+#include "level/run/scene_controller.h"
+#include "run_fixture.h"
+
+namespace qv::game::test {
+namespace {
+
+SceneInitData tapsAndStars() {
+    SceneInitData data;
+    data.sceneName = "ForestMorning";
+    data.playerSpeed = 20;
+    data.groundSpeed = 10;
+    data.noteDataList = {chartRow(1, 1000), chartRow(2, 5000, 0, "S"), chartRow(1, 9000, 0, "S"),
+                         chartRow(2, 12000, 0, "S"), chartRow(1, 20000)};
+    return data;
+}
+
+// A run's reset reads the weapon's and the scenes' buffs: the game's own tables.
+void addBuffTables(RunGame& game) {
+    for (const char* table : {"WeaponData.txt", "BuffData.txt"}) {
+        std::ifstream in(std::string(QV_SOURCE_DIR) + "/content/Tables/" + table);
+        std::stringstream text;
+        text << in.rdbuf();
+        game.write(game.package / "Tables" / table, text.str());
+    }
+}
+
+void runFor(RunGame& game, float seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) game.world.step(1.0 / 60);
+}
+
+TEST(MusicSync, TimeScaleByError) {
+    struct Case {
+        float err, current, expected;
+        bool keepFastForward;
+    };
+    const Case cases[] = {{0.04f, 1.2f, 1, false}, {-0.04f, 0.9f, 1, false},
+                          {-0.1f, 1, 1.1f, false}, {-0.3f, 1, 1.2f, false},
+                          {-0.5f, 1, 1.2f, false}, {-0.6f, 1, 1.3f, false},
+                          {0.1f, 1, 0.9f, false},  {0.1f, 10, 10, true}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(MusicSync::TimeScaleFor(c.err, c.current, c.keepFastForward), c.expected)
+            << c.err;
+}
+
+// A 300 ms stall leaves the game clock behind the music; the time scale
+// brings it back within 50 ms, and it stays there.
+TEST(MusicSync, GameClockCatchesUpAfterAStall) {
+    const float frame = 1.0f / 60;
+    float music = 0, game = 0, scale = 1;
+    float caughtUpAt = -1;
+    for (int i = 0; i < 60 * 20; ++i) {
+        const float now = static_cast<float>(i) * frame;
+        music += frame;
+        // At 5 s the frame thread stalls: the music plays on 0.3 s unseen.
+        if (i == 60 * 5) music += 0.3f;
+        game += frame * scale;
+        const float err = game - music;
+        scale = MusicSync::TimeScaleFor(err, scale, false);
+        if (now > 5 && caughtUpAt < 0 && std::abs(err) <= MusicSync::kTolerance) caughtUpAt = now;
+        if (caughtUpAt >= 0) {
+            EXPECT_LE(std::abs(err), MusicSync::kTolerance) << now;
+        }
+    }
+    ASSERT_GE(caughtUpAt, 0);
+    EXPECT_LT(caughtUpAt, 5 + 3.0f);
+}
+
+TEST(GameSceneRun, TimeScaleReturnsToOneAtPauseAndAtDestruction) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    game.world.setTimeScale(1.3f);
+    level->PauseGame();
+    EXPECT_FLOAT_EQ(game.world.time().timeScale, 1);
+    EXPECT_TRUE(level->isPause);
+    EXPECT_FALSE(level->IsPlaying);
+    game.world.setTimeScale(0.9f);
+    game.world.destroyImmediate(level->object());
+    EXPECT_FLOAT_EQ(game.world.time().timeScale, 1);
+}
+
+TEST(GameSceneRun, ASecondResumeReplacesTheFirst) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    runFor(game, 3);              // the set-up and the reset's lowered camera are done
+    level->isFirstStart = false;  // as after the first start's fly-in
+    level->isEnd = false;         // the run that started alone lost its one life
+    level->PauseGame();
+    level->OnResumeGame();
+    runFor(game, 2);
+    level->OnResumeGame();
+    runFor(game, 1.5f);  // the first countdown would be over by now
+    EXPECT_FALSE(level->IsPlaying);
+    runFor(game, 2);
+    EXPECT_TRUE(level->IsPlaying);
+}
+
+TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    int pauseButtonOff = 0;
+    GlobalFunc::addListener(
+        EMessageType::LevelActivePauseBtn, kFilterLevel, &pauseButtonOff,
+        [&](const Message& m) { pauseButtonOff += m.get<bool>() && !*m.get<bool>(); },
+        ListenerTiming::Immediate);
+    level->IsPlaying = true;
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, false);
+    EXPECT_TRUE(level->isEnd);
+    EXPECT_FALSE(level->IsPlaying);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, true);
+    EXPECT_EQ(pauseButtonOff, 1);
+    GlobalFunc::removeListeners(&pauseButtonOff);
+}
+
+TEST(GameSceneRun, RunEndAndResetEndARoundTransition) {
+    RunGame game;
+    addBuffTables(game);
+    game.setMode(2);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    level->IsPlaying = true;
+    level->InfinityTransition();
+    EXPECT_TRUE(level->isTransition);
+    level->ResetPlay();
+    EXPECT_FALSE(level->isTransition);
+    level->IsPlaying = true;
+    level->InfinityTransition();
+    level->FinishLevel();
+    EXPECT_FALSE(level->isTransition);
+    runFor(game, 4);
+    EXPECT_EQ(level->round, 0);  // no round started after the end
+}
+
+TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    runFor(game, 0.5f);
+    level->ChooseDifficulty();
+    level->CheckPointTime = -1.5f;  // a death 0.5 s into the run, rewound by 2 s
+    level->Revive();
+    EXPECT_FLOAT_EQ(level->mPassedTime, 0);
+    ASSERT_TRUE(level->mRoadPath);
+    EXPECT_FLOAT_EQ(level->mRoadPath->PosTimer(), 0);
+}
+
+}  // namespace
+}  // namespace qv::game::test
