@@ -82,9 +82,8 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     AudioSystem::setSimulatedByDefault(mode.simulatedAudio);
     world_ = std::make_unique<World>();
     loop_ = std::make_unique<HostLoop>(*window_, *world_);
-    random_.reseed(mode.seed
-                       ? mode.seed
-                       : static_cast<std::uint64_t>(clock_->now().time_since_epoch().count()));
+    random_.reseed(
+        mode.seed.value_or(static_cast<std::uint64_t>(clock_->now().time_since_epoch().count())));
     GameServices services;
     services.world = world_.get();
     services.preferences = preferences_.get();

@@ -37,7 +37,7 @@ struct AppMode {
     std::string startScene = "scenes/Start";  // the game's first scene
     std::filesystem::path contentRoot;        // empty: found next to the executable
     std::shared_ptr<Clock> clock;             // none: the system clock
-    std::uint64_t seed = 0;                   // 0: from the clock
+    std::optional<std::uint64_t> seed;        // none: from the clock
 };
 
 class App {

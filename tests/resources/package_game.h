@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../core/game_fixture.h"
+#include "../game_parts.h"
 #include "core/game_context.h"
 #include "platform/base/clock.h"
 #include "platform/base/device_facts.h"
@@ -52,21 +53,12 @@ class ScratchDir {
     fs::path path_;
 };
 
-struct PackageGame {
+struct PackageGame : GameParts {
     ScratchDir root;
     fs::path package = root.path() / "package";
     fs::path data = root.path() / "data";
     LogCapture log;
-    World world;
-    MessageDispatcher messages;
-    ManualClock clock;
-    Settings settings;
-    Random random{7};
-    DeviceFacts device;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<TemplateLibrary> templates;  // only where a fixture makes one
     std::unique_ptr<HttpClient> http;
-    std::unique_ptr<GameContext> context;
 
     PackageGame() {
         fs::create_directories(package);
@@ -74,25 +66,11 @@ struct PackageGame {
         preferences = std::make_unique<Preferences>(data);
         http = std::make_unique<HttpClient>();
     }
-    PackageGame(const PackageGame&) = delete;
-    PackageGame& operator=(const PackageGame&) = delete;
+    ~PackageGame() { context.reset(); }  // before the HTTP client it uses
 
-    // The context over the pieces above, as they stand now.
-    void makeContext() {
-        GameServices services;
-        services.world = &world;
-        services.preferences = preferences.get();
-        services.settings = &settings;
-        services.templates = templates.get();
-        services.messages = &messages;
-        services.http = http.get();
-        services.clock = &clock;
-        services.random = &random;
-        services.device = &device;
-        services.contentRoot = package;
-        services.dataDir = data;
-        context = std::make_unique<GameContext>(std::move(services));
-    }
+    // The context over the pieces, as they stand now (templates only where
+    // a fixture makes them).
+    void makeContext() { GameParts::makeContext(package, data, http.get()); }
 
     // A file, its folders made.
     static void write(const fs::path& file, const std::string& bytes) {

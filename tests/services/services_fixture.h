@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../game_parts.h"
 #include "core/game_context.h"
 #include "data/register_data_components.h"
 #include "platform/anim/anim_components.h"
@@ -49,41 +50,20 @@ inline WallTime testDate(int year = 2025, int month = 3, int day = 10, int hour 
 }
 
 // One running game.
-struct Game {
-    Game(const std::filesystem::path& data, WallTime date, const std::vector<std::string>& sets)
-        : clock(0, date) {
+struct Game : GameParts {
+    Game(const std::filesystem::path& data, WallTime date, const std::vector<std::string>& sets) {
+        clock.setDate(date);
         const auto errors =
             settings.load(std::filesystem::path(QV_SOURCE_DIR) / "content" / "settings.ini", sets);
         EXPECT_TRUE(errors.empty()) << errors.front();
         preferences = std::make_unique<Preferences>(data);
         templates =
             std::make_unique<TemplateLibrary>(std::filesystem::path(QV_SOURCE_DIR) / "content");
-        GameServices services;
-        services.world = &world;
-        services.messages = &messages;
-        services.clock = &clock;
-        services.settings = &settings;
-        services.preferences = preferences.get();
-        services.templates = templates.get();
-        services.http = &http;
-        services.device = &device;
-        services.random = &random;
-        services.contentRoot = std::filesystem::path(QV_SOURCE_DIR) / "content";
-        services.dataDir = data;
-        context = std::make_unique<GameContext>(std::move(services));
+        makeContext(std::filesystem::path(QV_SOURCE_DIR) / "content", data, &http);
     }
-    ~Game() { context.reset(); }
+    ~Game() { context.reset(); }  // before the HTTP client it uses
 
-    World world;
-    MessageDispatcher messages;
-    ManualClock clock;
-    Settings settings;
-    DeviceFacts device;
-    Random random{7};
     HttpClient http;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<TemplateLibrary> templates;
-    std::unique_ptr<GameContext> context;
 };
 
 class ServicesTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../game_parts.h"
 #include "core/game_context.h"
 #include "data/register_data_components.h"
 #include "platform/anim/anim_components.h"
@@ -24,6 +25,7 @@
 #include "platform/base/preferences.h"
 #include "platform/base/settings.h"
 #include "platform/canvas/canvas_components.h"
+#include "platform/net/http_client.h"
 #include "platform/render/register_render_components.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/touch_input.h"
@@ -33,7 +35,7 @@
 
 namespace qv::game::test {
 
-class UiGame : public ::testing::Test {
+class UiGame : public ::testing::Test, public GameParts {
   protected:
     UiGame() {
         registerRenderComponents();
@@ -53,17 +55,9 @@ class UiGame : public ::testing::Test {
         preferences = std::make_unique<Preferences>(dataDir);
         templates =
             std::make_unique<TemplateLibrary>(std::filesystem::path(QV_SOURCE_DIR) / "content");
-        GameServices services;
-        services.world = &world;
-        services.messages = &messages;
-        services.clock = &clock;
-        services.device = &device;
-        services.settings = &settings;
-        services.preferences = preferences.get();
-        services.templates = templates.get();
-        services.contentRoot = std::filesystem::path(QV_SOURCE_DIR) / "content";
-        services.dataDir = dataDir;
-        context = std::make_unique<GameContext>(std::move(services));
+        // A real client, as in the game: the resource kit keeps a reference
+        // to it from the first sound played.
+        makeContext(std::filesystem::path(QV_SOURCE_DIR) / "content", dataDir, &http);
     }
     ~UiGame() override {
         context.reset();
@@ -129,14 +123,7 @@ class UiGame : public ::testing::Test {
 
     std::vector<std::string> lines;
     std::filesystem::path dataDir;
-    World world;
-    MessageDispatcher messages;
-    ManualClock clock{0, WallTime{}};
-    Settings settings;
-    DeviceFacts device;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<TemplateLibrary> templates;
-    std::unique_ptr<GameContext> context;
+    HttpClient http;
 };
 
 }  // namespace qv::game::test

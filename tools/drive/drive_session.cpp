@@ -339,6 +339,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds) {
     for (; limit > 0; --limit) {
         GameScene* run = level();
         if (!run || run->isEnd) break;
+        // An endless round ends in the next round's banner: play stops there.
+        if (run->isTransition) break;
         // Each press lands in the frame whose song time is nearest to its due time.
         const float now = run->mPassedTime;
         const float step = run->IsPlaying
@@ -367,7 +369,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds) {
             if (note.mType == NotePointType::Boss) {
                 // A boss takes taps all through its span.
                 if (now > note.endTime) continue;
-            } else if (pressed[i]) {
+            } else if (pressed[i] || note.beatState != game::NoteBeatState::None) {
+                // Judged already, as before a revive's checkpoint.
                 continue;
             } else {
                 pressed[i] = true;
@@ -383,7 +386,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds) {
     }
     for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
     frame();
-    if (level() && !level()->isEnd) return "the run did not end";
+    if (level() && !level()->isEnd && !level()->isTransition) return "the run did not end";
     return std::nullopt;
 }
 

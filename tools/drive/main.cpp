@@ -110,6 +110,9 @@ int main(int argc, char** argv) {
     mode.simulatedAudio = true;
     mode.frameSize = {1080, 1920};
     mode.clock = clock;
+    // The game's own draws (test buckets, attack variants, scenery) come from
+    // the script's seed too, never from the date.
+    mode.seed = drive.session.seed;
     auto app = qv::App::create(*options, mode, error);
     if (!app) {
         std::fprintf(stderr, "quorvel-drive: the game cannot start: %s\n", error.c_str());

@@ -105,9 +105,10 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     sendLevel(*this, EMessageType::LevelActivePauseBtn, true);
     sendLevel(*this, EMessageType::LevelActiveFeverIcon, true);
     // An app pause that came while the run was starting takes effect now.
+    // Not through onAppPause: this routine still counts as starting.
     if (pauseAfterStart_) {
         pauseAfterStart_ = false;
-        onAppPause(true);
+        if (IsPlaying && InGameWnd::Exist()) InGameWnd::Instance()->PauseEvent();
     }
 }
 

@@ -11,12 +11,15 @@ void LevelQuickPlay::onStart() {
     // The first-run lesson would take the place of the song.
     DataManager::SetNeedTutorial(0);
     Util::QuickPlay(songId);
+    // The copy to play is the level's own: the song's table row is untouched.
+    if (sceneId != 0 && DataManager::PlaySong()) DataManager::PlaySong()->Scene = sceneId;
     world().destroy(object());
 }
 
 std::unique_ptr<Component> LevelQuickPlay::clone() const {
     auto copy = std::make_unique<LevelQuickPlay>();
     copy->songId = songId;
+    copy->sceneId = sceneId;
     return copy;
 }
 

@@ -13,7 +13,8 @@ void registerRunComponents() {
     done = true;
     ComponentRegistry::define<GameScene>("GameScene");
     ComponentRegistry::define<LevelQuickPlay>("LevelQuickPlay")
-        .field("songId", &LevelQuickPlay::songId);
+        .field("songId", &LevelQuickPlay::songId)
+        .field("sceneId", &LevelQuickPlay::sceneId);
     ComponentRegistry::define<RunPathController>("RunPathController")
         .reference<SplinePath>("path", &RunPathController::path)
         .field("roadMaterial", &RunPathController::roadMaterial)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../game_parts.h"
 #include "core/game_context.h"
 #include "level/character/animation_state_controller.h"
 #include "level/character/player.h"
@@ -35,7 +36,7 @@
 
 namespace qv::game::test {
 
-class CharacterGame : public ::testing::Test {
+class CharacterGame : public ::testing::Test, public GameParts {
   protected:
     static constexpr double kFrame = 1.0 / 60;
 
@@ -44,6 +45,7 @@ class CharacterGame : public ::testing::Test {
         registerTextMeshComponents();
         registerAnimComponents();
         registerCharacterComponents();
+        random.reseed(5);
         log::setSink([this](log::Level, std::string_view text) { lines.emplace_back(text); });
         static std::atomic<int> serial{0};
         dataDir = std::filesystem::temp_directory_path() /
@@ -53,18 +55,7 @@ class CharacterGame : public ::testing::Test {
         const auto content = std::filesystem::path(QV_SOURCE_DIR) / "content";
         templates = std::make_unique<TemplateLibrary>(content);
         world.service<AnimationLibrary>().setRoot(content);
-        GameServices services;
-        services.world = &world;
-        services.messages = &messages;
-        services.clock = &clock;
-        services.device = &device;
-        services.settings = &settings;
-        services.preferences = preferences.get();
-        services.templates = templates.get();
-        services.random = &random;
-        services.contentRoot = content;
-        services.dataDir = dataDir;
-        context = std::make_unique<GameContext>(std::move(services));
+        makeContext(content, dataDir);
     }
     ~CharacterGame() override {
         context.reset();
@@ -108,16 +99,7 @@ class CharacterGame : public ::testing::Test {
     }
 
     std::vector<std::string> lines;
-    World world;
-    MessageDispatcher messages;
-    ManualClock clock{0, WallTime{}};
-    Settings settings;
-    DeviceFacts device;
-    Random random{5};
     std::filesystem::path dataDir;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<TemplateLibrary> templates;
-    std::unique_ptr<GameContext> context;
 };
 
 }  // namespace qv::game::test

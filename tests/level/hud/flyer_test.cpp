@@ -9,6 +9,7 @@
 #include "platform/anim/spline.h"
 #include "platform/canvas/ui_screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/component_ref.h"
 
 namespace qv::game::test {
 namespace {
@@ -26,8 +27,9 @@ class FlyerTest : public HudGame {
         targetId = target.id();
         frame();
     }
-    // A flyer at `at` heading along `heading`, started toward the target.
-    TrackMover& launch(glm::vec3 at, glm::vec3 heading, float turn = 400) {
+    // A flyer at `at` heading along `heading`, started toward the target. The
+    // handle reads as none once the flyer has landed and its object is gone.
+    Ref<TrackMover> launch(glm::vec3 at, glm::vec3 heading, float turn = 400) {
         Object& o = world.create("Flyer");
         o.transform().setPosition(at);
         o.transform().setRotation(lookRotation(heading));
@@ -40,8 +42,9 @@ class FlyerTest : public HudGame {
         m.mCamera = camera;
         m.destroyEvent = [this] { ++arrivals; };
         m.StartMove(targetId, EndType::UI_TF);
-        return m;
+        return &m;
     }
+    static bool flying(const Ref<TrackMover>& m) { return m && m->flying(); }
     glm::vec3 end() const {
         glm::vec3 s = camera->worldToScreenPoint({0, 0, 40}, UiScreen::kReference);
         s.z = 10;
@@ -55,45 +58,46 @@ class FlyerTest : public HudGame {
 
 TEST_F(FlyerTest, AFlyerFacingItsTargetFliesStraightAndShrinksOverTheLastTwoThirds) {
     const glm::vec3 goal = end();
-    TrackMover& m = launch(goal + glm::vec3(-9, 0, 0), {1, 0, 0});
-    EXPECT_NEAR(glm::distance(m.endPoint(), goal), 0, 1e-3);
-    Object& o = m.object();
+    Ref<TrackMover> m = launch(goal + glm::vec3(-9, 0, 0), {1, 0, 0});
+    EXPECT_NEAR(glm::distance(m->endPoint(), goal), 0, 1e-3);
+    Object& o = m->object();
+    const float maxSize = m->maxSize;
     std::vector<float> sizes;
-    for (int i = 0; i < 120 && m.flying(); ++i) {
+    for (int i = 0; i < 120 && flying(m); ++i) {
         frame(1.0 / 60);
-        if (!m.flying()) break;
+        if (!flying(m)) break;
         EXPECT_NEAR(o.transform().position().y, goal.y, 1e-3);  // no wobble
-        sizes.push_back(m.pointSize());
+        sizes.push_back(m->pointSize());
     }
     EXPECT_EQ(arrivals, 1);
     ASSERT_GT(sizes.size(), 6u);
-    EXPECT_NEAR(sizes.front(), m.maxSize, 0.02f);  // full during the first third
+    EXPECT_NEAR(sizes.front(), maxSize, 0.02f);  // full during the first third
     EXPECT_LT(sizes.back(), 0.1f);
     EXPECT_TRUE(std::is_sorted(sizes.rbegin(), sizes.rend()));
 }
 
 TEST_F(FlyerTest, AStepThatWouldPassTheTargetFinishesInThatFrame) {
-    TrackMover& m = launch(end() + glm::vec3(-0.1f, 0, 0), {1, 0, 0});
+    Ref<TrackMover> m = launch(end() + glm::vec3(-0.1f, 0, 0), {1, 0, 0});
     frame(1.0 / 60);
-    EXPECT_FALSE(m.flying());
+    EXPECT_FALSE(flying(m));
     EXPECT_EQ(arrivals, 1);
     frames(0.5);
     EXPECT_EQ(arrivals, 1);  // once per flight
 }
 
 TEST_F(FlyerTest, AFlyerMovingAwaySlowsDownToItsLeastSpeed) {
-    TrackMover& m = launch(end() + glm::vec3(-3, 0, 0), {-1, 0, 0}, 30);
+    Ref<TrackMover> m = launch(end() + glm::vec3(-3, 0, 0), {-1, 0, 0}, 30);
     frames(0.6);
-    ASSERT_TRUE(m.flying());
-    EXPECT_FLOAT_EQ(m.speed(), 4);
+    ASSERT_TRUE(flying(m));
+    EXPECT_FLOAT_EQ(m->speed(), 4);
 }
 
 TEST_F(FlyerTest, EveryFlightArrivesOnce) {
     // A turn far too slow for its speed would circle for ever: it lands
     // after the longest flight.
-    TrackMover& slow = launch(end() + glm::vec3(-3, 0, 0), {-1, 0, 0}, 1);
+    Ref<TrackMover> slow = launch(end() + glm::vec3(-3, 0, 0), {-1, 0, 0}, 1);
     frames(TrackMover::kMaxFlightSeconds + 0.1);
-    EXPECT_FALSE(slow.flying());
+    EXPECT_FALSE(flying(slow));
     EXPECT_EQ(arrivals, 1);
 
     // A target that is gone arrives at once.
@@ -105,9 +109,9 @@ TEST_F(FlyerTest, EveryFlightArrivesOnce) {
     EXPECT_EQ(arrivals, 2);
 
     // A flyer destroyed on its way still credits its reward, once.
-    TrackMover& cut = launch(end() + glm::vec3(-9, 0, 0), {1, 0, 0});
+    Ref<TrackMover> cut = launch(end() + glm::vec3(-9, 0, 0), {1, 0, 0});
     frame();
-    world.destroy(cut.object());
+    world.destroy(cut->object());
     frames(0.1);
     EXPECT_EQ(arrivals, 3);
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../game_parts.h"
 #include "core/game_context.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
@@ -40,7 +41,7 @@ struct Sent {
     std::string text;  // string data as sent; numbers printed
 };
 
-class JudgeGame : public ::testing::Test {
+class JudgeGame : public ::testing::Test, public GameParts {
   public:
     static constexpr float kSpeed = 30;
     static constexpr float kFront = 4.5f / kSpeed;   // s
@@ -56,18 +57,7 @@ class JudgeGame : public ::testing::Test {
         preferences = std::make_unique<Preferences>(dataDir);
         const auto content = std::filesystem::path(QV_SOURCE_DIR) / "content";
         templates = std::make_unique<TemplateLibrary>(content);
-        GameServices services;
-        services.world = &world;
-        services.messages = &messages;
-        services.clock = &clock;
-        services.device = &device;
-        services.settings = &settings;
-        services.preferences = preferences.get();
-        services.templates = templates.get();
-        services.random = &random;
-        services.contentRoot = content;
-        services.dataDir = dataDir;
-        context = std::make_unique<GameContext>(std::move(services));
+        makeContext(content, dataDir);
         DataManager::SetNeedTutorial(0);
         song = std::make_shared<SongData>();
         song->SongId = 1001;
@@ -160,16 +150,7 @@ class JudgeGame : public ::testing::Test {
         return out;
     }
 
-    World world;
-    MessageDispatcher messages;
-    ManualClock clock{0, WallTime{}};
-    Settings settings;
-    DeviceFacts device;
-    Random random{7};
     std::filesystem::path dataDir;
-    std::unique_ptr<Preferences> preferences;
-    std::unique_ptr<TemplateLibrary> templates;
-    std::unique_ptr<GameContext> context;
     std::shared_ptr<SongData> song;
     GameScene* scene = nullptr;
     std::vector<NotePoint> notes;
