@@ -1,26 +1,9 @@
 #include "data/localization_text.h"
 
-#include "core/game_context.h"
-#include "data/languages_manager.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/object.h"
 
 namespace qv::game {
-
-void LocalizationText::ChangeKey(std::string_view newKey) {
-    key = newKey;
-    redraw();
-}
-
-void LocalizationText::onCreate() {
-    LanguagesManager::Instance().OnLanguageChange.add(this, [this] { redraw(); });
-    redraw();
-}
-
-void LocalizationText::onDestroy() {
-    if (LanguagesManager* languages = LanguagesManager::existing())
-        languages->OnLanguageChange.remove(this);
-}
 
 std::unique_ptr<Component> LocalizationText::clone() const {
     auto copy = std::make_unique<LocalizationText>();
@@ -28,9 +11,8 @@ std::unique_ptr<Component> LocalizationText::clone() const {
     return copy;
 }
 
-void LocalizationText::redraw() {
-    if (Text* text = object().getComponent<Text>())
-        text->text = LanguagesManager::Instance().Name(key);
+void LocalizationText::show(const std::string& text) {
+    if (Text* label = object().getComponent<Text>()) label->text = text;
 }
 
 }  // namespace qv::game

@@ -5,25 +5,17 @@
 //   <LocalizationText key="btn_play"/>
 
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "platform/scene/component.h"
+#include "data/localized_key.h"
 
 namespace qv::game {
 
-class LocalizationText : public Component {
+class LocalizationText : public LocalizedKey {
   public:
-    std::string key;
-
-    void ChangeKey(std::string_view newKey);
-
-    void onCreate() override;
-    void onDestroy() override;
     std::unique_ptr<Component> clone() const override;
 
-  private:
-    void redraw();
+  protected:
+    void show(const std::string& text) override;
 };
 
 }  // namespace qv::game

@@ -3,25 +3,17 @@
 // every language load.
 
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "platform/scene/component.h"
+#include "data/localized_key.h"
 
 namespace qv::game {
 
-class LocalizationTextMesh : public Component {
+class LocalizationTextMesh : public LocalizedKey {
   public:
-    std::string key;
-
-    void ChangeKey(std::string_view newKey);
-
-    void onCreate() override;
-    void onDestroy() override;
     std::unique_ptr<Component> clone() const override;
 
-  private:
-    void redraw();
+  protected:
+    void show(const std::string& text) override;
 };
 
 }  // namespace qv::game

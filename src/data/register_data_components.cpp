@@ -10,9 +10,9 @@ namespace qv::game {
 void registerDataComponents() {
     if (ComponentRegistry::find("LocalizationText")) return;
     ComponentRegistry::define<LocalizationText>("LocalizationText")
-        .field("key", &LocalizationText::key);
+        .field<std::string>("key", &LocalizationText::key);
     ComponentRegistry::define<LocalizationTextMesh>("LocalizationTextMesh")
-        .field("key", &LocalizationTextMesh::key);
+        .field<std::string>("key", &LocalizationTextMesh::key);
     ComponentRegistry::define<LocalizationFont>("LocalizationFont")
         .field("FontType", &LocalizationFont::FontType);
 }
