@@ -237,7 +237,10 @@ void SettlementWnd::setEndlessLook() {
     if (Object* badge = parent ? Control("Image", parent) : nullptr)
         if (Image* image = badge->getComponent<Image>()) image->color = kEndlessBadge;
     setShown(idOf(Control("Progress")), false);
+    // The accuracy line goes with its pill, which would otherwise stay as an
+    // empty bar under the moved new-best text.
     if (Text* t = mAccurateTitle.get()) t->object().setActive(false);
+    setShown(idOf(Control("AccuratePill")), false);
     if (Object* best = objectOf(mNewBestText))
         RectTransform::of(*best).setAnchoredPosition(kEndlessBestAt);
 }
