@@ -27,6 +27,12 @@ class FlyerTest : public HudGame {
         targetId = target.id();
         frame();
     }
+    // Flyers still in the air credit their reward as they are destroyed:
+    // they go while the count they add to still exists.
+    ~FlyerTest() override {
+        for (Object* root : world.roots())
+            if (root->name() == "Flyer") world.destroyImmediate(*root);
+    }
     // A flyer at `at` heading along `heading`, started toward the target. The
     // handle reads as none once the flyer has landed and its object is gone.
     Ref<TrackMover> launch(glm::vec3 at, glm::vec3 heading, float turn = 400) {
