@@ -188,32 +188,23 @@ int InfiniteScroll::sizeOf(int index) const {
 }
 
 void InfiniteScroll::InitVertical(int count, float yPos) {
-    Initialize();
-    float total = CalcSizesPositions(count);
-    CreateViews();
-    _previousPosition = 0;
-    _count = count;
-    if (RectTransform* c = _content.get()) {
-        c->setSizeWithCurrentAnchors(Axis::Vertical, total);
-        c->setAnchoredPosition({c->anchoredPosition().x, yPos});
-    }
-    for (int k = 0; k < ViewCount(); ++k) {
-        Object* v = view(k);
-        if (!v) continue;
-        v->setActive(k < count);
-        if (k < count) placeView(k, k);
-    }
+    initViews(count, Axis::Vertical, [yPos](glm::vec2 at) { return glm::vec2(at.x, yPos); });
 }
 
 void InfiniteScroll::InitHorizontal(int count) {
+    initViews(count, Axis::Horizontal, [](glm::vec2 at) { return glm::vec2(0, at.y); });
+}
+
+void InfiniteScroll::initViews(int count, Axis axis,
+                               const std::function<glm::vec2(glm::vec2)>& contentAt) {
     Initialize();
     float total = CalcSizesPositions(count);
     CreateViews();
     _previousPosition = 0;
     _count = count;
     if (RectTransform* c = _content.get()) {
-        c->setSizeWithCurrentAnchors(Axis::Horizontal, total);
-        c->setAnchoredPosition({0, c->anchoredPosition().y});
+        c->setSizeWithCurrentAnchors(axis, total);
+        c->setAnchoredPosition(contentAt(c->anchoredPosition()));
     }
     for (int k = 0; k < ViewCount(); ++k) {
         Object* v = view(k);

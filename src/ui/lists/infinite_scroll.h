@@ -107,6 +107,9 @@ class InfiniteScroll : public Component, public DropHandler {
     Object* view(int slot) const;
     RectTransform* rectOf(int slot) const;
     float CalcSizesPositions(int count);
+    // Lays out `count` rows along `axis`; `contentAt` moves the content from
+    // its current anchored position to where the list starts.
+    void initViews(int count, Axis axis, const std::function<glm::vec2(glm::vec2)>& contentAt);
     int CalcCurrentPostion() const;
     void UpdateAllView(int first);
     void placeView(int slot, int index);
