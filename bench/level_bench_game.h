@@ -3,17 +3,28 @@
 // with a data folder of its own that holds a 1,000-note chart as an imported
 // song's ("DIYNotes/thousand.txt"), stepped through start-up to Home.
 
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "core/global_func.h"
+#include "data/data_manager.h"
+#include "level/gold_finger_manager.h"
+#include "level/run/game_scene.h"
+#include "level/run/level_links.h"
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 
 namespace qv::bench {
 
@@ -106,5 +117,52 @@ struct LevelBenchGame {
         for (int i = 0; i < frames; ++i) step();
     }
 };
+
+// Starts the level of DataManager::PlaySong autoplayed, with no lesson and no
+// pre-level window (it starts in the saved mode once set up), and steps until
+// its run plays and then `intoRunFrames` more. Empty, or why it did not start.
+inline std::string startAutoplayRun(LevelBenchGame& game, int intoRunFrames,
+                                    int setupLimit = 3600) {
+    using namespace game;
+    DataManager::SetNeedTutorial(0);
+    GoldFingerManager::Instance().isConsoleInGame = true;
+    LevelLinks::PlayGameWndOpener() = nullptr;
+    GlobalFunc::LoadScene("Game");
+    for (int i = 0; i < setupLimit; ++i) {
+        game.step();
+        if (GameScene* level = GameScene::Instance(); level && level->IsPlaying) break;
+    }
+    GameScene* level = GameScene::Instance();
+    if (!level || !level->IsPlaying) return "the run did not start";
+    game.steps(intoRunFrames);
+    return {};
+}
+
+// Seconds of CPU this thread has used: a frame's cost whatever else runs.
+inline double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One measured frame at the reference size: the game's step plus what every
+// camera collects to draw, in seconds of this thread's CPU. `commands` gets
+// the number of draw commands collected.
+inline double measuredFrame(LevelBenchGame& game, std::size_t& commands) {
+    Renderer& renderer = game.app->world().service<Renderer>();
+    const double began = threadCpuSeconds();
+    game.step();
+    commands = 0;
+    for (Camera* camera : renderer.cameras())
+        commands += renderer.collect(*camera, {1080, 1920}).size();
+    return threadCpuSeconds() - began;
+}
+
+// The p-quantile (0 to 1) of the samples, nearest rank.
+inline double percentile(std::vector<double> samples, double p) {
+    std::sort(samples.begin(), samples.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(at, samples.size() - 1)];
+}
 
 }  // namespace qv::bench

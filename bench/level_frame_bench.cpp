@@ -36,12 +36,6 @@ constexpr int kDrawEvery = 100;      // measured frames between two drawn ones
 constexpr int kIntoRunFrames = 900;  // 15 s of the run before measuring
 constexpr int kSetupLimit = 3600;    // frames the level may take to start
 
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The song to play: 1001's row (scene, music, speed) with the 1,000-note
 // chart, as an imported song, whose clip is 1001's music.
 std::string startLevel(bench::LevelBenchGame& game) {
@@ -60,25 +54,7 @@ std::string startLevel(bench::LevelBenchGame& game) {
     song->Note = bench::kThousandChart;
     song->ExistHardLevel = 0;
     DataManager::PlaySong() = song;
-    DataManager::SetNeedTutorial(0);
-    GoldFingerManager::Instance().isConsoleInGame = true;
-    // No pre-level window: the level starts in the saved mode once it is set up.
-    LevelLinks::PlayGameWndOpener() = nullptr;
-    GlobalFunc::LoadScene("Game");
-    for (int i = 0; i < kSetupLimit; ++i) {
-        game.step();
-        if (GameScene* level = GameScene::Instance(); level && level->IsPlaying) break;
-    }
-    GameScene* level = GameScene::Instance();
-    if (!level || !level->IsPlaying) return "the run did not start";
-    game.steps(kIntoRunFrames);
-    return {};
-}
-
-double percentile(std::vector<double> samples, double p) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
-    return samples[std::min(at, samples.size() - 1)];
+    return bench::startAutoplayRun(game, kIntoRunFrames, kSetupLimit);
 }
 
 void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
@@ -110,12 +86,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
             state.SkipWithError("the run ended before the measurement did");
             return;
         }
-        const double began = threadCpuSeconds();
-        game.step();
-        commands = 0;
-        for (Camera* camera : renderer.cameras())
-            commands += renderer.collect(*camera, size).size();
-        const double spent = threadCpuSeconds() - began;
+        const double spent = bench::measuredFrame(game, commands);
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
         cpu.push_back(spent);
@@ -125,7 +96,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
         }
     }
     const GameScene* level = GameScene::Instance();
-    state.counters["p99_cpu_ms"] = percentile(cpu, 0.99) * 1e3;
+    state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;
     state.counters["mean_cpu_ms"] =
         std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size()) * 1e3;
     state.counters["draw_calls"] = drawCalls;

@@ -1,8 +1,8 @@
-// Frame cost of the forest scenery as the level runs it: the preview drives
+// Frame cost of each scenery scene as the level runs it: its preview drives
 // the scene at run speed (ground pieces, road units recycled through the
-// pool, decoration, colour changes, camera shake). Measured: the world's step
-// plus what the cameras collect, on the CPU before GL; the draw calls of one
-// drawn frame are a counter.
+// pool, decoration, colour changes, camera objects, camera shake). Measured:
+// the world's step plus what the cameras collect, on the CPU before GL; the
+// draw calls and triangles of one drawn frame are counters.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;  // seconds
 
-void BM_SceneryFrameForest(benchmark::State& state) {
+void BM_SceneryFrame(benchmark::State& state, const char* preview) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path data =
@@ -37,12 +37,13 @@ void BM_SceneryFrameForest(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    if (std::string why = app->openScene("level/scenery/preview"); !why.empty()) {
+    if (std::string why = app->openScene(preview); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
-    // Ten seconds in: the ground is laid to 300 ahead and road units recycle.
-    for (int i = 0; i < 600; ++i) {
+    // Thirteen seconds in: the ground is laid to 300 ahead, road units
+    // recycle and the third camera object hangs over the road.
+    for (int i = 0; i < 780; ++i) {
         clock->advance(kFrame);
         app->step(kFrame);
     }
@@ -60,11 +61,34 @@ void BM_SceneryFrameForest(benchmark::State& state) {
     renderer.renderOffscreen(size);
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = renderer.stats().triangles;
     state.counters["objects"] = static_cast<double>(app->world().objectCount());
     app.reset();
     fs::remove_all(data);
 }
-BENCHMARK(BM_SceneryFrameForest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, Forest, "level/scenery/preview")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, DeepCurrent, "level/scenery/preview_deep_current")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, LanternTown, "level/scenery/preview_lantern_town")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, BackAlley, "level/scenery/preview_back_alley")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, MoonGarden, "level/scenery/preview_moon_garden")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, ToyTown, "level/scenery/preview_toy_town")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, NeonAvenue, "level/scenery/preview_neon_avenue")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, OrbitStation, "level/scenery/preview_orbit_station")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, CoinCity, "level/scenery/preview_coin_city")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, StageLights, "level/scenery/preview_stage_lights")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, IronWorks, "level/scenery/preview_iron_works")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, SnowGlobe, "level/scenery/preview_snow_globe")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv

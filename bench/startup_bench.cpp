@@ -19,7 +19,7 @@
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/base/preferences.h"
-#include "songlist/level_wnd.h"
+#include "songlist/library/level_wnd.h"
 
 namespace qv {
 namespace {

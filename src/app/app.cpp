@@ -21,7 +21,7 @@
 #include "platform/render/text_mesh_3d.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/touch_input.h"
-#include "songlist/play_game_wnd.h"
+#include "songlist/prelevel/play_game_wnd.h"
 
 namespace qv {
 namespace {

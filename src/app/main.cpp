@@ -4,10 +4,10 @@
 
 #include "app/app.h"
 #include "app/app_options.h"
-#include "app/system_browser.h"
 #include "core/global_func.h"
 #include "core/main_script.h"
 #include "platform/base/log.h"
+#include "platform/sdk/device_links.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     qv::game::GlobalFunc::platformLinks().openUrl = [](const std::string& url) {
-        qv::openInBrowser(url);
+        qv::sdk::openInBrowser(url);
+    };
+    qv::game::GlobalFunc::platformLinks().share = [](const std::string&, const std::string& text) {
+        qv::sdk::copyToClipboard(text);
     };
     while (app->frame()) {
     }

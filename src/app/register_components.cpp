@@ -1,5 +1,6 @@
 #include "app/register_components.h"
 
+#include "analysis/register_analysis_components.h"
 #include "core/register_core_components.h"
 #include "data/register_data_components.h"
 #include "level/character/register_character_components.h"
@@ -10,12 +11,23 @@
 #include "level/run/register_run_components.h"
 #include "level/scenery/register_scenery_components.h"
 #include "level/tutorial/register_tutorial_components.h"
+#include "meta/currency/register_currency_components.h"
+#include "meta/icon/register_icon_components.h"
+#include "meta/settings/register_settings_components.h"
+#include "meta/settlement/register_settlement_components.h"
+#include "meta/shop/register_shop_components.h"
 #include "platform/anim/anim_components.h"
 #include "platform/audio/register_audio_components.h"
 #include "platform/canvas/canvas_components.h"
 #include "platform/render/register_render_components.h"
 #include "platform/render/text_mesh_3d.h"
 #include "services/register_services_components.h"
+#include "songimport/register_songimport_components.h"
+#include "songlist/calibration/register_calibration_components.h"
+#include "songlist/card/register_card_components.h"
+#include "songlist/library/register_library_components.h"
+#include "songlist/prelevel/register_prelevel_components.h"
+#include "songlist/season/register_season_components.h"
 #include "ui/register_theme_components.h"
 #include "ui/register_ui_components.h"
 #include "ui/register_widget_components.h"
@@ -36,6 +48,7 @@ void registerAllComponents() {
     game::registerThemeComponents();
     game::registerSoundComponents();
     game::registerServicesComponents();
+    game::registerAnalysisComponents();
     game::registerCoreComponents();
     game::registerSceneryComponents();
     game::registerCharacterComponents();
@@ -45,6 +58,17 @@ void registerAllComponents() {
     game::registerNotesComponents();
     game::registerDebugComponents();
     game::registerTutorialComponents();
+    game::registerLibraryComponents();
+    game::registerSongImportComponents();
+    game::registerCardComponents();
+    game::registerPrelevelComponents();
+    game::registerSettlementComponents();
+    game::registerIconComponents();
+    game::registerCurrencyComponents();
+    game::registerSettingsComponents();
+    game::registerShopComponents();
+    game::registerCalibrationComponents();
+    game::registerSeasonComponents();
 }
 
 }  // namespace qv

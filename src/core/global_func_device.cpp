@@ -24,7 +24,7 @@
 #include "resources/file_utility.h"
 #include "songimport/diy_data.h"
 #include "songimport/select_song_wnd.h"
-#include "songlist/level_wnd.h"
+#include "songlist/library/level_wnd.h"
 #include "ui/dialogs/empty_for_loading_wnd.h"
 
 namespace qv::game {

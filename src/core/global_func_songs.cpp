@@ -9,7 +9,7 @@
 #include "data/song_config.h"
 #include "data/song_data_manager.h"
 #include "level/note_asset_manager.h"
-#include "meta/settlement_wnd.h"
+#include "meta/settlement/settlement_wnd.h"
 #include "platform/base/log.h"
 #include "resources/resmgr_native.h"
 #include "resources/sound_asset_manager.h"

@@ -1,5 +1,6 @@
 #include "resources/sound_asset_manager.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/game_log.h"
@@ -244,13 +245,37 @@ void SoundAssetManager::Predown(const std::string& path) {
     Preload({bundlePath}, {});
 }
 
-void SoundAssetManager::PreLoadDIY(const std::string& /*audioPath*/,
-                                   std::function<void()> onFinish) {
-    GameContext::current().world().service<Timers>().nextFrame(
-        lifetime_, [this, onFinish = std::move(onFinish)] {
-            AudioDIY = diyAudio;
-            if (onFinish) onFinish();
-        });
+void SoundAssetManager::PreLoadDIY(const std::string& audioPath, std::function<void()> onFinish) {
+    // The record's own file, opened as the plain path it is: "#", "?" and
+    // "%" are part of a name. The clip imported last is that file when it
+    // bears the same name, since a name has one record.
+    constexpr std::string_view kScheme = "file://";
+    std::string path = audioPath;
+    if (path.rfind(kScheme, 0) == 0) path.erase(0, kScheme.size());
+    const std::string name = std::filesystem::path(path).stem().string();
+    if (path.empty() || (diyAudio && diyAudio->name() == name)) {
+        GameContext::current().world().service<Timers>().nextFrame(
+            lifetime_, [this, onFinish = std::move(onFinish)] {
+                AudioDIY = diyAudio;
+                if (onFinish) onFinish();
+            });
+        return;
+    }
+    const std::string key = "diy:" + path;
+    Waiter waiter{0, [this, key, onFinish = std::move(onFinish)](int index) {
+                      auto it = mLoadedClips.find(key);
+                      AudioDIY = index >= 0 && it != mLoadedClips.end() ? it->second : nullptr;
+                      if (onFinish) onFinish();
+                  }};
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        it->second->waiters.push_back(std::move(waiter));
+        return;
+    }
+    auto pending = std::make_unique<PendingSong>();
+    pending->load = loadClipAsync(path, name, ClipStorage::Streamed);
+    pending->waiters.push_back(std::move(waiter));
+    pending_.emplace(key, std::move(pending));
+    GameContext::current().world().service<SoundLoadPump>();
 }
 
 void SoundAssetManager::UnloadAll() {

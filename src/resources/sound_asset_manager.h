@@ -53,7 +53,10 @@ class SoundAssetManager : public Singleton<SoundAssetManager> {
     bool CheckFileExist(const std::string& path);
     // Background download of one sound when the group "music" lacks it.
     void Predown(const std::string& path);
-    // One frame later takes the imported song clip into AudioDIY and calls onFinish.
+    // Takes an imported song's clip into AudioDIY (none when its file cannot
+    // be loaded) and then calls onFinish, in a later frame. audioPath is the
+    // record's "file://" path; the clip imported last serves when it has
+    // the same name.
     void PreLoadDIY(const std::string& audioPath, std::function<void()> onFinish);
     ClipPtr LoadDIY() const { return AudioDIY; }
     // Empties the cache; clips whose names begin with "bgm" stay loaded, so

@@ -61,6 +61,11 @@ void Leaderboard::ReportScore(std::int64_t score) {
     ReportScore(ConstantData::Rank_String_Android(), score);
 }
 
+void Leaderboard::DidLoadLeaderboard(bool /*result*/) {
+    log::info("Received {} scores", m_Leaderboard.scores.size());
+    for (std::int64_t score : m_Leaderboard.scores) log::info("{}", score);
+}
+
 std::unique_ptr<Component> Leaderboard::clone() const {
     return std::make_unique<Leaderboard>();
 }

@@ -7,14 +7,21 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "core/mono_singleton.h"
 
 namespace qv::game {
 
+// A board's scores as the platform loads them.
+struct LoadedLeaderboard {
+    std::vector<std::int64_t> scores;
+};
+
 class Leaderboard : public MonoSingleton<Leaderboard> {
   public:
     bool m_IsLogin = false;
+    LoadedLeaderboard m_Leaderboard;  // nothing loads one yet
 
     // Signs in unless signed in already; callback(true) on success, nothing
     // on failure.
@@ -27,6 +34,8 @@ class Leaderboard : public MonoSingleton<Leaderboard> {
     static void ReportScore(std::string_view boardId, std::int64_t score);
     // To the seasonal board (ConstantData::Rank_String_Android).
     static void ReportScore(std::int64_t score);
+    // Logs how many scores arrived and each score of m_Leaderboard.
+    void DidLoadLeaderboard(bool result);
 
     void onStart() override;
     std::unique_ptr<Component> clone() const override;

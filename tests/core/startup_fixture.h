@@ -22,7 +22,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_manager.h"
-#include "songlist/level_wnd.h"
+#include "songlist/library/level_wnd.h"
 
 namespace qv::game::test {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/settlement_booking.h"
+#include "meta/settlement/settlement_booking.h"
 #include "platform/base/preferences.h"
 #include "songlist/entry_fixture.h"
 

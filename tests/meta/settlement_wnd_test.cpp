@@ -3,16 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/settlement_wnd.h"
+#include "level/hud/register_hud_components.h"
+#include "meta/settlement/register_settlement_components.h"
+#include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
+#include "songlist/card/register_card_components.h"
 #include "songlist/entry_fixture.h"
-#include "songlist/level_wnd.h"
+#include "songlist/library/level_wnd.h"
+#include "songlist/library/register_library_components.h"
 
 namespace qv::game::test {
 namespace {
 
 class Results : public EntryGame {
   protected:
+    Results() {
+        registerSettlementComponents();
+        registerHudComponents();      // the reward flyers
+        registerLibraryComponents();  // Home leads into the library
+        registerCardComponents();     // the songs to play next
+        // Past the seasonal event, unless a test says otherwise.
+        clock.setDate(*parseIsoDateTime("2026-03-01T12:00:00Z"));
+        DataManager::SetShowNewUserReward(1);  // the newcomer's gift was seen
+    }
     // A finished run of the song, then the window as the level opens it.
     std::shared_ptr<SettlementWnd> finish(int rank, int gain, int scoreValue = 3120) {
         ScoreController& sc = score();
@@ -63,8 +76,12 @@ TEST_F(Results, ARunIsBookedShownAndRevealed) {
     EXPECT_FALSE(w->isAnimationOver());
     frames(1.5);
     EXPECT_TRUE(markShown(list, 2));
-    EXPECT_TRUE(w->isAnimationOver());
     EXPECT_TRUE(shown(at(w, "CheerEffect")));
+    EXPECT_FALSE(w->isAnimationOver());  // the gems are on their way to the bar
+    EXPECT_FALSE(w->isTryReward());
+    frames(4);
+    EXPECT_TRUE(w->isAnimationOver());
+    EXPECT_TRUE(w->isTryReward());
 }
 
 TEST_F(Results, ATapOnTheBackdropSkipsTheRevealToItsEnd) {
@@ -80,6 +97,24 @@ TEST_F(Results, ATapOnTheBackdropSkipsTheRevealToItsEnd) {
     EXPECT_TRUE(markShown(list, 0));
     EXPECT_TRUE(markShown(list, 1));
     EXPECT_FALSE(markShown(list, 2));
+}
+
+TEST_F(Results, TheSeasonPaysSnowflakesForTwoMarksAndBringsTheOfferBack) {
+    clock.setDate(*parseIsoDateTime("2019-12-20T12:00:00Z"));  // before the event's end
+    song->Snowflake = "3_6";
+    auto w = finish(2, 0);
+    EXPECT_GT(w->snowflakes(), 0);
+    EXPECT_TRUE(shown(at(w, "SnowflakeContainer")));
+    EXPECT_EQ(textOf(at(w, "AddSnowflakeNum")), "+" + std::to_string(w->snowflakes()));
+    EXPECT_TRUE(shown(at(w, "BtnAdRewards")));  // no gems, yet the offer shows
+    EXPECT_FALSE(shown(at(w, "GemContainer")));
+    w->Close();
+    frame();
+
+    auto one = finish(1, 4);  // one mark: no snowflakes
+    EXPECT_EQ(one->snowflakes(), 0);
+    EXPECT_FALSE(shown(at(one, "SnowflakeContainer")));
+    EXPECT_EQ(textOf(one->Control("NumText", at(one, "BtnAdRewards"))), "+8");
 }
 
 TEST_F(Results, HardAndEndlessFillTheCrownRowAndEndlessWearsItsLook) {
@@ -128,8 +163,11 @@ TEST_F(Results, TheGemVideoTriplesTheGemsButKeepsTheRecordRule) {
         song->SetGemNum(c.record);
         const int gems = account().Gem(), total = account().TotalGem();
         auto w = finish(3, c.gain);
+        w->StopAllAnimation();
         w->OnAdRewarded();
         EXPECT_EQ(account().Gem(), gems + 3 * c.gain);
+        EXPECT_TRUE(shown(at(w, "BtnAdRewards")));  // until its gems have flown
+        frames(5);
         EXPECT_EQ(account().TotalGem(), total + 3 * c.gain);
         EXPECT_EQ(song->GemNum(), c.expected);
         EXPECT_FALSE(shown(at(w, "BtnAdRewards")));

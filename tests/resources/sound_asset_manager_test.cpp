@@ -168,12 +168,24 @@ TEST(SoundAssetManager, PreLoadDIYHandsTheImportedClipOverOneFrameLater) {
     auto& sounds = SoundAssetManager::Instance();
     sounds.diyAudio = AudioClip::fromSamples("my_song", 48000, 1, constantSamples(0.1f, 0.5));
     int finished = 0;
-    sounds.PreLoadDIY("ignored/path.mp3", [&] { ++finished; });
+    sounds.PreLoadDIY("file:///music/my_song.mp3", [&] { ++finished; });
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(sounds.LoadDIY(), nullptr);
     game.frame();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(sounds.LoadDIY(), sounds.diyAudio);
+}
+
+TEST(SoundAssetManager, PreLoadDIYOfAnotherSongLoadsItsOwnFile) {
+    SoundPackage game;
+    auto& sounds = SoundAssetManager::Instance();
+    sounds.diyAudio = AudioClip::fromSamples("latest", 48000, 1, constantSamples(0.1f, 0.5));
+    int finished = 0;
+    // Not the clip imported last, and no such file: none, so the level says so.
+    sounds.PreLoadDIY("file:///nowhere/older #1?%.mp3", [&] { ++finished; });
+    for (int i = 0; i < 5 && finished == 0; ++i) game.frame();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(sounds.LoadDIY(), nullptr);
 }
 
 }  // namespace

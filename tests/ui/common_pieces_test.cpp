@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "meta/ui_resource_bar.h"
-#include "songlist/ui_main_menu.h"
+#include "meta/currency/ui_resource_bar.h"
+#include "songlist/library/ui_main_menu.h"
 #include "test_windows.h"
 #include "ui/common/ui_click_mask.h"
 #include "ui/common/ui_common_return.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils.h"
-#include "meta/ui_shop_tab_menus.h"
+#include "meta/shop/ui_shop_tab_menus.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/canvas/text.h"

@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "meta/ui_resource_bar.h"
+#include "meta/currency/ui_resource_bar.h"
 #include "platform/anim/animation_loader.h"
 #include "platform/anim/animator.h"
 #include "platform/canvas/canvas_group.h"
 #include "services/analytic_helper.h"
-#include "songlist/ui_main_menu.h"
+#include "songlist/library/ui_main_menu.h"
 #include "test_windows.h"
 #include "ui/common/ui_common_return.h"
 #include "ui_fixture.h"

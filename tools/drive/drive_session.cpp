@@ -20,6 +20,7 @@
 #include "platform/canvas/text.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/touch_input.h"
+#include "song_card.h"
 #include "ui/window.h"
 #include "ui/window_manager.h"
 
@@ -115,6 +116,8 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         return waitFor(a[0], limit, c.verb == "until");
     } else if (c.verb == "tap") {
         return tap(a[0]);
+    } else if (c.verb == "song") {
+        return song(a[0]);
     } else if (c.verb == "drag") {
         auto dx = parseFloat(a[1]), dy = parseFloat(a[2]);
         if (!dx || !dy) return "drag takes reference pixels DX DY";
@@ -216,6 +219,11 @@ std::optional<std::string> DriveSession::waitFor(const std::string& path, double
 std::optional<std::string> DriveSession::touchPoint(const std::string& path, glm::vec2& at) {
     Object* o = findObject(app_.world(), path);
     if (!o) return fmt::format("no object '{}'", path);
+    return touchPointOf(*o, at);
+}
+
+std::optional<std::string> DriveSession::touchPointOf(Object& target, glm::vec2& at) {
+    Object* o = &target;
     if (!o->activeInHierarchy() || CanvasGroup::alphaOf(*o) <= 0)
         return fmt::format("'{}' is hidden", fullPath(*o));
     auto* rect = o->getComponent<RectTransform>();
@@ -233,11 +241,25 @@ std::optional<std::string> DriveSession::touchPoint(const std::string& path, glm
 }
 
 std::optional<std::string> DriveSession::tap(const std::string& path) {
+    Object* o = findObject(app_.world(), path);
+    if (!o) return fmt::format("no object '{}'", path);
+    return tapObject(*o);
+}
+
+std::optional<std::string> DriveSession::tapObject(Object& o) {
     glm::vec2 at;
-    if (auto why = touchPoint(path, at)) return why;
+    if (auto why = touchPointOf(o, at)) return why;
     touches_.tap(at);
     settle();
     return std::nullopt;
+}
+
+std::optional<std::string> DriveSession::song(const std::string& id) {
+    auto songId = parseInt(id);
+    if (!songId) return "song takes a song id";
+    auto found = bringSongCardIntoView(*songId, [this] { frame(); });
+    if (auto* why = std::get_if<std::string>(&found)) return *why;
+    return tapObject(*std::get<Object*>(found));
 }
 
 std::optional<std::string> DriveSession::drag(const std::string& path, float dx, float dy) {

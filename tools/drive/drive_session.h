@@ -37,6 +37,8 @@ class DriveSession {
     std::optional<std::string> execute(const Command& command);
     std::optional<std::string> print(const Command& command, std::string& value);
     std::optional<std::string> tap(const std::string& path);
+    std::optional<std::string> tapObject(Object& o);
+    std::optional<std::string> song(const std::string& id);
     std::optional<std::string> drag(const std::string& path, float dx, float dy);
     std::optional<std::string> waitFor(const std::string& path, double seconds, bool shown);
     std::optional<std::string> open(const std::string& name);
@@ -46,6 +48,7 @@ class DriveSession {
 
     // The object's on-screen centre if it can take a touch there, else why not.
     std::optional<std::string> touchPoint(const std::string& path, glm::vec2& at);
+    std::optional<std::string> touchPointOf(Object& o, glm::vec2& at);
     bool shows(const std::string& path) const;
     void frame();
     void frames(double seconds);

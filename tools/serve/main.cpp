@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "dev_server.h"
+#include "game_server_routes.h"
+#include "promo_routes.h"
 #include "resource_routes.h"
 #include "resources/version_folder_writer.h"
 #include "serve_options.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
 
     qv::serve::DevServer server;
     qv::serve::addResourceRoutes(server, options->folder);
+    qv::serve::addPromoRoutes(server, options->folder);
+    qv::serve::addGameServerRoutes(server, {options->gameKey, options->sessionSeconds, {}});
     if (!server.start(options->port)) {
         fmt::print(stderr, "quorvel-serve: cannot listen on 127.0.0.1:{}\n", options->port);
         return 1;
@@ -63,6 +67,8 @@ int main(int argc, char** argv) {
     // The game's setting takes the address; objects are asked for under it.
     fmt::print("resource_url = {}\n", server.url(""));
     fmt::print("objects: {}\n", qv::serve::resourceUrlTemplate(server));
+    fmt::print("promo_url = {}\n", server.url("/promo/"));
+    fmt::print("game_server_host = 127.0.0.1, game_server_port = {}\n", server.port());
     std::fflush(stdout);
 
     int signal = 0;

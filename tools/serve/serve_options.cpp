@@ -28,11 +28,15 @@ std::vector<std::string> splitList(const std::string& text) {
 
 std::string serveUsage() {
     return "usage: quorvel-serve DIR [--port N] [--with-versions] [--version N] [--groups A,B]\n"
+           "                         [--game-key KEY] [--session-seconds N]\n"
            "       quorvel-serve --write-versions DIR [--version N] [--groups A,B]\n"
            "Serves DIR on 127.0.0.1 as the resource storage (port 8765 by default, 0: any free\n"
            "port) and prints the resource_url to give the game. --write-versions writes DIR's\n"
            "version lists and exits; --with-versions writes them before serving. Without\n"
-           "--version the lists' number rises by one whenever a list changes.\n";
+           "--version the lists' number rises by one whenever a list changes.\n"
+           "Beside the storage: cross-promotion GIFs at /promo/NAME.gif (the game's promo_url\n"
+           "is the address + /promo/) and the online game server at /v2/ (its key\n"
+           "--game-key, plomwetrix by default; sessions last --session-seconds, 7200).\n";
 }
 
 std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,
@@ -71,6 +75,19 @@ std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,
                 return std::nullopt;
             }
             options.version = *version;
+        } else if (arg == "--game-key") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.gameKey = *text;
+        } else if (arg == "--session-seconds") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            const auto seconds = parseNumber(*text);
+            if (!seconds || *seconds < 1) {
+                error = "--session-seconds wants a number above 0, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            options.sessionSeconds = *seconds;
         } else if (arg == "--groups") {
             const std::string* text = value();
             if (!text) return std::nullopt;

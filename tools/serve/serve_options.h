@@ -2,10 +2,12 @@
 // Command line of quorvel-serve:
 //
 //   quorvel-serve DIR [--port N] [--with-versions] [--version N] [--groups A,B]
+//                     [--game-key KEY] [--session-seconds N]
 //   quorvel-serve --write-versions DIR [--version N] [--groups A,B]
 //
-// Serves DIR as the remote resource storage on 127.0.0.1, or writes DIR's
-// version lists (every group subfolder, or the groups named) and exits.
+// Serves DIR as the remote resource storage on 127.0.0.1, with the
+// cross-promotion pictures and the online game server beside it, or writes
+// DIR's version lists (every group subfolder, or the groups named) and exits.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +25,8 @@ struct ServeOptions {
     bool withVersions = false;   // write them, then serve
     std::optional<std::int32_t> version;
     std::vector<std::string> groups;
+    std::string gameKey = "plomwetrix";  // the game server's key
+    int sessionSeconds = 7200;           // how long a game-server session lasts
     bool help = false;
 };
 

@@ -5,8 +5,8 @@
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
 #include "platform/scene/component_ref.h"
-#include "songlist/level_wnd.h"
-#include "songlist/ui_main_menu.h"
+#include "songlist/library/level_wnd.h"
+#include "songlist/library/ui_main_menu.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/ui_root.h"
 

@@ -50,6 +50,24 @@ void CharacterPreview::build() {
     info->SetOrnament();
 }
 
+void CharacterPreview::nextWeapon() {
+    const auto& rows = WeaponDataManager::Instance().GetAllItem();
+    if (rows.empty()) return;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Id == weaponId) next = (i + 1) % rows.size();
+    weaponId = rows[next].Id;
+    if (Player* p = player())
+        if (UnitInfo* info = p->GetUnitInfo()) info->SetWeapons(&rows[next]);
+    log::info("preview: weapon {} ({})", weaponId, rows[next].LeftWeaponStr);
+}
+
+void CharacterPreview::toggleFever() {
+    fever_ = !fever_;
+    if (Player* p = player())
+        if (UnitInfo* info = p->GetUnitInfo()) info->ShowTailEffect(fever_);
+}
+
 void CharacterPreview::onStart() {
     build();
     if (Player* p = player()) {

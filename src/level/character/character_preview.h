@@ -30,6 +30,10 @@ class CharacterPreview : public Component {
     // The run is lost, and a revived run starts (the preview's two buttons).
     void miss();
     void revive();
+    // Mounts the next weapon of the weapon table (after the last, the first).
+    void nextWeapon();
+    // Shows or hides the fever tail, as a fever's start and end do.
+    void toggleFever();
 
     void onStart() override;
     void onStep() override;
@@ -53,6 +57,7 @@ class CharacterPreview : public Component {
     float clock_ = 0;  // seconds since the preview started
     bool running_ = false;
     int hits_ = 0;
+    bool fever_ = false;
 };
 
 }  // namespace qv::game

@@ -79,7 +79,9 @@ void registerCharacterComponents() {
         .reference("road", &CharacterPreview::road)
         .field("roadTile", &CharacterPreview::roadTile)
         .action("miss", &CharacterPreview::miss)
-        .action("revive", &CharacterPreview::revive);
+        .action("revive", &CharacterPreview::revive)
+        .action("nextWeapon", &CharacterPreview::nextWeapon)
+        .action("toggleFever", &CharacterPreview::toggleFever);
 }
 
 }  // namespace qv::game

@@ -176,9 +176,9 @@ void TrackMover::onDestroy() {
     if (arrive) arrive();
 }
 
-void TrackMover::Fly(const std::shared_ptr<const Template>& prefab, Object* parent,
-                     Camera* fromCamera, Camera* flyerCamera, glm::vec3 worldPoint,
-                     float startAngle, ObjectId target, std::function<void()> arrive) {
+Object* TrackMover::Fly(const std::shared_ptr<const Template>& prefab, Object* parent,
+                        Camera* fromCamera, Camera* flyerCamera, glm::vec3 worldPoint,
+                        float startAngle, ObjectId target, std::function<void()> arrive) {
     Object* flyer = nullptr;
     if (prefab && flyerCamera)
         flyer = flyerCamera->world().service<ObjectPool>().spawn(prefab, parent);
@@ -186,7 +186,7 @@ void TrackMover::Fly(const std::shared_ptr<const Template>& prefab, Object* pare
     if (!mover) {
         if (flyer) flyer->world().service<ObjectPool>().recycle(*flyer);
         if (arrive) arrive();
-        return;
+        return nullptr;
     }
     const glm::vec2 size = UiScreen::kReference;
     glm::vec3 start = worldPoint;
@@ -200,6 +200,7 @@ void TrackMover::Fly(const std::shared_ptr<const Template>& prefab, Object* pare
     mover->mCamera = flyerCamera;
     mover->destroyEvent = std::move(arrive);
     mover->StartMove(target, EndType::UI_TF);
+    return mover->flying() ? flyer : nullptr;
 }
 
 std::unique_ptr<Component> TrackMover::clone() const {

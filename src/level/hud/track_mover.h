@@ -67,10 +67,11 @@ class TrackMover : public Component {
     // Places a flyer made from `prefab` (pooled) at the screen point of
     // `worldPoint` seen by `fromCamera`, at depth 10 of `flyerCamera`, turned
     // to (startAngle, 90, 0), and starts it toward `target`; `arrive` runs
-    // once it lands. Without a template the action runs at once.
-    static void Fly(const std::shared_ptr<const Template>& prefab, Object* parent,
-                    Camera* fromCamera, Camera* flyerCamera, glm::vec3 worldPoint, float startAngle,
-                    ObjectId target, std::function<void()> arrive);
+    // once it lands. Without a template the action runs at once. Gives the
+    // flyer in flight, or none when it arrived at once.
+    static Object* Fly(const std::shared_ptr<const Template>& prefab, Object* parent,
+                       Camera* fromCamera, Camera* flyerCamera, glm::vec3 worldPoint,
+                       float startAngle, ObjectId target, std::function<void()> arrive);
 
   private:
     Object& mover() const;

@@ -77,8 +77,7 @@ Object* noteObject(ObjectId id) {
 // ---- time tests ----
 
 bool NotePoint::IsJustEnterPerfect(float t) const {
-    const float speed = runSpeed();
-    return speed > 0 && t > beginTime - perfectDistance / speed;
+    return IsJustEnterPerfect(t, runSpeed());
 }
 
 bool NotePoint::IsLongPress() const {

@@ -26,7 +26,7 @@
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/scene_object_maker.h"
-#include "meta/settlement_wnd.h"
+#include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
 #include "platform/base/message_dispatcher.h"
 #include "platform/render/camera.h"

@@ -138,8 +138,10 @@ void GameScene::ProcessNotes() {
     if (!isConsoleMode || !IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
     const float t = mPassedTime;
+    // The speed is read once: this scan walks the whole chart every frame.
+    const float speed = mRunSpeed;
     for (NotePoint& note : *mNotePointList) {
-        if (!note.IsJustEnterPerfect(t) || note.beatState != NoteBeatState::None) continue;
+        if (note.beatState != NoteBeatState::None || !note.IsJustEnterPerfect(t, speed)) continue;
         if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb) continue;
         if (note.mType == NotePointType::Boss) {
             if (t - lastBossConsoleTime < kBossAutoplayInterval &&

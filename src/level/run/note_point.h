@@ -106,6 +106,10 @@ class NotePoint {
         return endTime - offsetTimeEnd < t && t < endTime + offsetTimeEnd;
     }
     bool IsJustEnterPerfect(float t) const;
+    // The same at a known run speed (units/s), for scans over the whole chart.
+    bool IsJustEnterPerfect(float t, float speed) const {
+        return speed > 0 && t > beginTime - perfectDistance / speed;
+    }
     bool IsLongPress() const;  // a normal note with a span
     bool IsSuccess(float t) const;
 

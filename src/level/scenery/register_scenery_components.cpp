@@ -14,6 +14,7 @@
 #include "level/scenery/modify_vector4_by_game_scene_playing.h"
 #include "level/scenery/move_action_script.h"
 #include "level/scenery/particle_stop_when_game_stop.h"
+#include "level/scenery/prefab_lightmap_data.h"
 #include "level/scenery/road_unit.h"
 #include "level/scenery/rotate_helper.h"
 #include "level/scenery/rotation_dont_change.h"
@@ -24,9 +25,37 @@
 #include "platform/anim/particle_system.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
+#include "platform/render/renderable.h"
 #include "platform/scene/component_registry.h"
 
 namespace qv::game {
+namespace {
+
+// rendererList as numbered fields: renderer0, lightmapIndex0,
+// lightmapOffsetScale0, renderer1, ...
+void definePrefabLightmapData() {
+    auto data = ComponentRegistry::define<PrefabLightmapData>("PrefabLightmapData");
+    for (std::size_t i = 0; i < PrefabLightmapData::kMaxEntries; ++i) {
+        const std::string n = std::to_string(i);
+        data.reference("renderer" + n, std::function<void(PrefabLightmapData&, Object*)>(
+                                           [i](PrefabLightmapData& d, Object* target) {
+                                               d.entry(i).renderer =
+                                                   target ? target->getComponent<Renderable>()
+                                                          : nullptr;
+                                           }))
+            .field("lightmapIndex" + n, std::function<bool(PrefabLightmapData&, std::string_view)>(
+                                            [i](PrefabLightmapData& d, std::string_view t) {
+                                                return parseField(t, d.entry(i).lightmapIndex);
+                                            }))
+            .field("lightmapOffsetScale" + n,
+                   std::function<bool(PrefabLightmapData&, std::string_view)>(
+                       [i](PrefabLightmapData& d, std::string_view t) {
+                           return parseField(t, d.entry(i).lightmapOffsetScale);
+                       }));
+    }
+}
+
+}  // namespace
 
 void registerSceneryComponents() {
     static bool done = false;
@@ -74,6 +103,7 @@ void registerSceneryComponents() {
     ComponentRegistry::define<LowLevelParticleSystemModifyer>("LowLevelParticleSystemModifyer")
         .field("burstMin", &LowLevelParticleSystemModifyer::burstMin)
         .field("burstMax", &LowLevelParticleSystemModifyer::burstMax);
+    definePrefabLightmapData();
     ComponentRegistry::define<RotateHelper>("RotateHelper");
     ComponentRegistry::define<RotationDontChange>("RotationDontChange");
     ComponentRegistry::define<DelayEnableAnim>("DelayEnableAnim")

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <numeric>
 
+#include "platform/render/culling.h"
 #include "platform/render/material_library.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -26,6 +28,49 @@ glm::vec3 randomUnit(Random& random) {
 float maxScale(const glm::vec3& s) {
     return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
+
+// Whether any live particle (with its quad, streak and trail) can be in a
+// camera's view: a camera that cannot see a system builds nothing for it.
+struct ParticleBounds {
+    const std::vector<Particle>& particles;
+    const std::vector<glm::vec3>& trailPoints;
+    const std::vector<int>& trailCounts;
+    std::size_t trailStride;
+    const ParticleSystem::Trails& trails;
+    const ParticleSystem::Look& look;
+    glm::vec3 extraVelocity;
+
+    bool seenBy(const CameraView& camera, const glm::mat4& toWorld, float scale) const {
+        const glm::mat3 toWorldDir(toWorld);
+        Bounds box{glm::vec3(std::numeric_limits<float>::max()),
+                   glm::vec3(std::numeric_limits<float>::lowest())};
+        float reach = 0;  // world units a particle's shape reaches from its point
+        for (std::size_t i = 0; i < particles.size(); ++i) {
+            const Particle& p = particles[i];
+            const glm::vec3 c(toWorld * glm::vec4(p.position, 1));
+            box.min = glm::min(box.min, c);
+            box.max = glm::max(box.max, c);
+            // A rotated quad's corner, a streak's length behind its head, a
+            // trail's half width.
+            const float size = p.size * scale;
+            float r = size * std::max(1.0f, trails.width);
+            if (look.mode == ParticleRenderMode::Stretched)
+                r += size * look.lengthScale +
+                     glm::length(toWorldDir * (p.velocity + extraVelocity)) * look.speedScale;
+            reach = std::max(reach, r);
+            if (!trails.enabled || i >= trailCounts.size()) continue;
+            for (int k = 0; k < trailCounts[i]; ++k) {
+                const glm::vec3 w(
+                    toWorld *
+                    glm::vec4(trailPoints[i * trailStride + static_cast<std::size_t>(k)], 1));
+                box.min = glm::min(box.min, w);
+                box.max = glm::max(box.max, w);
+            }
+        }
+        const float radius = glm::length(box.size()) * 0.5f + reach;
+        return sphereInFrustum(camera.projection * camera.view, box.center(), radius);
+    }
+};
 
 }  // namespace
 
@@ -373,6 +418,13 @@ void ParticleSystem::onLateStep() {
 
 void ParticleSystem::collect(DrawContext& context) const {
     if (particles_.empty()) return;
+    const bool inWorld = main.simulationSpace != ParticleSpace::Local;
+    const ParticleBounds bounds{
+        particles_, trailPoints_, trailCounts_,         static_cast<std::size_t>(trailStride_),
+        trails,     look,         overLifetime.velocity};
+    if (!bounds.seenBy(context.camera, inWorld ? glm::mat4(1) : transform().localToWorld(),
+                       maxScale(transform().lossyScale())))
+        return;
     // One mesh per camera in a frame: each camera sees its own facing quads.
     const std::uint64_t frame = world().time().frameCount;
     if (frame != meshFrame_) {

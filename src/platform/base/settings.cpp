@@ -57,6 +57,17 @@ std::vector<SettingSpec> standardSettingSpecs() {
         {"privacy_token", SettingType::String, true},
         {"contact_token", SettingType::String, true},
         {"leaderboard_id", SettingType::String, true},
+        {"console_mode_word", SettingType::String, true},
+        {"console_lists_word", SettingType::String, true},
+        {"ads_app_open", SettingType::String, false},
+        {"promo_url", SettingType::String, false},
+        {"shortcut_dir", SettingType::String, false},
+        {"country_lookup_url", SettingType::String, false},
+        {"game_server_scheme", SettingType::String, false},
+        {"game_server_host", SettingType::String, false},
+        {"game_server_port", SettingType::Int, false},
+        {"game_server_key", SettingType::String, true},
+        {"game_server_token_file", SettingType::String, false},
     };
 }
 

@@ -41,9 +41,11 @@ class Component {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onFixedStep() {}
-    virtual void onStep() {}
-    virtual void onLateStep() {}
+    // The base steps do nothing but note that the type has no step of that kind,
+    // so the frame loop stops calling them: most components never step.
+    virtual void onFixedStep() { stepless_ |= kNoFixedStep; }
+    virtual void onStep() { stepless_ |= kNoStep; }
+    virtual void onLateStep() { stepless_ |= kNoLateStep; }
     virtual void onDestroy() {}
     virtual void onAppPause(bool /*paused*/) {}
     virtual void onAppFocus(bool /*focused*/) {}
@@ -63,6 +65,8 @@ class Component {
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;
+    static constexpr std::uint8_t kNoFixedStep = 1, kNoStep = 2, kNoLateStep = 4;
+    std::uint8_t stepless_ = 0;  // steps found empty, as kNo… bits
 };
 
 }  // namespace qv

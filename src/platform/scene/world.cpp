@@ -242,12 +242,12 @@ void World::step(double wallDelta) {
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beforeStep();
     runStarts();
 
-    auto each = [this](void (Component::*hook)()) {
+    auto each = [this](void (Component::*hook)(), std::uint8_t empty) {
         // Index loop over the size at entry: components added now wait a frame.
         std::size_t count = components_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
-            if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+            if (!(c->stepless_ & empty) && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
         }
     };
 
@@ -257,15 +257,15 @@ void World::step(double wallDelta) {
            fixedSteps < 8) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
-        each(&Component::onFixedStep);
+        each(&Component::onFixedStep, Component::kNoFixedStep);
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep();
         ++fixedSteps;
     }
     if (fixedSteps == 8) fixedAccumulator_ = 0;  // never spiral after a stall
 
-    each(&Component::onStep);
+    each(&Component::onStep, Component::kNoStep);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->step();
-    each(&Component::onLateStep);
+    each(&Component::onLateStep, Component::kNoLateStep);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->lateStep();
 
     collectGarbage();

@@ -35,4 +35,19 @@ GameServicesSdk& ServiceBackends::gameServices() {
     return *gameServices_;
 }
 
+AppOpenAdSdk& ServiceBackends::appOpenAds() {
+    if (!appOpenAds_) appOpenAds_ = std::make_unique<LocalAppOpenAds>();
+    return *appOpenAds_;
+}
+
+CrashReportSdk& ServiceBackends::crashReport() {
+    if (!crashReport_) crashReport_ = std::make_unique<LocalCrashReport>();
+    return *crashReport_;
+}
+
+LocalNotificationsSdk& ServiceBackends::notifications() {
+    if (!notifications_) notifications_ = std::make_unique<LocalNotifications>();
+    return *notifications_;
+}
+
 }  // namespace qv::game

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "meta/ui_shop_tab_menus.h"
+#include "meta/shop/ui_shop_tab_menus.h"
 #include "platform/anim/tweens.h"
 #include "platform/scene/world.h"
 #include "ui/layout/transform_extensions.h"

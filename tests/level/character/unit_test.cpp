@@ -54,7 +54,8 @@ TEST_F(CharacterUnit, WeaponsFromTheTableGoOnTheHandBonesTheLeftMirrored) {
     EXPECT_TRUE(weapons.Find("Blade"));
     EXPECT_TRUE(weapons.Find("BladeDouble"));
     EXPECT_EQ(weapons.weaponDatas.size(), WeaponDataManager::Instance().GetAllItem().size());
-    EXPECT_TRUE(logged("Weapons/Guitar"));  // not made yet: named in the log
+    EXPECT_TRUE(weapons.Find("Guitar"));  // every weapon of the table has its model
+    EXPECT_TRUE(weapons.Find("GuitarDouble"));
 
     const WeaponData* blade = WeaponDataManager::Instance().GetItem(4001);
     ASSERT_NE(blade, nullptr);

@@ -13,7 +13,7 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "songlist/play_game_wnd.h"
+#include "songlist/prelevel/play_game_wnd.h"
 
 namespace qv::game::test {
 namespace {

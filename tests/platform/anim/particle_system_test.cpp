@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/world.h"
 
@@ -189,6 +190,8 @@ TEST_F(ParticleTest, QuadsFaceTheCameraAndTrailsAddRibbons) {
     // A camera looking down -Z from +Z: camera-facing quads lie in XY planes.
     CameraView view;
     view.position = {0, 0, 10};
+    view.view = glm::lookAt(view.position, glm::vec3(0), glm::vec3(0, 1, 0));
+    view.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
     std::vector<DrawCommand> out;
     DrawContext ctx{view, out};
     ps.collect(ctx);
@@ -205,6 +208,42 @@ TEST_F(ParticleTest, QuadsFaceTheCameraAndTrailsAddRibbons) {
     const Mesh& ribbon = *out[1].mesh;
     EXPECT_GT(ribbon.vertices.size(), 4u) << "a quad plus a ribbon of its past positions";
     EXPECT_LT(ribbon.bounds().min.z, 1.5f) << "the ribbon reaches back along the path";
+}
+
+TEST_F(ParticleTest, OnlyCamerasThatCanSeeAParticleBuildItsQuads) {
+    // One particle 2 units up +Z, 0.5 wide; the streak's quad reaches 4
+    // units back from it.
+    auto one = [&](ParticleRenderMode mode) -> ParticleSystem& {
+        return make([mode](ParticleSystem& p) {
+            p.main.startSpeed = 4;
+            p.main.startSize = 0.5f;
+            p.shape.type = ParticleShape::Box;
+            p.shape.box = glm::vec3(0);
+            p.emission.bursts = {{0, 1, 1}};
+            p.look.mode = mode;
+            p.look.lengthScale = 8;
+        });
+    };
+    auto& ps = one(ParticleRenderMode::Billboard);
+    auto& streak = one(ParticleRenderMode::Stretched);
+    run(0.5f);
+    auto seen = [&](const ParticleSystem& system, glm::vec3 from, glm::vec3 to) {
+        CameraView view;
+        view.position = from;
+        view.view = glm::lookAt(from, to, glm::vec3(0, 1, 0));
+        view.projection = glm::perspective(glm::radians(40.0f), 1.0f, 0.3f, 40.0f);
+        std::vector<DrawCommand> out;
+        DrawContext ctx{view, out};
+        system.collect(ctx);
+        return !out.empty();
+    };
+    const glm::vec3 origin(0);
+    EXPECT_TRUE(seen(ps, {0, 0, 10}, origin));
+    EXPECT_FALSE(seen(ps, {0, 0, 10}, {0, 0, 20})) << "looking away";
+    EXPECT_FALSE(seen(ps, {0, -5000, 0}, {0, -5000, -1})) << "a camera far below the scene";
+    // The streak reaches back to about z = -2 (8 sizes behind its head at 2).
+    EXPECT_TRUE(seen(streak, {0, 0, -1.5f}, {0, 0, -10}));
+    EXPECT_FALSE(seen(ps, {0, 0, -1.5f}, {0, 0, -10}));
 }
 
 }  // namespace

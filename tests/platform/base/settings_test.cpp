@@ -36,7 +36,18 @@ constexpr std::string_view kFile =
     "policy_storage_url =\n"
     "privacy_token =\n"
     "contact_token =\n"
-    "leaderboard_id =\n";
+    "leaderboard_id =\n"
+    "console_mode_word = blimq\n"
+    "console_lists_word = blimqVRX\n"
+    "ads_app_open = nofill\n"
+    "promo_url =\n"
+    "shortcut_dir =\n"
+    "country_lookup_url =\n"
+    "game_server_scheme = http\n"
+    "game_server_host =\n"
+    "game_server_port = 7351\n"
+    "game_server_key = plomwetrix\n"
+    "game_server_token_file = session_token\n";
 
 TEST(Settings, TheShippedFileParsesWithDocumentedDefaults) {
     Settings settings;
@@ -103,6 +114,17 @@ TEST(Settings, ErrorsNameTheKeyAndWhereItCameFrom) {
                               "settings.ini: key 'privacy_token' is missing",
                               "settings.ini: key 'contact_token' is missing",
                               "settings.ini: key 'leaderboard_id' is missing",
+                              "settings.ini: key 'console_mode_word' is missing",
+                              "settings.ini: key 'console_lists_word' is missing",
+                              "settings.ini: key 'ads_app_open' is missing",
+                              "settings.ini: key 'promo_url' is missing",
+                              "settings.ini: key 'shortcut_dir' is missing",
+                              "settings.ini: key 'country_lookup_url' is missing",
+                              "settings.ini: key 'game_server_scheme' is missing",
+                              "settings.ini: key 'game_server_host' is missing",
+                              "settings.ini: key 'game_server_port' is missing",
+                              "settings.ini: key 'game_server_key' is missing",
+                              "settings.ini: key 'game_server_token_file' is missing",
                           }));
     const std::vector<std::string> overrides{"colour=red", "debug_keys=2", "justtext", "=x"};
     EXPECT_EQ(settings.applyOverrides(overrides),
@@ -121,6 +143,7 @@ TEST(Settings, SecretsAreNeverShown) {
     Settings settings;
     ASSERT_EQ(settings.loadText(kFile, "settings.ini"), Errors{});
     EXPECT_EQ(settings.describe("video_api_key"), "video_api_key = (set)");
+    EXPECT_EQ(settings.describe("game_server_key"), "game_server_key = (set)");
     EXPECT_EQ(settings.describe("debug_keys"), "debug_keys = false");
     const std::vector<std::string> overrides{"video_api_key=hunter2", "debug_keys=yes"};
     ASSERT_EQ(settings.applyOverrides(overrides), Errors{});

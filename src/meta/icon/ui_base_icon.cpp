@@ -1,0 +1,230 @@
+#include "meta/icon/ui_base_icon.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/control_helper.h"
+#include "core/game_log.h"
+#include "core/util.h"
+#include "data/weapon_data.h"
+#include "level/character/rotator.h"
+#include "level/character/weapon_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/object.h"
+#include "platform/scene/object_pool.h"
+#include "platform/scene/world.h"
+#include "resources/sprite_manager.h"
+#include "ui/event_trigger_listener.h"
+#include "ui/lists/scroll_view_model_and_effect_clip.h"
+#include "ui/widgets/particle_system_depth_auto.h"
+
+namespace qv::game {
+namespace {
+
+constexpr glm::vec3 kModelOffset{0, 0, -50};  // toward the UI camera, in front of the frame
+constexpr float kTilt = -45;                  // degrees about z
+constexpr glm::vec3 kPose{-21, -34, -24};     // degrees, a weapon at rest
+constexpr glm::vec3 kOwnPose{-20, -159, 48};  // the one weapon modelled the other way round
+constexpr const char* kShopState = "Armature|shop";
+
+// Keeps a model out of the UI camera's view for a while, from the next frame.
+Routine revealLater(World& world, ObjectId model, float seconds) {
+    co_await nextFrame();
+    if (Object* m = world.get(model)) Util::ChangeChildrenLayer(*m, UIBaseIcon::kHiddenLayer);
+    co_await waitSeconds(seconds);
+    if (Object* m = world.get(model)) Util::ChangeChildrenLayer(*m, UIBaseIcon::kShownLayer);
+}
+
+// Tables name item pictures bare ("icon_diamond_1"); those drawn for the
+// menus live among the UI sprites ("ui/icon_diamond_1").
+SpritePtr iconSprite(const std::string& name) {
+    const SpritePtr fallback = SpriteManager::GetDefaultSprite();
+    SpritePtr sprite = SpriteManager::GetSprite(name);
+    if ((!sprite || sprite == fallback) && !name.empty() && name.find('/') == std::string::npos)
+        sprite = SpriteManager::GetSprite("ui/" + name);
+    return sprite ? sprite : fallback;
+}
+
+void setSize(Image* image, glm::vec2 size) {
+    if (image) image->rectTransform().setSizeDelta(size);
+}
+
+}  // namespace
+
+bool UIBaseIcon::Initialize() {
+    bInitialized = true;
+    return true;
+}
+
+Object* UIBaseIcon::WeaponModel() const {
+    return world().get(weaponObj);
+}
+
+void UIBaseIcon::recycleModel() {
+    if (Object* model = world().get(weaponObj)) world().service<ObjectPool>().recycle(*model);
+    weaponObj = {};
+}
+
+void UIBaseIcon::SetIconData(const RewardIconData& data, float width, bool onlyWeapon) {
+    const float w = width < 0 ? defaultWidth : width;
+    setSize(mFrame.get(), {w, w});
+    setSize(mIconImg.get(), {w - kFramePadding, w - kFramePadding});
+    if (Image* badge = newImg.get()) badge->object().setActive(false);
+    if (Image* badge = limitImg.get()) badge->object().setActive(false);
+    if (data.mIconType == RewardIconType::Weapon)
+        showWeapon(data, w, onlyWeapon);
+    else
+        showSprite(data);
+    fitImageToSprite(w - kFramePadding);
+}
+
+void UIBaseIcon::showWeapon(const RewardIconData& data, float w, bool onlyWeapon) {
+    if (Image* img = mIconImg.get()) img->object().setActive(false);
+    recycleModel();
+    clip_ = {};
+    outsideClip_ = false;
+    Image* frame = mFrame.get();
+    if (!frame) return;
+    frame->object().setActive(true);
+    frame->color.a = onlyWeapon ? 0.0f : 1.0f;
+    const auto* row = dynamic_cast<const WeaponData*>(data.mTableData);
+    if (!row) {
+        GameLog::Error("UIBaseIcon: weapon icon {0} has no weapon row", data.mId);
+        return;
+    }
+    const bool twoHanded = data.mShowType == 2;
+    const std::string name = row->LeftWeaponStr + (twoHanded ? "Double" : "");
+    auto prefab = WeaponManager::Instance().Find(name);
+    Object* model =
+        prefab ? world().service<ObjectPool>().spawn(prefab, &frame->object()) : nullptr;
+    if (!model) {
+        GameLog::Error("UIBaseIcon: no weapon model \"{0}\"", name);
+        return;
+    }
+    weaponObj = model->id();
+    Transform& t = model->transform();
+    t.setLocalPosition(kModelOffset);
+    t.setLocalEulerAngles({0, 0, twoHanded ? 0.0f : kTilt});
+    if (!model->getComponent<ParticleSystemDepthAuto>())
+        model->addComponent<ParticleSystemDepthAuto>();
+    if (Animator* animator = model->getComponentInChildren<Animator>(true))
+        if (animator->hasState(0, kShopState)) animator->play(kShopState, 0, 0);
+    t.setLocalScale(glm::vec3(kModelScale * w / defaultWidth));
+    Util::ChangeChildrenLayer(*model, kShownLayer);
+    if (data.mShowType == 0) {
+        t.setLocalEulerAngles(row->Id == kOwnPoseWeapon ? kOwnPose : kPose);
+    } else if (data.mShowType == 1 && !model->children().empty()) {
+        Object* spun = model->children().front();
+        Rotator* rotator = spun->getComponent<Rotator>();
+        if (!rotator) rotator = &spun->addComponent<Rotator>();
+        rotator->speed = {0, kSpinSpeed, 0};
+        rotator->setEnabled(true);
+    }
+    if (Image* badge = newImg.get())
+        badge->object().setActive(row->IsNew != 0 && row->LockType() != 3);
+    if (Image* badge = limitImg.get()) badge->object().setActive(row->LimitedIcon == 1);
+}
+
+void UIBaseIcon::showSprite(const RewardIconData& data) {
+    recycleModel();
+    clip_ = {};
+    if (Image* img = mIconImg.get()) {
+        img->object().setActive(true);
+        img->sprite = iconSprite(data.mIconImgName);
+    }
+    // Gems and revive coins stand on their own; everything else sits in the
+    // frame (shown again when the icon showed a gem before).
+    const bool bare =
+        data.mIconType == RewardIconType::Diamond || data.mIconType == RewardIconType::ReviveCoin;
+    if (Image* frame = mFrame.get()) {
+        frame->object().setActive(!bare);
+        frame->color.a = 1;
+    }
+}
+
+void UIBaseIcon::fitImageToSprite(float side) {
+    Image* img = mIconImg.get();
+    const Sprite* sprite = img ? img->sprite.get() : nullptr;
+    if (!sprite) return;
+    const glm::vec2 size = sprite->size();
+    if (size.x <= 0 || size.y <= 0) return;
+    // The shorter side keeps the icon's size; the longer one grows.
+    const float a = size.x / size.y;
+    setSize(img, a > 1 ? glm::vec2(a * side, side) : glm::vec2(side, side / a));
+}
+
+void UIBaseIcon::AddClickListener(std::function<void()> action) {
+    Image* frame = mFrame.get();
+    if (!frame) return;
+    frame->raycastTarget = true;
+    EventTriggerListener::Get(frame->object()).onPointerClick =
+        [action = std::move(action)](PointerEventData&) {
+            if (action) action();
+        };
+}
+
+void UIBaseIcon::SetWeaponScrollViewClipShader() {
+    Object* model = WeaponModel();
+    auto* clip = object().getComponentInParent<ScrollViewModelAndEffectClip>();
+    if (!clip || !model) return;
+    clip->SetShaderAndSetArea(model);
+    clip_ = clip;
+    outsideClip_ = false;
+}
+
+void UIBaseIcon::onLateStep() {
+    ScrollViewModelAndEffectClip* clip = clip_.get();
+    RectTransform* view = clip ? clip->scrollViewArea.get() : nullptr;
+    Object* model = WeaponModel();
+    Image* frame = mFrame.get();
+    if (!view || !model || !frame) return;
+    // Corners run bottom left, top left, top right, bottom right.
+    const auto corners = view->worldCorners();
+    const float y = frame->object().transform().position().y;
+    const bool outside = y < corners[0].y || y > corners[1].y;
+    if (outside == outsideClip_) return;
+    outsideClip_ = outside;
+    Util::ChangeChildrenLayer(*model, outside ? kHiddenLayer : kShownLayer);
+}
+
+void UIBaseIcon::HideFrame() {
+    if (Image* frame = mFrame.get()) frame->setEnabled(false);
+}
+
+void UIBaseIcon::DelayShow(float seconds) {
+    Object* model = WeaponModel();
+    if (!model) return;
+    if (!object().activeInHierarchy()) {
+        Util::ChangeChildrenLayer(*model, kShownLayer);
+        return;
+    }
+    ControlHelper* helper = cHelper.get();
+    if (!helper) helper = ControlHelper::Attach(&object());
+    if (!helper) return;
+    helper->DoCoroutine(object().id(), revealLater(world(), weaponObj, seconds));
+}
+
+void UIBaseIcon::SetWeaponActive(bool active) {
+    Object* model = WeaponModel();
+    if (!model) return;
+    GameLog::Error("UIBaseIcon weapon active: {0}", active);
+    Util::ChangeChildrenLayer(*model, active ? kShownLayer : kHiddenLayer);
+}
+
+bool UIBaseIcon::OnClose() {
+    recycleModel();
+    return true;
+}
+
+std::unique_ptr<Component> UIBaseIcon::clone() const {
+    auto c = std::make_unique<UIBaseIcon>();
+    c->mIconImg = mIconImg;
+    c->mFrame = mFrame;
+    c->newImg = newImg;
+    c->limitImg = limitImg;
+    c->defaultWidth = defaultWidth;
+    c->cHelper = cHelper;
+    return c;
+}
+
+}  // namespace qv::game

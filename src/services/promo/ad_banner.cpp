@@ -1,0 +1,218 @@
+#include "services/promo/ad_banner.h"
+
+#include "core/game_context.h"
+#include "core/game_log.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/settings.h"
+#include "platform/net/http_client.h"
+#include "platform/render/texture.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/sdk/device_links.h"
+#include "platform/sdk/gif_decoder.h"
+#include "services/analytic_helper.h"
+#include "services/remote_data.h"
+#include "ui/ui_control.h"
+#include "ui/ui_root.h"
+
+namespace qv::game {
+namespace {
+
+struct Statics {
+    Ref<AdBanner> instance;
+    bool lookedUp = false;
+};
+
+Statics& statics() {
+    return GameContext::current().statics<Statics>(typeid(Statics));
+}
+
+AdBanner* findIn(Object& object) {
+    if (auto* banner = object.getComponent<AdBanner>()) return banner;
+    for (Object* child : object.children())
+        if (AdBanner* found = findIn(*child)) return found;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Texture>> texturesOf(const sdk::GifFrames& gif) {
+    std::vector<std::shared_ptr<Texture>> out;
+    for (const auto& pixels : gif.frames) {
+        auto texture = std::make_shared<Texture>(gif.width, gif.height);
+        texture->pixels() = pixels;
+        texture->filter = TextureFilter::Nearest;
+        texture->wrap = TextureWrap::Clamp;
+        texture->name = "promo banner frame";
+        texture->touch();
+        out.push_back(std::move(texture));
+    }
+    return out;
+}
+
+}  // namespace
+
+AdBanner* AdBanner::Instance() {
+    Statics& s = statics();
+    if (AdBanner* live = s.instance.get()) return live;
+    for (Object* root : GameContext::current().world().roots())
+        if (AdBanner* found = findIn(*root)) {
+            s.instance = Ref<AdBanner>(found);
+            return found;
+        }
+    GameLog::Error("Ad Banner Instance Is Null ");
+    return nullptr;
+}
+
+void AdBanner::InitData(const std::string& text) {
+    if (text.empty()) return;
+    log::info("Adbanner Data {}", text);
+    auto list = ParseAdBannerList(text);
+    if (!list) {
+        GameLog::Error("the cross-promotion list is not a JSON array; kept as it was");
+        return;
+    }
+    bannerData = std::move(list);
+}
+
+std::string AdBanner::SourceAddress(const std::string& source) {
+    if (sdk::isWebAddress(source)) return source;
+    // Only a relative path is joined to the promotion storage; any other
+    // scheme (file:, javascript:, ...) is never fetched.
+    const std::size_t colon = source.find(':');
+    if (source.empty() || (colon != std::string::npos && colon < source.find('/'))) return {};
+    std::string base = GameContext::current().settings().getString("promo_url");
+    if (!sdk::isWebAddress(base)) return {};
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    std::string path = source;
+    while (!path.empty() && path.front() == '/') path.erase(path.begin());
+    return base + "/" + path;
+}
+
+int AdBanner::Choose(const std::vector<AdBannerData>& list) const {
+    return ChooseAdBanner(list, GameContext::current().random().float01());
+}
+
+void AdBanner::CacheBanner() {
+    if (!bannerData) return;
+    const int index = Choose(*bannerData);
+    log::info("Adbanner Random Index Is {}", index);
+    if (index < 0 || index >= static_cast<int>(bannerData->size())) return;
+    const AdBannerData& entry = (*bannerData)[static_cast<std::size_t>(index)];
+    if (entry.ad_source.empty()) return;
+    const int pick =
+        GameContext::current().random().range(0, static_cast<int>(entry.ad_source.size()));
+    Download(entry.ad_source[static_cast<std::size_t>(pick)], entry.app_name, entry.app_url);
+}
+
+void AdBanner::Download(const std::string& url, const std::string& appName,
+                        const std::string& appUrl) {
+    if (downloadList.contains(url)) return;
+    if (auto it = downloadedList.find(url); it != downloadedList.end() && it->second) {
+        const AdGifData& gif = *it->second;
+        bannerCache.push_back({appName, appUrl, gif.data, gif.gifTextures, gif.delaysMs, gif.loop,
+                               gif.width, gif.height});
+        return;
+    }
+    AnalyticHelper::FireEvent(Event_Type::pelkad_request, {{"app_name", appName}});
+    downloadList.insert(url);
+    const std::string address = SourceAddress(url);
+    if (address.empty()) {
+        GameLog::Warn("cross-promotion image {} has no web address; not fetched", url);
+        AnalyticHelper::FireEvent(Event_Type::pelkad_loading_fail, {{"app_name", appName}});
+        downloadList.erase(url);
+        return;
+    }
+    GameContext::current().http().send(
+        HttpRequest::get(address), alive_, [this, url, appName, appUrl](HttpResponse r) {
+            if (!r.ok()) {
+                AnalyticHelper::FireEvent(Event_Type::pelkad_loading_fail, {{"app_name", appName}});
+                downloadList.erase(url);
+                return;
+            }
+            AnalyticHelper::FireEvent(Event_Type::pelkad_loading_success, {{"app_name", appName}});
+            Decoded(url, std::vector<std::uint8_t>(r.body.begin(), r.body.end()), appName, appUrl);
+        });
+}
+
+void AdBanner::Decoded(const std::string& url, std::vector<std::uint8_t> bytes,
+                       const std::string& appName, const std::string& appUrl) {
+    downloadedList[url] = std::nullopt;  // decoding
+    const sdk::GifFrames gif = sdk::decodeGif(bytes);
+    downloadList.erase(url);
+    if (gif.frames.empty()) {
+        // Left empty: a later pick downloads it again.
+        GameLog::Warn("cross-promotion image {} is not a readable GIF", url);
+        return;
+    }
+    AdGifData data{std::move(bytes), texturesOf(gif), gif.delaysMs,
+                   gif.loop,         gif.width,       gif.height};
+    bannerCache.push_back({appName, appUrl, data.data, data.gifTextures, data.delaysMs, data.loop,
+                           data.width, data.height});
+    downloadedList[url] = std::move(data);
+}
+
+bool AdBanner::IsAvailable() const {
+    return bannerData.has_value() && !bannerCache.empty();
+}
+
+std::optional<AdBannerCache> AdBanner::PopBanner() {
+    if (bannerCache.empty()) return std::nullopt;
+    AdBannerCache banner = std::move(bannerCache.front());
+    bannerCache.erase(bannerCache.begin());
+    CacheBanner();
+    return banner;
+}
+
+void AdBanner::onStart() {
+    std::string text = RemoteData::GetString(RemoteData::Key::game_banner).value_or("");
+    if (text.empty()) {
+        const auto packaged =
+            readFileText(GameContext::current().contentRoot() / "services" / "banner.json");
+        if (!packaged) GameLog::Error("the packaged cross-promotion list is missing");
+        text = packaged.value_or("");
+    }
+    InitData(text);
+}
+
+void AdBanner::onDestroy() {
+    alive_.reset();
+}
+
+std::unique_ptr<Component> AdBanner::clone() const {
+    return std::make_unique<AdBanner>();
+}
+
+void AdBannerTest::onCreate() {
+    // Made alone (not inside a window), the bench stands on the topmost canvas.
+    if (!object().parent())
+        if (UIRoot* root = UIRoot::Instance())
+            if (Object* top = root->object().find("Guild/SafeArea")) {
+                object().setParent(top, false);
+                AdoptUiLayer(object());
+            }
+    if (Object* load = object().find("Load"))
+        if (auto* b = load->getComponent<Button>()) {
+            Ref<AdBannerTest> self(this);
+            b->onClick.add(CallbackOwner(*this), [self] {
+                if (AdBannerTest* t = self.get()) t->OnClickLoadBanner();
+            });
+        }
+}
+
+void AdBannerTest::OnClickLoadBanner() {
+    AdBannerItem* view = bannerItem.get();
+    AdBanner* banner = view ? AdBanner::Instance() : nullptr;
+    if (!banner) return;
+    if (!banner->IsAvailable()) {
+        banner->CacheBanner();
+        return;
+    }
+    if (auto next = banner->PopBanner()) view->InitBanner(*next);
+}
+
+std::unique_ptr<Component> AdBannerTest::clone() const {
+    return std::make_unique<AdBannerTest>();
+}
+
+}  // namespace qv::game

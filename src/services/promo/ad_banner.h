@@ -1,0 +1,74 @@
+#pragma once
+// The game's own cross-promotion banners. The list of promoted apps comes
+// from the remote key game_banner, else from the packaged "banner" list; a
+// weighted pick chooses an app and one of its GIFs, which is downloaded over
+// HTTP, decoded and queued. The library and the results take banners from the
+// queue. A GIF source that is not an http or https address is joined to the
+// setting promo_url; without that setting it is never fetched.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "services/ad_banner_item.h"
+#include "services/promo/ad_banner_data.h"
+
+namespace qv::game {
+
+struct AdGifData {
+    std::vector<std::uint8_t> data;
+    std::vector<std::shared_ptr<Texture>> gifTextures;
+    std::vector<int> delaysMs;
+    int loop = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class AdBanner : public Component {
+  public:
+    // The scene's AdBanner, looked up once; none (and an error) when there is none.
+    static AdBanner* Instance();
+
+    std::optional<std::vector<AdBannerData>> bannerData;
+    std::vector<AdBannerCache> bannerCache;  // oldest first
+    std::set<std::string> downloadList;      // downloads or decodings under way
+    // URL to its decoded GIF; none while decoding or after it failed.
+    std::map<std::string, std::optional<AdGifData>> downloadedList;
+
+    void InitData(const std::string& text);
+    void CacheBanner();
+    int Choose(const std::vector<AdBannerData>& list) const;
+    bool IsAvailable() const;
+    std::optional<AdBannerCache> PopBanner();
+    void ShowBanner(Object*) {}
+
+    // The address a source is fetched from; empty when it may not be fetched.
+    static std::string SourceAddress(const std::string& source);
+
+    void onStart() override;
+    void onDestroy() override;
+    std::unique_ptr<Component> clone() const override;
+
+  private:
+    void Download(const std::string& url, const std::string& appName, const std::string& appUrl);
+    void Decoded(const std::string& url, std::vector<std::uint8_t> bytes,
+                 const std::string& appName, const std::string& appUrl);
+
+    std::shared_ptr<char> alive_ = std::make_shared<char>();  // owns the downloads' callbacks
+};
+
+// A test bench for the banner view: a tap loads the next banner into it.
+class AdBannerTest : public Component {
+  public:
+    Ref<AdBannerItem> bannerItem;
+    void OnClickLoadBanner();
+    void onCreate() override;
+    std::unique_ptr<Component> clone() const override;
+};
+
+}  // namespace qv::game

@@ -1,0 +1,101 @@
+#include "services/sdk/game_server_client.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <vector>
+
+#include "platform/net/http_client.h"
+
+namespace qv::game {
+namespace {
+
+std::vector<std::string> splitDots(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = text.find('.', start)) != std::string::npos; start = dot + 1)
+        parts.push_back(text.substr(start, dot - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// The reason a reply is no good, empty when it is.
+std::string faultOf(const HttpResponse& r) {
+    if (r.ok()) return {};
+    return r.status ? fmt::format("the server answered {}", r.status) : r.message;
+}
+
+}  // namespace
+
+bool GameServerSession::HasExpired(WallTime at) const {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count();
+    return seconds >= ExpireTime;
+}
+
+std::optional<GameServerSession> GameServerSession::Restore(const std::string& token) {
+    const auto parts = splitDots(token);
+    if (parts.size() != 4 || parts[0].empty() || parts[3].empty()) return std::nullopt;
+    GameServerSession s;
+    const auto& expiry = parts[2];
+    const auto [end, ec] =
+        std::from_chars(expiry.data(), expiry.data() + expiry.size(), s.ExpireTime);
+    if (ec != std::errc() || end != expiry.data() + expiry.size()) return std::nullopt;
+    s.AuthToken = token;
+    s.UserId = parts[0];
+    s.Username = parts[1];
+    return s;
+}
+
+GameServerClient::GameServerClient(std::string scheme, std::string host, int port,
+                                   std::string serverKey, HttpClient& http)
+    : scheme_(std::move(scheme)),
+      host_(std::move(host)),
+      port_(port),
+      serverKey_(std::move(serverKey)),
+      http_(&http) {}
+
+std::string GameServerClient::BaseUrl() const {
+    return fmt::format("{}://{}:{}", scheme_, host_, port_);
+}
+
+std::unique_ptr<GameServerSocket> GameServerClient::NewSocket() const {
+    return std::make_unique<GameServerSocket>();
+}
+
+void GameServerClient::AuthenticateDeviceAsync(const std::string& deviceId, bool create,
+                                               std::weak_ptr<void> owner,
+                                               Done<GameServerSession> done) {
+    HttpRequest request = HttpRequest::post(
+        fmt::format("{}/v2/account/authenticate/device?create={}", BaseUrl(), create),
+        nlohmann::json({{"id", deviceId}}).dump(), "application/json");
+    request.headers.set("X-Server-Key", serverKey_);
+    http_->send(std::move(request), std::move(owner), [done](HttpResponse r) {
+        if (std::string fault = faultOf(r); !fault.empty()) return done(std::nullopt, fault);
+        const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
+        const auto token = reply.is_object() ? reply.find("token") : reply.end();
+        std::optional<GameServerSession> session;
+        if (reply.is_object() && token != reply.end() && token->is_string())
+            session = GameServerSession::Restore(token->get<std::string>());
+        if (!session) return done(std::nullopt, "the server's reply holds no session");
+        done(std::move(session), {});
+    });
+}
+
+void GameServerClient::UpdateAccountAsync(const GameServerSession& session,
+                                          const std::string& username,
+                                          const std::string& displayName, std::weak_ptr<void> owner,
+                                          Done<bool> done) {
+    HttpRequest request = HttpRequest::post(
+        BaseUrl() + "/v2/account",
+        nlohmann::json({{"username", username}, {"display_name", displayName}}).dump(),
+        "application/json");
+    request.headers.set("Authorization", "Bearer " + session.AuthToken);
+    http_->send(std::move(request), std::move(owner), [done](HttpResponse r) {
+        if (std::string fault = faultOf(r); !fault.empty()) return done(std::nullopt, fault);
+        done(true, {});
+    });
+}
+
+}  // namespace qv::game

@@ -1,0 +1,30 @@
+#include "songimport/register_songimport_components.h"
+
+#include "analysis/register_analysis_components.h"
+#include "platform/canvas/text.h"
+#include "platform/scene/component_registry.h"
+#include "songimport/basic_controller.h"
+#include "songimport/mono_diy_item.h"
+#include "songimport/ui_song_diy.h"
+
+namespace qv::game {
+
+void registerSongImportComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The library window carries the generator beside the beat analysis.
+    registerAnalysisComponents();
+    ComponentRegistry::define<BasicController>("BasicController");
+    ComponentRegistry::define<MonoDIYItem>("MonoDIYItem")
+        .reference<Text>("nameText", &MonoDIYItem::nameText)
+        .reference("duihao", &MonoDIYItem::duihao);
+    ComponentRegistry::define<UISongDIY>("UISongDIY")
+        .reference("up", &UISongDIY::up)
+        .reference("down", &UISongDIY::down)
+        .reference("btnFree", &UISongDIY::btnFree)
+        .reference("btnAd", &UISongDIY::btnAd)
+        .reference("infoBtn", &UISongDIY::infoBtn);
+}
+
+}  // namespace qv::game

@@ -1,0 +1,79 @@
+#pragma once
+// The bottom menu of the home screens (template "ui/UIMainMenu"): songs, shop
+// and settings. The three screens stay open side by side once made; the menu
+// shows one by moving the others far off screen, so a switch keeps each
+// page's state. Two taps on the songs button within half a second glide the
+// library to its top. Made by the UI root under the Common canvas's
+// "SafeArea" at start-up and shown above the windows whose style holds
+// MainMenu.
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/scene/component_ref.h"
+#include "ui/ui_item.h"
+
+namespace qv {
+class Toggle;
+class ToggleGroup;
+}  // namespace qv
+
+namespace qv::game {
+
+class IWindow;
+
+class UIMainMenu : public UIItem {
+  public:
+    enum class TOGGLETYPE { LEVEL = 0, SHOP = 1, SETTING = 2, NONE = 3 };
+    static constexpr int kPages = 3;
+    static constexpr float timeInteval = 0.5f;  // seconds between the taps of a double tap
+    static constexpr float kAway = 100000;      // local x of a page that is not shown
+
+    // How the menu reaches one page's window: opening it unregistered when it
+    // is missing, and its window object. The songs page is the library; the
+    // shop and settings windows hand theirs in with SetPage.
+    struct Page {
+        std::function<Object*()> open;  // opens it when missing; its window object
+        std::function<Object*()> find;  // its window object when it is open
+        float shownX = 0;               // the page's on-screen local x, in widths
+    };
+
+    std::string PrefabName() const override { return "UIMainMenu"; }
+
+    // The songs button on, the others off, and its look.
+    void SetInitData();
+    // Toggle i on or off; nothing for i of 3 or more.
+    void SetToggle(int i, bool on);
+    void SetActivityWindow(std::shared_ptr<IWindow> window) { mActivityWindow = std::move(window); }
+    void SetPage(int index, Page page);
+    // Shows page (a TOGGLETYPE value) by placing every page's window.
+    void SetInitToggle(int page);
+    TOGGLETYPE ToggleType() const { return mToggleType; }
+    float ScreenWidth() const { return mScreenWidth; }
+
+    // The songs button's tap: the second of two taps within timeInteval of
+    // real time asks the library to go to its top.
+    void OnSongsTapped();
+
+    std::weak_ptr<IWindow> mActivityWindow;
+
+  protected:
+    bool Initialize() override;
+
+  private:
+    void onToggleChanged(bool isOn);
+    void UpdateState(int index);
+    void FadeActive(Object* target, bool on);
+    void firstTap(int index);
+
+    Ref<ToggleGroup> mToggleGroup;
+    std::array<Ref<Toggle>, kPages> mToggles;
+    std::array<Page, kPages> mPages;
+    TOGGLETYPE mToggleType = TOGGLETYPE::NONE;
+    float mScreenWidth = 1080;
+    int count = 0;
+    double lastTimeClick = 0;
+};
+
+}  // namespace qv::game

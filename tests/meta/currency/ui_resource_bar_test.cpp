@@ -1,0 +1,168 @@
+// The currency bar on the package's template: which counters a style mask
+// shows, what the numbers read, the console taps, and how the gem counter
+// counts up as reward flyers land.
+
+#include <gtest/gtest.h>
+
+#include "level/hud/register_hud_components.h"
+#include "meta/console/debug_console_wnd2.h"
+#include "meta/currency/resource_track_mover_manager.h"
+#include "meta/currency/ui_resource_bar.h"
+#include "platform/canvas/pointer_event_data.h"
+#include "songlist/entry_fixture.h"
+#include "ui/ui_root.h"
+
+namespace qv::game::test {
+namespace {
+
+class Bar : public EntryGame {
+  protected:
+    Bar() {
+        registerHudComponents();
+        UIRoot::Instance()->CreateCommonComponent();
+        UIRoot::Instance()->AddMessageListener();
+        bar().Show();
+    }
+    UIResourceBar& bar() { return *UIRoot::Instance()->ResourceBar(); }
+    UIResourceItem& item(int flag) { return *bar().Item(flag); }
+    // The flags of the counters shown now.
+    int shownMask() {
+        int mask = 0;
+        for (int f : ResourceOption::All)
+            if (item(f).Visible()) mask |= f;
+        return mask;
+    }
+    void sendMask(int mask) { UIRoot::Instance()->UpdateResource(mask); }
+    void refresh() { GlobalFunc::SendMessage(nullptr, kFilterUI, EMessageType::UpdateResource); }
+    ResourceTrackMoverManager& flyers() { return ResourceTrackMoverManager::Instance(); }
+    glm::vec3 screenMiddle() { return {0, 0, 0}; }
+};
+
+TEST_F(Bar, AMaskShowsItsCountersAndAPlainRefreshKeepsIt) {
+    EXPECT_EQ(shownMask(), ResourceOption::Default);  // stars, gems, revive coins at start
+    struct Case {
+        int mask;
+        int shown;
+    };
+    for (Case c : {Case{28, 28}, Case{76, 76}, Case{44, 44}, Case{14, 14}}) {
+        sendMask(c.mask);
+        EXPECT_EQ(shownMask(), c.shown) << c.mask;
+        refresh();  // no data: the numbers only
+        EXPECT_EQ(bar().Style, c.mask);
+        EXPECT_EQ(shownMask(), c.shown) << c.mask;
+    }
+    // The results screen's rank item shows at once without changing Style,
+    // until the next refresh.
+    bar().SetHardModel();
+    EXPECT_EQ(shownMask(), ResourceOption::Crown | ResourceOption::Gem | ResourceOption::ResCoin);
+    refresh();
+    EXPECT_EQ(shownMask(), ResourceOption::Default);
+}
+
+TEST_F(Bar, NumbersFollowTheWalletAndOnlyRealChangesAreReported) {
+    int changes = 0;
+    UIResourceBar::AddValueChangeListener(this, [&](UIResourceItem*) { ++changes; });
+    account().SetGem(0);
+    account().SetTotalStar(1234);
+    account().SetResCoin(9);
+    refresh();
+    changes = 0;
+    account().SetGem(20);
+    refresh();
+    EXPECT_EQ(item(ResourceOption::Gem).ShownText(), "20");
+    EXPECT_EQ(changes, 0);  // the first value after nothing is a fill
+    account().SetGem(25);
+    refresh();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(item(ResourceOption::Star).ShownText(), "1,234");
+    // Revive coins are unlimited: the mark shows, never the number.
+    Object* coin = item(ResourceOption::ResCoin).Root();
+    EXPECT_FALSE(bar().Control("value", coin)->activeSelf());
+    EXPECT_TRUE(bar().Control("inifine", coin)->activeSelf());
+    UIResourceBar::RemoveValueChangeListener(this);
+}
+
+TEST_F(Bar, TheEighthQuickTapOnARankCounterOpensTheConsole) {
+    PointerEventData tap(world);
+    for (int i = 0; i < 7; ++i) bar().OnConsoleClick(tap);
+    EXPECT_EQ(bar().ConsoleCount(), 7);
+    refresh();  // a reward refreshed the bar: the count starts again
+    bar().OnConsoleClick(tap);
+    EXPECT_EQ(bar().ConsoleCount(), 1);
+    for (int i = 0; i < 7; ++i) bar().OnConsoleClick(tap);
+    EXPECT_EQ(bar().ConsoleCount(), 0);  // the eighth opened it
+    EXPECT_TRUE(DebugConsoleWnd2::Exist());
+}
+
+TEST_F(Bar, TheGemCounterCountsUpAsFlyersLand) {
+    account().SetGem(100);
+    refresh();
+    account().SetGem(140);  // the results screen has booked 40 gems
+    int ended = 0;
+    flyers().CreateDiamondOrReviveCoinTrackMover(ResourceTrackMoverManager::kGem, 4, screenMiddle(),
+                                                 [&] { ++ended; });
+    refresh();  // a refresh while they fly does not jump ahead
+    EXPECT_EQ(item(ResourceOption::Gem).CurValue(), 100);
+    std::vector<float> seen;
+    // Until the burst has ended and every flyer is down (one may land after
+    // the burst's last).
+    for (int i = 0; i < 400 && (!ended || flyers().FlyersInFlight() > 0); ++i) {
+        frame();
+        const float v = item(ResourceOption::Gem).CurValue();
+        if (seen.empty() || seen.back() != v) seen.push_back(v);
+    }
+    EXPECT_EQ(ended, 1);
+    ASSERT_GE(seen.size(), 3u);  // it went up in steps, not at once
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 140);
+    EXPECT_EQ(item(ResourceOption::Gem).ShownText(), "140");
+    EXPECT_EQ(flyers().FlyersInFlight(), 0u);
+}
+
+TEST_F(Bar, RemovedFlyersLeaveTheCounterOnTheWallet) {
+    account().SetGem(10);
+    refresh();
+    account().SetGem(30);
+    int ended = 0;
+    flyers().CreateDiamondOrReviveCoinTrackMover(ResourceTrackMoverManager::kGem, 4, screenMiddle(),
+                                                 [&] { ++ended; });
+    frames(0.2);  // two flyers on their way, two still to start
+    EXPECT_GT(flyers().FlyersInFlight(), 0u);
+    flyers().ClearAllTrackMover();  // the window that started them went away
+    EXPECT_EQ(flyers().FlyersInFlight(), 0u);
+    EXPECT_EQ(item(ResourceOption::Gem).CurValue(), 30);
+    frames(0.2);
+    EXPECT_EQ(ended, 1);  // the burst still ends, on its next step
+    EXPECT_EQ(item(ResourceOption::Gem).FlyersDue(), 0);
+    EXPECT_EQ(flyers().FlyersInFlight(), 0u);
+}
+
+TEST_F(Bar, EachKindOfFlyerHeadsForItsCounter) {
+    struct Case {
+        int type, counter;
+    };
+    // Snowflakes go to the gem counter while no results window is open;
+    // an unknown kind flies gems.
+    for (Case c : {Case{0, ResourceOption::Gem}, Case{1, ResourceOption::ResCoin},
+                   Case{2, ResourceOption::Gem}, Case{7, ResourceOption::Gem}}) {
+        flyers().CreateDiamondOrReviveCoinTrackMover(c.type, 1, screenMiddle(), {});
+        EXPECT_EQ(item(c.counter).FlyersDue(), 1) << c.type;
+        frames(4);  // down, whatever the path
+        EXPECT_EQ(item(c.counter).FlyersDue(), 0) << c.type;
+    }
+}
+
+TEST_F(Bar, FlyersWithoutALandingPointEndTheBurstAtOnce) {
+    // Snowflakes land on the gem counter when no results window is open;
+    // with the bar's icon gone, nothing flies and the burst simply ends.
+    world.destroyImmediate(*world.get(bar().GetDiamondTF()));
+    int ended = 0;
+    flyers().CreateDiamondOrReviveCoinTrackMover(ResourceTrackMoverManager::kSnowflake, 4,
+                                                 screenMiddle(), [&] { ++ended; });
+    frames(0.7);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(flyers().FlyersInFlight(), 0u);
+}
+
+}  // namespace
+}  // namespace qv::game::test

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "platform/base/files.h"
+#include "services/crash/exception_handler.h"
+#include "services/device/android_tool.h"
+#include "services/device/vibration.h"
+#include "services/open_ad_manager.h"
+#include "services/sdk/service_backends.h"
+#include "services_fixture.h"
+
+namespace qv::game::test {
+namespace {
+
+class OpenAdTest : public ServicesTest {
+  protected:
+    OpenAdManager& startAds(bool firstLevelEnded) {
+        start(testDate(), {"ads_app_open=fill"});
+        OpenAdManager::SetIsFirstInGame(!firstLevelEnded);
+        auto& manager = game->world.create("OpenAdManager").addComponent<OpenAdManager>();
+        frame();
+        return manager;
+    }
+    // The player leaves for a minute and comes back.
+    void awayAndBack(OpenAdManager& m) {
+        m.onAppPause(true);
+        game->clock.advance(60);
+        m.onAppPause(false);
+    }
+    int shown() {
+        return static_cast<LocalAppOpenAds&>(ServiceBackends::Instance().appOpenAds()).shownCount();
+    }
+};
+
+TEST_F(OpenAdTest, AReturnShowsAnAdOnlyAfterTheFirstLevelAndOnlyWhenThePlayerLeft) {
+    OpenAdManager& fresh = startAds(false);
+    awayAndBack(fresh);
+    EXPECT_EQ(shown(), 0);  // a fresh install: not before the first game over
+
+    OpenAdManager& m = startAds(true);
+    OpenAdManager::pauseOnOther() = true;  // a rewarded video takes the player out
+    awayAndBack(m);
+    EXPECT_EQ(shown(), 0);
+    awayAndBack(m);  // the player's own trip
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(named("open_ads_show_success").size(), 1u);
+    OpenAdManager::isDIY() = true;  // a song search is open
+    awayAndBack(m);
+    EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(OpenAdTest, TheReturnFromTheAdAsksForNoOther) {
+    OpenAdManager& m = startAds(true);
+    awayAndBack(m);
+    ASSERT_EQ(shown(), 1);
+    // The ad itself takes the player out and back.
+    awayAndBack(m);
+    EXPECT_EQ(shown(), 1);
+    awayAndBack(m);  // then the player's own trip again
+    EXPECT_EQ(shown(), 2);
+}
+
+TEST_F(OpenAdTest, TheDeviceReportShowsAtMostOneAdPerRun) {
+    OpenAdManager& m = startAds(true);
+    m.ShouldShowAPPOpen("3");
+    m.ShouldShowAPPOpen("4");
+    EXPECT_EQ(shown(), 1);
+    // Sent with "index" by the report and once more without by the request.
+    const auto events = named("open_ads_shouldshow");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]["params"]["index"], "3");
+    EXPECT_FALSE(events[1]["params"].contains("index"));
+}
+
+TEST_F(ServicesTest, VibrationFollowsTheSettingAndTheLevelsCheck) {
+    start();
+    std::vector<int> buzzes;
+    Vibration::state().vibrator = [&](int ms) {
+        buzzes.push_back(ms);
+        return true;
+    };
+    Vibration::state().enabled = [] { return true; };
+    for (int setting : {0, 2}) {
+        DataManager::SetIsVibrate(setting);
+        Vibration::Vibrate(40);
+    }
+    EXPECT_TRUE(buzzes.empty());
+    EXPECT_FALSE(Vibration::state().inited);
+    DataManager::SetIsVibrate(1);
+    Vibration::Vibrate(40);  // sets the class up on first use
+    EXPECT_TRUE(Vibration::state().inited);
+    EXPECT_TRUE(Vibration::state().vb.get());
+    Vibration::state().enabled = [] { return false; };
+    Vibration::Vibrate(80);
+    EXPECT_EQ(buzzes, std::vector<int>{40});
+}
+
+TEST_F(ServicesTest, TheCrashHandlerPreparesItsFolderAndWritesNothing) {
+    start();
+    game->world.create("ExceptionHandler").addComponent<ExceptionHandler>();
+    frame();
+    const auto folder = dataDir / "Crashlog";
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    auto& service = static_cast<LocalCrashReport&>(ServiceBackends::Instance().crashReport());
+    ASSERT_TRUE(service.hasCallback());
+    service.report("boom", CrashLogType::Exception);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(logged("init Crashlog LogPath:" + folder.string()), 1u);
+}
+
+TEST_F(ServicesTest, TheShortcutIsADesktopEntryWithTheGameQuoted) {
+    start(testDate(), {"shortcut_dir=" + (dataDir / "apps").string()});
+    ASSERT_TRUE(AndroidTool::CreatShortCut());
+    const auto entry = readFileText(dataDir / "apps" / "quorvel.desktop");
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find("[Desktop Entry]\nType=Application\nName=Quorvel\n"), std::string::npos);
+    EXPECT_NE(AndroidTool::DesktopEntry("/opt/my games/100%/q$x")
+                  .find("Exec=\"/opt/my games/100%%/q\\$x\"\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv::game::test

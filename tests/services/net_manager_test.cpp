@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+
+#include <fmt/format.h>
+
+#include "dev_server.h"
+#include "game_server_routes.h"
+#include "platform/base/files.h"
+#include "platform/base/preferences.h"
+#include "platform/net/http_client.h"
+#include "services/net/net_manager.h"
+#include "services_fixture.h"
+
+namespace qv::game::test {
+namespace {
+
+class NetManagerTest : public ServicesTest {
+  protected:
+    NetManagerTest() {
+        // The server reads the same calendar as the game.
+        serve::addGameServerRoutes(server,
+                                   {"plomwetrix", 3600, [this] { return serverNow.load(); }});
+        EXPECT_TRUE(server.start(0));
+    }
+    ~NetManagerTest() override { server.stop(); }
+
+    // A game whose scene carries the client, on the loopback server.
+    NetManager& startClient(WallTime date = testDate()) {
+        serverNow =
+            std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count();
+        if (!game)
+            start(date, {"game_server_host=127.0.0.1",
+                         "game_server_port=" + std::to_string(server.port())});
+        else
+            restart(date);
+        NetManager& manager = NetManager::Instance();
+        settle();
+        return manager;
+    }
+    void settle() {
+        for (int i = 0; i < 300 && game->http.pending() > 0; ++i) {
+            game->http.waitAndPoll(std::chrono::milliseconds(10));
+            frame();
+        }
+    }
+    // The server's account of a session token.
+    nlohmann::json account(const std::string& token) {
+        HttpRequest get = HttpRequest::get(server.url("/v2/account"));
+        get.headers.set("Authorization", "Bearer " + token);
+        const HttpResponse r = fetchBlocking(std::move(get));
+        return r.ok() ? nlohmann::json::parse(r.body)["user"] : nlohmann::json();
+    }
+    std::atomic<std::int64_t> serverNow{0};
+    serve::DevServer server;
+};
+
+TEST_F(NetManagerTest, SignsInKeepsTheTokenPrivateAndSetsTheName) {
+    NetManager& manager = startClient();
+    ASSERT_TRUE(manager.Session);
+    const auto token = manager.SavedToken();
+    ASSERT_TRUE(token);
+    struct stat info {};
+    ASSERT_EQ(::stat(manager.TokenFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(account(*token)["display_name"], "Tuq");
+    EXPECT_EQ(logged("finish update name"), 1u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find(*token), std::string::npos) << line;
+    EXPECT_EQ(game->preferences->getString("deviceid").size(), 32u);
+}
+
+TEST_F(NetManagerTest, AValidTokenIsReusedAndAnExpiredOneNever) {
+    startClient();
+    const std::string first = *NetManager::Instance().SavedToken();
+    const std::string device = game->preferences->getString("deviceid");
+    game->preferences->flush();
+
+    EXPECT_EQ(logged("signed in as"), 1u);
+    // The next launch within the hour keeps the session.
+    startClient(testDate() + std::chrono::minutes(30));
+    EXPECT_EQ(*NetManager::Instance().SavedToken(), first);
+    EXPECT_EQ(logged("signed in as"), 1u);
+
+    // Two hours on the token has run out: the device signs in afresh, as the
+    // same account.
+    startClient(testDate() + std::chrono::hours(2));
+    NetManager& later = NetManager::Instance();
+    ASSERT_TRUE(later.Session);
+    EXPECT_EQ(logged("signed in as"), 2u);
+    EXPECT_EQ(game->preferences->getString("deviceid"), device);
+    EXPECT_EQ(account(*later.SavedToken())["id"], "u1");
+    EXPECT_TRUE(account(first).is_null());  // the server refuses the old one too
+}
+
+TEST_F(NetManagerTest, AWrongKeyEndsTheChainWithNothingSaved) {
+    start(testDate(), {"game_server_host=127.0.0.1", "game_server_key=wrong",
+                       "game_server_port=" + std::to_string(server.port())});
+    NetManager& manager = NetManager::Instance();
+    settle();
+    EXPECT_FALSE(manager.Session);
+    EXPECT_FALSE(manager.SavedToken());
+    EXPECT_EQ(logged("finish update name"), 0u);
+    EXPECT_EQ(logged("sign-in failed"), 1u);
+}
+
+TEST_F(ServicesTest, WithoutAHostTheClientStaysIdle) {
+    start();
+    NetManager& manager = NetManager::Instance();
+    EXPECT_EQ(manager.serverKey, "plomwetrix");
+    EXPECT_EQ(manager.serverTheme, "http");
+    EXPECT_EQ(manager.serverPort, 7351);
+    EXPECT_EQ(game->http.pending(), 0u);
+    EXPECT_EQ(&NetManager::Instance(), &manager);
+}
+
+}  // namespace
+}  // namespace qv::game::test

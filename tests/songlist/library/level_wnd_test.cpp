@@ -1,0 +1,227 @@
+// The library on the package's templates, in a started game.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/startup_fixture.h"
+#include "data/constant_data.h"
+#include "data/song_data_manager.h"
+#include "platform/base/files.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "songlist/card/ui_song_item.h"
+#include "songlist/library/level_wnd.h"
+#include "songlist/library/ui_main_menu.h"
+#include "songlist/library/ui_song_group.h"
+#include "songlist/library/ui_song_list.h"
+#include "songlist/library/ui_song_part.h"
+#include "ui/lists/infinite_scroll.h"
+#include "ui/ui_root.h"
+
+namespace qv::game::test {
+namespace {
+
+float viewportHeight(InfiniteScroll& scroller) {
+    return scroller.scroll()->viewRect().size().y;
+}
+
+// The English song table with every row passed through `edit` (the cells of
+// one row, by column name) and `extra` rows appended.
+std::string songTable(const std::function<void(std::map<std::string, std::string*>&)>& edit,
+                      int extraLevelOneRows = 0) {
+    std::string text = *readFileText(sourceContent() / "Tables/SongData_and_en.txt");
+    std::istringstream in(text);
+    std::string line, out;
+    std::vector<std::string> names;
+    std::string firstRow;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (n < 2) {
+            if (n == 1) {
+                std::istringstream cols(line);
+                for (std::string c; std::getline(cols, c, '\t');) names.push_back(c);
+            }
+            out += line + "\n";
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::istringstream cols(line);
+        for (std::string c; std::getline(cols, c, '\t');) cells.push_back(c);
+        cells.resize(names.size());
+        std::map<std::string, std::string*> byName;
+        for (std::size_t i = 0; i < names.size(); ++i) byName[names[i]] = &cells[i];
+        edit(byName);
+        std::string joined;
+        for (std::size_t i = 0; i < cells.size(); ++i) joined += (i ? "\t" : "") + cells[i];
+        if (firstRow.empty()) firstRow = joined;
+        out += joined + "\n";
+    }
+    // Copies of the first row (a level-1 song) under new ids.
+    for (int i = 0; i < extraLevelOneRows; ++i)
+        out += std::to_string(1101 + i) + firstRow.substr(firstRow.find('\t')) + "\n";
+    return out;
+}
+
+struct Library : ::testing::Test {
+    void start(const std::vector<ContentChange>& changes = {}) {
+        fs::path content = changes.empty() ? fs::path() : makeContent(scratch.path(), changes);
+        game = std::make_unique<StartedGame>(scratch.path() / "data", content);
+        ASSERT_TRUE(game->runToLibrary());
+        game->run(0.5);
+        wnd = LevelWnd::Instance();
+    }
+    Scratch scratch;
+    std::unique_ptr<StartedGame> game;
+    std::shared_ptr<LevelWnd> wnd;
+};
+
+TEST_F(Library, RestsHalfAWidthLeftAndFillsTheScreen) {
+    start();
+    Object* page = wnd->WndObject();
+    RectTransform* canvas = RectTransform::find(page->parent());
+    ASSERT_TRUE(canvas);
+    const float width = canvas->size().x;
+    EXPECT_FLOAT_EQ(page->transform().localPosition().x, -0.5f * width);
+    auto mine = RectTransform::of(*page).worldCorners();
+    auto screen = canvas->worldCorners();
+    EXPECT_NEAR(mine[0].x, screen[0].x, 0.5f);
+    EXPECT_NEAR(mine[2].x, screen[2].x, 0.5f);
+    EXPECT_EQ(UIRoot::Instance()->MainMenu()->ToggleType(), UIMainMenu::TOGGLETYPE::LEVEL);
+}
+
+// Four pooled group cards and ten pooled rows must always cover the view:
+// any two neighbouring groups are at least as tall as it, and a row is at
+// least an eighth of it.
+TEST_F(Library, PooledViewsAlwaysCoverTheViewport) {
+    start();
+    InfiniteScroll* main = wnd->MainScroller();
+    ASSERT_TRUE(main);
+    const auto& heights = wnd->ItemHeights();
+    ASSERT_GE(heights.size(), 2u);
+    for (std::size_t i = 0; i + 1 < heights.size(); ++i)
+        EXPECT_GE(heights[i] + heights[i + 1], viewportHeight(*main)) << "groups " << i;
+    for (int tab = LevelWnd::kYTB; tab <= LevelWnd::kEdm; ++tab) {
+        wnd->SelectTab(tab);
+        game->run(0.1);
+        UISongList* list = wnd->TabList(tab);
+        ASSERT_TRUE(list) << "tab " << tab;
+        EXPECT_GE(static_cast<float>(UISongList::kRowHeight) * 8, viewportHeight(*list->Scroller()))
+            << "tab " << tab;
+    }
+}
+
+// A group card is as tall as its title, its cards (and the import card for
+// group 1) and the space below; the slots past the songs are off.
+TEST_F(Library, GroupCardsLayOutTheirSongs) {
+    start();
+    std::vector<UISongGroup*> cards = wnd->GetSongList();
+    ASSERT_FALSE(cards.empty());
+    for (UISongGroup* card : cards) {
+        if (!card->object().activeInHierarchy()) continue;
+        const auto& entries = wnd->ItemDatas();
+        auto entry = std::find_if(entries.begin(), entries.end(),
+                                  [&](const auto& e) { return e.id == card->GroupId(); });
+        ASSERT_NE(entry, entries.end());
+        const std::size_t n = entry->songs.size();
+        EXPECT_EQ(card->ActiveSlots().size(), n) << "group " << card->GroupId();
+        float expected = 120 + (card->GroupId() == 1 ? UISongGroup::kDIYHeight : 0) +
+                         static_cast<float>(n) * card->SingleItemHeight() + UISongGroup::kFooter;
+        EXPECT_FLOAT_EQ(card->Size().y, expected) << "group " << card->GroupId();
+    }
+}
+
+TEST_F(Library, AnEleventhSongInAGroupIsLoggedAndNotShown) {
+    // Group 1 holds six songs; five more make eleven.
+    start({{"Tables/SongData_and_en.txt", songTable([](auto&) {}, 5)}});
+    EXPECT_TRUE(game->log.has("Song group 1 has 11 songs; a card shows 10"));
+    for (UISongGroup* card : wnd->GetSongList()) {
+        if (card->GroupId() == 1 && card->object().activeInHierarchy()) {
+            EXPECT_EQ(card->ActiveSlots().size(), 10u);
+        }
+    }
+}
+
+TEST_F(Library, AHotListWithoutAPaidSongLeavesTheSearchTextEmpty) {
+    start({{"Tables/SongData_and_en.txt", songTable([](auto& cells) {
+                if (*cells["UnlockType"] == "1") *cells["UnlockType"] = "0";
+            })}});
+    Object* text = wnd->Control("Text", wnd->Control("SearchBox"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->getComponent<Text>()->text, "");
+    EXPECT_TRUE(wnd->Control("Hint", wnd->Control("SearchBox"))->activeSelf());
+}
+
+// The tab and list position recorded on the way into a level come back with
+// the next library window.
+TEST_F(Library, ANewWindowReturnsToTheRecordedTabAndPosition) {
+    start();
+    wnd->SelectTab(LevelWnd::kHot);
+    game->run(0.2);
+    wnd->TabList(LevelWnd::kHot)->MoveTo(600);
+    game->run(0.2);
+    wnd->SetPositionRecord();
+    EXPECT_EQ(ConstantData::currentTab(), LevelWnd::kHot);
+    EXPECT_FLOAT_EQ(ConstantData::contentPosition(), 600);
+    wnd->Close();
+    game->run(0.2);
+    GlobalFunc::OpenWnd<LevelWnd>();
+    ASSERT_TRUE(game->runToLibrary());
+    game->run(0.5);
+    auto again = LevelWnd::Instance();
+    ASSERT_NE(again, wnd);
+    EXPECT_EQ(again->CurrentTab(), LevelWnd::kHot);
+    EXPECT_FALSE(again->TabView(LevelWnd::kMain)->activeSelf());
+    EXPECT_FLOAT_EQ(again->TabList(LevelWnd::kHot)->CurrentPosition(), 600);
+}
+
+// Two taps on the songs button within half a second glide the main list to
+// its top; the first tap after a double tap only arms again.
+TEST_F(Library, DoubleTapOnTheSongsButtonGoesToTheTop) {
+    start();
+    UIMainMenu* menu = UIRoot::Instance()->MainMenu();
+    InfiniteScroll* main = wnd->MainScroller();
+    auto scrolledDown = [&] {
+        main->UpdatePos(800);
+        game->run(0.6);
+        return main->CurrentPosition();
+    };
+    ASSERT_GT(scrolledDown(), 700);
+    menu->OnSongsTapped();  // arms
+    game->run(0.8);
+    menu->OnSongsTapped();  // too late: clicks only
+    game->run(0.3);
+    EXPECT_GT(main->CurrentPosition(), 700);
+    menu->OnSongsTapped();  // within 0.5 s of the last
+    game->run(1.5);
+    EXPECT_LT(main->CurrentPosition(), 1);
+    ASSERT_GT(scrolledDown(), 700);
+    menu->OnSongsTapped();  // after a double tap: arms only
+    game->run(0.3);
+    EXPECT_GT(main->CurrentPosition(), 700);
+}
+
+TEST_F(Library, FavouritesFollowTheHeartToggles) {
+    start();
+    wnd->SelectTab(LevelWnd::kFavourite);
+    game->run(0.2);
+    UISongPart* part = wnd->FavoritePart();
+    ASSERT_TRUE(part);
+    ASSERT_TRUE(part->Cards().empty());
+    const float empty = part->Size().y;
+    const SongData* song = SongDataManager::Instance().GetItem(1003);
+    song->SetFevorite(1);
+    GlobalFunc::SendMessage(nullptr, "", EMessageType::FavoriteDisplay, song->Name);
+    game->run(0.1);
+    ASSERT_EQ(part->Cards().size(), 1u);
+    EXPECT_EQ(part->Cards()[0]->GetSongId(), 1003);
+    EXPECT_FLOAT_EQ(part->Size().y, empty + UISongPart::kCardPitch);
+    song->SetFevorite(0);
+    GlobalFunc::SendMessage(nullptr, "", EMessageType::FavoriteDisplay, song->Name);
+    game->run(0.1);
+    EXPECT_TRUE(part->Cards().empty());
+    EXPECT_FLOAT_EQ(part->Size().y, empty);
+}
+
+}  // namespace
+}  // namespace qv::game::test

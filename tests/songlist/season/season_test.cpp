@@ -1,0 +1,260 @@
+// The winter festival: the countdown text and the auto-hide against the end
+// date, and the festival screens (the group card among them) on the
+// package's templates.
+
+#include <gtest/gtest.h>
+
+#include "data/song_data_manager.h"
+#include "entry_fixture.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/scene/world.h"
+#include "services/remote_data.h"
+#include "songlist/card/register_card_components.h"
+#include "songlist/card/ui_song_item.h"
+#include "songlist/library/song_list_data.h"
+#include "songlist/season/chris_rank_wnd.h"
+#include "songlist/season/daily_task_wnd.h"
+#include "songlist/season/open_screen.h"
+#include "songlist/season/register_season_components.h"
+#include "songlist/season/task_item.h"
+#include "songlist/season/time_over_auto_disable.h"
+#include "songlist/season/ui_song_group_chris.h"
+#include "songlist/season/ui_time_view.h"
+#include "songlist/season/xmas_gift_wnd.h"
+#include "ui/ui_root.h"
+
+namespace qv::game::test {
+namespace {
+
+using std::chrono::days;
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+// 2026-12-31 23:00:00 UTC, the end set remotely in these tests.
+const WallTime kEnd = std::chrono::sys_days{std::chrono::year{2026} / 12 / 31} + hours{23};
+
+class Festival : public EntryGame {
+  protected:
+    Festival() {
+        registerSeasonComponents();
+        RemoteData::SetValue(RemoteData::Key::Xmas_Over_Time, std::string("2026_12_31_23_0_0"));
+    }
+    UITimeView& countdown() {
+        Object& o = world.create("Countdown");
+        Text& text = o.addComponent<Text>();
+        UITimeView& view = o.addComponent<UITimeView>();
+        view.timeText = &text;
+        view.localizationKey = "xmas_time_left";
+        view.DeadLine = kEnd;
+        return view;
+    }
+    static std::string shownBy(UITimeView& v) { return v.timeText->text; }
+};
+
+TEST_F(Festival, TheCountdownShowsDaysAndHoursAndWritesAtItsFirstLook) {
+    UITimeView& v = countdown();
+    v.Refresh(kEnd - days{1} - hours{5} - minutes{20});
+    EXPECT_EQ(shownBy(v), "1 d 5 h left");
+    // Within the same hour nothing is written again.
+    v.timeText->text = "untouched";
+    v.Refresh(kEnd - days{1} - hours{5} - minutes{10});
+    EXPECT_EQ(shownBy(v), "untouched");
+    v.Refresh(kEnd - days{1} - hours{4} - minutes{59});
+    EXPECT_EQ(shownBy(v), "1 d 4 h left");
+
+    // Made in the last hour: 0 days and 0 hours, as a fresh view starts,
+    // and still its text is written at once.
+    UITimeView& late = countdown();
+    late.Refresh(kEnd - minutes{30});
+    EXPECT_EQ(shownBy(late), "0 d 0 h left");
+}
+
+TEST_F(Festival, AtTheEndTheCountdownReadsEnded) {
+    for (WallTime now : {kEnd, kEnd + seconds{1}, kEnd + days{30}}) {
+        UITimeView& v = countdown();
+        v.Refresh(now);
+        EXPECT_EQ(shownBy(v), "The festival has ended");
+        EXPECT_EQ(v.localizationKey, "event_ended");
+    }
+}
+
+TEST_F(Festival, AutoHideGoesAfterItsDate) {
+    struct Case {
+        bool rank;
+        WallTime now;
+        bool hidden;
+    } cases[] = {
+        {false, kEnd - seconds{1}, false}, {false, kEnd, false},  // the end instant still shows
+        {false, kEnd + seconds{1}, true},  {true, kEnd + days{6}, false},
+        {true, kEnd + days{7}, false},     {true, kEnd + days{7} + seconds{1}, true},
+    };
+    for (const Case& c : cases) {
+        clock.setDate(c.now);
+        // Made inactive so that creation runs with the flag set, as from a template.
+        Object& o = world.create("Decoration");
+        o.setActive(false);
+        o.addComponent<TimeOverAutoDisable>().isRankOverTime = c.rank;
+        o.setActive(true);
+        EXPECT_EQ(!o.activeSelf(), c.hidden) << c.rank;
+    }
+    // One that checks every frame hides itself once the end has passed.
+    clock.setDate(kEnd - seconds{1});
+    Object& o = world.create("Watching");
+    TimeOverAutoDisable& hide = o.addComponent<TimeOverAutoDisable>();
+    hide.needAlwaysExcute = true;
+    frame();
+    EXPECT_TRUE(o.activeSelf());
+    clock.setDate(kEnd + seconds{1});
+    frame();
+    EXPECT_FALSE(o.activeSelf());
+}
+
+TEST_F(Festival, GiftWindowRowsRankingAndBack) {
+    ASSERT_TRUE(OpenScreen::Open("XmasGiftWnd"));
+    frame();
+    auto gifts = XmasGiftWnd::Instance();
+    EXPECT_EQ(gifts->RowCount(), 3u);  // one per gift table row
+    tap(*gifts->Control("PressBtn"));
+    ASSERT_TRUE(ChrisRankWnd::Exist());
+    EXPECT_FALSE(gifts->Visible());
+    EXPECT_EQ(events("xmas_btn_gift_press"), 1u);
+    tap(*ChrisRankWnd::Instance()->Control("closeButton"));
+    frame();
+    EXPECT_FALSE(ChrisRankWnd::Exist());
+    EXPECT_TRUE(gifts->Visible());
+    // Back with the task pop-up asked for: it clears the flag and opens tasks.
+    GlobalFunc::SetShouldPopUpTask(true);
+    tap(*gifts->Control("BtnBack"));
+    frame();
+    EXPECT_FALSE(XmasGiftWnd::Exist());
+    EXPECT_FALSE(GlobalFunc::ShouldPopTask());
+    EXPECT_TRUE(DailyTaskWnd::Exist());
+    EXPECT_FALSE(OpenScreen::Open("NoSuchWnd"));
+}
+
+TEST_F(Festival, TaskRowsShowOneStateEach) {
+    auto task = [](TaskType type, bool finished, bool received) {
+        TaskBase t;
+        t.Type = type;
+        t.IsFinished = finished;
+        t.RewardReceived = received;
+        return t;
+    };
+    struct Case {
+        TaskBase task;
+        const char* state;
+    } cases[] = {
+        {task(TaskType::PlaySongSuccess, true, true), "Duigou"},
+        {task(TaskType::WatchAd, true, false), "GetBtn"},
+        {task(TaskType::WatchAd, false, false), "AdBtn"},
+        {task(TaskType::Share, false, false), "ShareBtn"},
+        {task(TaskType::ThreeStarSong, false, false), "DisableBtn"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TaskItem::StateObjectName(c.task), c.state);
+
+    // On the window: rows take the tasks, and the empty note goes.
+    ASSERT_TRUE(OpenScreen::Open("DailyTaskWnd"));
+    frame();
+    auto w = DailyTaskWnd::Instance();
+    EXPECT_TRUE(shown(w->Control("Empty")));
+    TaskList tasks{cases[2].task, cases[3].task};
+    tasks[0].Info = "task_watch_ad";
+    tasks[0].FinishCount = 5;
+    tasks[0].NowCount = 2;
+    tasks[0].RewardNum = 30;
+    w->SetTasks(tasks);
+    w->UpdateTasks(tasks);
+    frame();
+    EXPECT_FALSE(shown(w->Control("Empty")));
+    Object* row = w->Control("TaskItem");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(textOf(w->Control("TaskName", row)), "Watch 5 videos");
+    EXPECT_EQ(textOf(w->Control("TaskProcess", row)), "2/5");
+    EXPECT_EQ(textOf(w->Control("SnowFlakeNum", row)), "×30");
+    EXPECT_TRUE(shown(w->Control("AdBtn", row)));
+    EXPECT_FALSE(shown(w->Control("ShareBtn", row)));
+}
+
+// The festival's group card: one card per festival song with the snow style
+// during the festival (try button in place of enter) and the after-festival
+// bits later; its height ends at the last card; its buttons open their
+// windows, and after the festival showing it does nothing.
+class FestivalGroup : public Festival {
+  protected:
+    FestivalGroup() { registerCardComponents(); }
+    UISongGroupChris* make() {
+        auto* group = UIMonoItem::Create<UISongGroupChris>(
+            UIRoot::Instance()->SafeLayer(ECanvasLayer::Popup), "UISongGroupChris");
+        EXPECT_NE(group, nullptr);
+        return group;
+    }
+    static SongListData songs(std::initializer_list<int> ids) {
+        SongListData list;
+        for (int id : ids) list.songs.push_back(*SongDataManager::Instance().GetItem(id));
+        return list;
+    }
+};
+
+TEST_F(FestivalGroup, DuringTheFestivalCardsTakeTheSnowStyleAndTheButtonsOpenTheirWindows) {
+    clock.setDate(kEnd - days{2});
+    UISongGroupChris* group = make();
+    ASSERT_NE(group, nullptr);
+    group->SetData(songs({1006, 1001}));
+    frame();
+    ASSERT_EQ(group->Cards().size(), 2u);
+    UISongItem* seasonal = group->Cards()[0].get();
+    ASSERT_NE(seasonal, nullptr);
+    EXPECT_EQ(seasonal->GetSongId(), 1006);
+    EXPECT_EQ(seasonal->Style().option & UISongGroupChris::kDuringStyle,
+              UISongGroupChris::kDuringStyle);
+    EXPECT_TRUE(group->Control("BtnTryEnter", seasonal->SelfObject())->activeSelf());
+    EXPECT_FALSE(group->Control("BtnEnter", seasonal->SelfObject())->activeSelf());
+    ASSERT_NE(group->TimeLeft(), nullptr);
+
+    // title block + 2 x (card + 10) - 10 - 88
+    const float card = RectTransform::of(*seasonal->SelfObject()).size().y;
+    EXPECT_FLOAT_EQ(RectTransform::of(group->object()).size().y, 528 + 2 * (card + 10) - 10 - 88);
+
+    // A new list replaces the cards rather than adding to them.
+    group->SetData(songs({1006}));
+    frame();
+    EXPECT_EQ(group->Cards().size(), 1u);
+
+    group->RedPointView(true, false, true);
+    EXPECT_TRUE(group->Control("New", group->Control("GiftBtn"))->activeSelf());
+    EXPECT_FALSE(group->Control("New", group->Control("TaskBtn"))->activeSelf());
+    EXPECT_TRUE(group->Control("New", group->Control("RankBtn"))->activeSelf());
+
+    tap(*group->Control("RankBtn"));
+    frame();
+    EXPECT_TRUE(ChrisRankWnd::Exist());
+    EXPECT_EQ(events("xmas_click_ranking"), 1u);
+    tap(*ChrisRankWnd::Instance()->Control("closeButton"));
+    frame();
+    tap(*group->Control("GiftBtn"));
+    frame();
+    EXPECT_TRUE(XmasGiftWnd::Exist());
+    EXPECT_EQ(events("xmas_click_gift"), 1u);
+}
+
+TEST_F(FestivalGroup, AfterTheFestivalShowingDoesNothingAndCardsTakeTheLaterBits) {
+    clock.setDate(kEnd + seconds{1});
+    UISongGroupChris* group = make();
+    ASSERT_NE(group, nullptr);
+    group->SetData(songs({1006}));
+    group->Hide();
+    group->Show();
+    frame();
+    EXPECT_FALSE(group->object().activeSelf());
+    ASSERT_EQ(group->Cards().size(), 1u);
+    const SongStyle& style = group->Cards()[0]->Style();
+    EXPECT_EQ(style.option & UISongGroupChris::kAfterStyle, UISongGroupChris::kAfterStyle);
+    EXPECT_FALSE(style.Contains(SongStyle::snowUnlock));
+    group->Close();
+    frame();
+    EXPECT_EQ(group->TimeLeft(), nullptr);
+}
+
+}  // namespace
+}  // namespace qv::game::test

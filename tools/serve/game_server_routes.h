@@ -1,0 +1,31 @@
+#pragma once
+// A small online game server for the game's client: devices sign in and get
+// a session token, and a signed-in player changes the account's display name.
+//
+//   POST /v2/account/authenticate/device?create=true
+//        header "X-Server-Key: KEY", body {"id": device id}  -> {"token": ...}
+//   POST /v2/account   header "Authorization: Bearer TOKEN",
+//        body {"username": ..., "display_name": ...}          -> {}
+//   GET  /v2/account   header "Authorization: Bearer TOKEN"   -> {"user": {...}}
+//
+// A token is "<user id>.<user name>.<expiry, Unix seconds>.<signature>"; a
+// token past its expiry, or not signed by this server, is refused with 401.
+// Accounts live in memory for the life of the server.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qv::serve {
+
+class DevServer;
+
+struct GameServerOptions {
+    std::string serverKey = "plomwetrix";  // the key the game's client presents
+    int sessionSeconds = 7200;             // how long a token lasts
+    std::function<std::int64_t()> clock;   // Unix seconds; the machine's clock when empty
+};
+
+void addGameServerRoutes(DevServer& server, GameServerOptions options);
+
+}  // namespace qv::serve
