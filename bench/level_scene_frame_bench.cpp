@@ -79,6 +79,10 @@ void BM_LevelFrameOnScene(benchmark::State& state, int songId) {
 }
 
 // About 60 s of each run: the songs last 73 to 83 s.
+BENCHMARK_CAPTURE(BM_LevelFrameOnScene, InkRiver, 1007)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(3600);
 BENCHMARK_CAPTURE(BM_LevelFrameOnScene, MoonGarden, 1005)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()

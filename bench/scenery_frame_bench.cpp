@@ -75,6 +75,8 @@ BENCHMARK_CAPTURE(BM_SceneryFrame, BackAlley, "level/scenery/preview_back_alley"
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneryFrame, MoonGarden, "level/scenery/preview_moon_garden")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, InkRiver, "level/scenery/preview_ink_river")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneryFrame, ToyTown, "level/scenery/preview_toy_town")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneryFrame, NeonAvenue, "level/scenery/preview_neon_avenue")

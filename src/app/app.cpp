@@ -21,6 +21,7 @@
 #include "platform/render/text_mesh_3d.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/touch_input.h"
+#include "songimport/video/download_install.h"
 #include "songlist/prelevel/play_game_wnd.h"
 
 namespace qv {
@@ -98,6 +99,7 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     services.dataDir = dataDir_;
     context_ = std::make_unique<game::GameContext>(std::move(services));
     game::InstallPlayGameWnd();
+    game::InstallVideoDownload(*world_, *http_, settings_.getString("video_media_url"), dataDir_);
     loop_->input().debugKeys = settings_.getBool("debug_keys");
     loop_->input().callbacks.pause = [this](bool paused) { setPaused(paused); };
     loop_->beforeStep = [this] {

@@ -6,6 +6,7 @@
 #include "songimport/basic_controller.h"
 #include "songimport/mono_diy_item.h"
 #include "songimport/ui_song_diy.h"
+#include "songimport/video/register_video_search_components.h"
 
 namespace qv::game {
 
@@ -25,6 +26,7 @@ void registerSongImportComponents() {
         .reference("btnFree", &UISongDIY::btnFree)
         .reference("btnAd", &UISongDIY::btnAd)
         .reference("infoBtn", &UISongDIY::infoBtn);
+    registerVideoSearchComponents();
 }
 
 }  // namespace qv::game

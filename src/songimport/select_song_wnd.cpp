@@ -6,7 +6,6 @@
 #include "core/main_script.h"
 #include "data/scene_data.h"
 #include "platform/base/random.h"
-#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/template_instantiate.h"
@@ -107,11 +106,6 @@ void SelectSongWnd::InitScroll() {
                 const auto& scenes = scenesData();
                 auto* com = cell.getComponent<ComScene>();
                 if (!com || index < 1 || index > int(scenes.size())) return;
-                // A copied cell's references still name the prefab's children.
-                Object* icon = Control("Icon", &cell);
-                Object* ring = Control("Ring", &cell);
-                com->img = icon ? icon->getComponent<Image>() : nullptr;
-                com->imgSelected = ring ? ring->getComponent<Image>() : nullptr;
                 com->Init(*scenes[std::size_t(index - 1)]);
             },
             [scroll = Ref<UICircularScrollViewAutoCentered>(scroll)](Object&, int index) {

@@ -186,9 +186,9 @@ void UIRoot::SetBannerData(const AdBannerCache* data) {
     Object* card = GetAdBanner();
     if (!card) return;
     initBannerData = true;
-    if (auto* item = card->getComponent<AdBannerItem>()) {
+    if (auto* item = card->getComponentInChildren<AdBannerItem>(true)) {
         item->InitBanner(*data);
-        item->showPlacement = "btn_main_pelkd";
+        item->showPlacement = "btn_main_pelkad";
     }
 }
 

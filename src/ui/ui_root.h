@@ -81,6 +81,7 @@ class UIRoot : public Component {
     Object* GetAdBanner();
     void SetBannerData(const AdBannerCache* data);
     void RecycleBanner();
+    bool InitBannerData() const { return initBannerData; }  // group 1 carries the banner card
     void SetinsertWeapon();
     // The pool of song-group cards ("SafeArea/songgroups" of the disabled canvas).
     Object* GetSongGroupGameObject();

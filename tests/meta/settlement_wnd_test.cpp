@@ -2,11 +2,17 @@
 // messages of its buttons, and the gem video's reward.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "core/game_context.h"
 #include "level/hud/register_hud_components.h"
 #include "meta/settlement/register_settlement_components.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
+#include "platform/base/settings.h"
 #include "songlist/card/register_card_components.h"
 #include "songlist/entry_fixture.h"
 #include "songlist/library/level_wnd.h"
@@ -141,12 +147,19 @@ TEST_F(Results, ReplayAsksTheLevelForTheSameModeOnceAndCloses) {
 }
 
 TEST_F(Results, HomeFirstSkipsThenFadesOutIntoTheLibrary) {
+    const auto apps =
+        std::filesystem::temp_directory_path() / ("results-home-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(apps);
+    const std::string dir = "shortcut_dir=" + apps.string();
+    ASSERT_TRUE(GameContext::current().settings().applyOverrides({&dir, 1}).empty());
     auto w = finish(1, 0);
     tap(*at(w, "BtnHomeMenu"));  // only skips the reveal
     EXPECT_TRUE(SettlementWnd::Exist());
     EXPECT_EQ(DataManager::CreatShortScr(), 1);
     tap(*at(w, "BtnHomeMenu"));
     EXPECT_EQ(DataManager::CreatShortScr(), 0);
+    EXPECT_TRUE(std::filesystem::exists(apps / "quorvel.desktop"));  // once per install
+    std::filesystem::remove_all(apps);
     frames(0.7);
     EXPECT_FALSE(SettlementWnd::Exist());
     EXPECT_TRUE(LevelWnd::Exist());

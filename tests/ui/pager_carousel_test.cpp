@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "core/utils.h"
@@ -13,6 +16,7 @@
 #include "ui/lists/page_ui_scroll_rect.h"
 #include "ui/lists/ui_circular_scroll_view_auto_centered.h"
 #include "ui/lists/ui_tab_menus.h"
+#include "ui/window_style.h"
 #include "widgets_fixture.h"
 
 namespace qv::game::test {
@@ -23,7 +27,7 @@ class CarouselTest : public WidgetsGame {
     CarouselTest() { makeRoot(false); }
 
     // A 1080-wide carousel of `count` scene cells 300 wide, 20 apart.
-    UICircularScrollViewAutoCentered& make(int count) {
+    UICircularScrollViewAutoCentered& make(int count, float width = 300) {
         Object* parent = UIRoot::Instance()->SafeLayer(ECanvasLayer::Main);
         Object& o = world.create("Carousel", parent);
         RectTransform::of(o).setSizeDelta({1080, 400});
@@ -35,7 +39,7 @@ class CarouselTest : public WidgetsGame {
         RectTransform::of(content).setSizeDelta({0, 400});
         scroll.content = &RectTransform::of(content);
         Object& cell = world.create("Cell", &o);
-        RectTransform::of(cell).setSizeDelta({300, 400});
+        RectTransform::of(cell).setSizeDelta({width, 400});
         cell.addComponent<Image>();
         Object& mark = world.create("Selected", &cell);
         RectTransform::of(mark);
@@ -125,6 +129,97 @@ TEST_F(CarouselTest, CellsWrapAroundIntoAnEndlessRing) {
         EXPECT_TRUE(covered) << at;
     }
     c.onEndDrag(e);
+}
+
+// Drags of any size and glides to any cell, in a row about three views long
+// as the scene choice has: no two cells ever sit on one spot, and every cell
+// is drawn where the ring has put it (the centred one grown from its bottom
+// middle).
+TEST_F(CarouselTest, TheRingNeverStacksTwoCellsWhateverTheScrolling) {
+    struct Row {
+        int count;
+        float width;
+    };
+    for (Row row : {Row{14, 300}, Row{13, 216}, Row{5, 240}, Row{4, 240}, Row{6, 170}}) {
+        SCOPED_TRACE(row.count);
+        auto& c = make(row.count, row.width);
+        const float step = row.width + 20;
+        PointerEventData e(world);
+        std::uint32_t seed = 7;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+        };
+        auto check = [&](int round) {
+            std::vector<float> xs;
+            for (int i = 0; i < c.cellCount(); ++i) {
+                xs.push_back(c.cell(i).position.x);
+                RectTransform& rt = RectTransform::of(*c.cellObject(i));
+                glm::vec2 drawn = rt.anchoredPosition();
+                if (rt.pivot() == glm::vec2(0.5f, 0)) drawn -= glm::vec2(row.width / 2, -400);
+                EXPECT_EQ(drawn, c.cell(i).position) << "round " << round << " cell " << i;
+            }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t i = 1; i < xs.size(); ++i)
+                ASSERT_GE(xs[i] - xs[i - 1], step - 0.01f) << "round " << round << " at " << xs[i];
+        };
+        for (int round = 0; round < 60; ++round) {
+            if (next(3) == 0) {
+                c.SetIndex(next(row.count));
+                frames(0.2 + 0.1 * next(15));
+            } else {
+                c.onBeginDrag(e);
+                int steps = 1 + next(10);
+                float by = static_cast<float>(next(1401) - 700);  // units a frame
+                for (int k = 0; k < steps; ++k) {
+                    c.content()->setAnchoredPosition({x(c) + by, 0});
+                    frame();
+                }
+                c.onEndDrag(e);
+                frames(0.1 * next(20));
+            }
+            check(round);
+        }
+        world.destroy(c.object());
+    }
+}
+
+// Cells made from a template by name, as the scene choice builds them: each
+// is the template's own cell, shown, in its place on the row and on the
+// carousel's layer (the UI camera draws no other), so it is drawn.
+TEST_F(CarouselTest, CellsFromATemplateByNameAreDrawnOnTheCarouselsLayer) {
+    Object* parent = UIRoot::Instance()->SafeLayer(ECanvasLayer::Main);
+    Object& o = world.create("Carousel", parent);
+    o.setLayer(kUiLayer);
+    RectTransform::of(o).setSizeDelta({1080, 264});
+    auto& scroll = o.addComponent<ScrollRect>();
+    scroll.vertical = false;
+    scroll.movementType = ScrollRect::MovementType::Unrestricted;
+    Object& content = world.create("Content", &o);
+    content.setLayer(kUiLayer);
+    scroll.content = &RectTransform::of(content);
+    auto& c = o.addComponent<UICircularScrollViewAutoCentered>();
+    c.cellTemplate = "ui/ComScene";
+    c.spacing = 24;
+    std::vector<int> filled;
+    c.Init([&](Object& cell, int index) {
+        EXPECT_NE(cell.getComponent<ComScene>(), nullptr);
+        filled.push_back(index);
+    });
+    c.ShowList(4);
+    frame();
+    EXPECT_EQ(filled, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(c.step(), 216 + 24);
+    for (int i = 0; i < 4; ++i) {
+        Object* cell = c.cellObject(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->activeInHierarchy()) << i;
+        EXPECT_FLOAT_EQ(c.cell(i).position.x, 240.0f * static_cast<float>(i));
+        Object* icon = cell->find("Tile/Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(cell->layer(), kUiLayer) << i;
+        EXPECT_EQ(icon->layer(), kUiLayer) << i;
+    }
 }
 
 class PagerTest : public WidgetsGame {

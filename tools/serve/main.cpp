@@ -13,6 +13,7 @@
 #include "resource_routes.h"
 #include "resources/version_folder_writer.h"
 #include "serve_options.h"
+#include "video_routes.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     qv::serve::addResourceRoutes(server, options->folder);
     qv::serve::addPromoRoutes(server, options->folder);
     qv::serve::addGameServerRoutes(server, {options->gameKey, options->sessionSeconds, {}});
+    qv::serve::addVideoRoutes(server, options->folder, options->videoKey);
     if (!server.start(options->port)) {
         fmt::print(stderr, "quorvel-serve: cannot listen on 127.0.0.1:{}\n", options->port);
         return 1;
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     fmt::print("resource_url = {}\n", server.url(""));
     fmt::print("objects: {}\n", qv::serve::resourceUrlTemplate(server));
     fmt::print("promo_url = {}\n", server.url("/promo/"));
+    fmt::print("video_api_url = {}\n", server.url(""));
     fmt::print("game_server_host = 127.0.0.1, game_server_port = {}\n", server.port());
     std::fflush(stdout);
 

@@ -28,7 +28,7 @@ std::vector<std::string> splitList(const std::string& text) {
 
 std::string serveUsage() {
     return "usage: quorvel-serve DIR [--port N] [--with-versions] [--version N] [--groups A,B]\n"
-           "                         [--game-key KEY] [--session-seconds N]\n"
+           "                         [--game-key KEY] [--session-seconds N] [--video-key KEY]\n"
            "       quorvel-serve --write-versions DIR [--version N] [--groups A,B]\n"
            "Serves DIR on 127.0.0.1 as the resource storage (port 8765 by default, 0: any free\n"
            "port) and prints the resource_url to give the game. --write-versions writes DIR's\n"
@@ -36,7 +36,9 @@ std::string serveUsage() {
            "--version the lists' number rises by one whenever a list changes.\n"
            "Beside the storage: cross-promotion GIFs at /promo/NAME.gif (the game's promo_url\n"
            "is the address + /promo/) and the online game server at /v2/ (its key\n"
-           "--game-key, plomwetrix by default; sessions last --session-seconds, 7200).\n";
+           "--game-key, plomwetrix by default; sessions last --session-seconds, 7200).\n"
+           "The video search at /youtube/v3/ (video_api_url is the address; --video-key sets\n"
+           "the key it wants, any by default) answers from DIR/video/videos.json.\n";
 }
 
 std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,
@@ -75,6 +77,10 @@ std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,
                 return std::nullopt;
             }
             options.version = *version;
+        } else if (arg == "--video-key") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            options.videoKey = *text;
         } else if (arg == "--game-key") {
             const std::string* text = value();
             if (!text) return std::nullopt;

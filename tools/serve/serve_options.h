@@ -2,7 +2,7 @@
 // Command line of quorvel-serve:
 //
 //   quorvel-serve DIR [--port N] [--with-versions] [--version N] [--groups A,B]
-//                     [--game-key KEY] [--session-seconds N]
+//                     [--game-key KEY] [--session-seconds N] [--video-key KEY]
 //   quorvel-serve --write-versions DIR [--version N] [--groups A,B]
 //
 // Serves DIR as the remote resource storage on 127.0.0.1, with the
@@ -27,6 +27,7 @@ struct ServeOptions {
     std::vector<std::string> groups;
     std::string gameKey = "plomwetrix";  // the game server's key
     int sessionSeconds = 7200;           // how long a game-server session lasts
+    std::string videoKey;                // the video search's key; empty takes any
     bool help = false;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/scene/component_ref.h"
 #include "resources/package_template.h"
 #include "resources/sound_asset_manager.h"
+#include "songimport/diy_notes_writer.h"
 #include "ui/dialogs/hint_box_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/sound_manager.h"
@@ -138,6 +139,10 @@ std::vector<NoteData> LevelScene::GetNoteDataList(const std::string& notes, bool
             list.push_back(std::move(bomb));
         }
     }
+    // A player's chart gets the import's own check in the log; a built-in
+    // song has no imported chart to check.
+    if (isDIY)
+        if (const auto& song = DataManager::PlaySong()) DIYNotesWriter::checkDIYNote(song->Note);
     return list;
 }
 

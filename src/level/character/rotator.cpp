@@ -12,4 +12,11 @@ void Rotator::onStep() {
     transform().setLocalRotation(transform().localRotation() * glm::quat(step));
 }
 
+// Ground pieces and other runtime copies keep their spin.
+std::unique_ptr<Component> Rotator::clone() const {
+    auto copy = std::make_unique<Rotator>();
+    copy->speed = speed;
+    return copy;
+}
+
 }  // namespace qv::game

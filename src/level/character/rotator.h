@@ -2,6 +2,7 @@
 // Keeps its object turning: the weapon pairs spin on their icons and stands.
 
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "platform/scene/component.h"
 
@@ -12,6 +13,7 @@ class Rotator : public Component {
     glm::vec3 speed{0, 90, 0};  // degrees per second around the local axes
 
     void onStep() override;
+    std::unique_ptr<Component> clone() const override;
 };
 
 }  // namespace qv::game

@@ -26,6 +26,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
+#include "platform/render/material_library.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
@@ -134,6 +135,19 @@ void InGamePanel::shiftAside(Object* o) const {
     o->transform().setLocalPosition(p);
 }
 
+// The progress handle's trail is brushed in ink too; without the material the
+// trail keeps its own colours.
+void InGamePanel::inkHandleTrail(Object& handle) const {
+    auto material = world().service<MaterialLibrary>().get("Material/jingdu_shuimo");
+    if (!material) {
+        GameLog::Error("ink-wash material Material/jingdu_shuimo is missing");
+        return;
+    }
+    std::vector<ParticleSystem*> trails;
+    handle.getComponentsInChildren(trails, true);
+    for (ParticleSystem* trail : trails) trail->look.material = material;
+}
+
 void InGamePanel::applySceneSkin() {
     const auto& song = DataManager::PlaySong();
     if (!song) return;
@@ -146,7 +160,10 @@ void InGamePanel::applySceneSkin() {
             if (Object* icon = pause->find("Image"))
                 if (auto* image = icon->getComponent<Image>()) image->color = kBlack;
         if (Image* i = startImg.get()) i->color = kBlack;
-        if (Image* i = handleImg.get()) i->color = kBlack;
+        if (Image* i = handleImg.get()) {
+            i->color = kBlack;
+            inkHandleTrail(i->object());
+        }
         if (Slider* bar = processBar.get())
             if (RectTransform* fill = bar->fillRect.get())
                 if (auto* image = fill->object().getComponent<Image>()) image->color = kBlack;

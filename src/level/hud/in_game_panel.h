@@ -131,6 +131,7 @@ class InGamePanel : public Component {
                    float delay);
     void ShowHpReduce(int value, Object& icon);
     void applySceneSkin();
+    void inkHandleTrail(Object& handle) const;
     void stopCatchingPointers();
     void shiftAside(Object* o) const;
     Object* get(ObjectId id) const;

@@ -22,6 +22,7 @@
 #include "level/scenery/camera_shake.h"
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/color_controller.h"
+#include "level/scenery/fever_dressing.h"
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/road_unit_creator.h"
@@ -37,6 +38,7 @@
 #include "platform/scene/world.h"
 #include "resources/package_template.h"
 #include "resources/sound_asset_manager.h"
+#include "services/device/vibration.h"
 #include "songimport/video_player_wnd.h"
 #include "ui/sound_manager.h"
 
@@ -208,6 +210,9 @@ Routine GameScene::StartInitialize() {
     mLevelName = mSongData ? mSongData->Name : std::string();
     if (mSongData && mSongData->Scene != kNoShakeScene) AddCameraShake();
     SetFOV();
+    // The level itself never holds vibration back; the player's setting does.
+    Vibration::Init();
+    Vibration::state().enabled = [] { return true; };
     const auto began = std::chrono::steady_clock::now();
     co_await StartSetup();
     // Step 2: ready for the first run.
@@ -258,6 +263,8 @@ Routine GameScene::StartSetup() {
     if (auto it = prefabDic.find("FeverParticles"); it != prefabDic.end() && it->second)
         if (Object* fever = world().service<ObjectPool>().spawn(it->second, &object()))
             feverEffect = fever->id();
+    if (Object* fever = world().get(feverEffect); fever && mSongData)
+        ProcessFever(*fever, mSongData->Scene);
     SetSpeedUpEffect();
     SoundAssetManager::Instance().Preload({"fever02"}, {});
     if (mSongData && mSongData->Scene == kInkWashScene) {

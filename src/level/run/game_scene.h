@@ -205,9 +205,6 @@ class GameScene : public Component {
     void SetCameraMotionTransform();
     void BackSetCameraMotionTransform();
     void HexagonScale(bool isStop, bool loop);
-    // Milliseconds of the last vibration asked for (0: none yet); there is
-    // no motor on a desktop, the length is kept for the tests and the log.
-    int lastVibrationMs = 0;
 
     // ---- run end, revive, replay, fever, endless (game_scene_end.cpp) ----
     void FinishLevel();

@@ -36,6 +36,7 @@
 #include "platform/scene/world.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
+#include "services/open_ad_manager.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {
@@ -270,6 +271,8 @@ void GameScene::ShowGameOver() {
     ScoreController::Instance().GameOverStatistics();
     if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
     if (hasWindowTemplate("SettlementWnd")) GlobalFunc::OpenWnd<SettlementWnd>();
+    // A level has ended on this install: app-open ads may show from now on.
+    OpenAdManager::SetIsFirstInGame(false);
     AdsManager::canshowbanner() = true;
 }
 

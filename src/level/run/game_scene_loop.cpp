@@ -28,6 +28,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/touch_input.h"
 #include "platform/scene/world.h"
+#include "services/device/vibration.h"
 
 namespace qv::game {
 namespace {
@@ -213,18 +214,16 @@ void GameScene::Vibrate(bool isDouble, bool isBossHit) {
             return;
         lastVibrateTime = now;
     }
+    int milliseconds = static_cast<int>(ConstantData::Vibrate_Time_Weak);
     if (waitVibrate > 0) {
         // The partner of a double note came within the wait: one strong pulse.
         waitVibrate = -1;
-        lastVibrationMs = static_cast<int>(isDouble ? ConstantData::Vibrate_Time_Fierce
-                                                    : ConstantData::Vibrate_Time_Weak);
+        if (isDouble) milliseconds = static_cast<int>(ConstantData::Vibrate_Time_Fierce);
     } else if (isDouble) {
         waitVibrate = ConstantData::Double_Click_Vibrate_WaitTime;
         return;
-    } else {
-        lastVibrationMs = static_cast<int>(ConstantData::Vibrate_Time_Weak);
     }
-    if (DataManager::IsVibrate() == 1) GameLog::Debug("vibrate {0} ms", lastVibrationMs);
+    Vibration::Vibrate(milliseconds);
 }
 
 void GameScene::ShakeCamera() {

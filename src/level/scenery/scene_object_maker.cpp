@@ -1,9 +1,12 @@
 #include "level/scenery/scene_object_maker.h"
 
+#include <algorithm>
+
 #include "core/game_log.h"
 #include "level/scenery/game_object_width.h"
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/material_color_record.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
@@ -75,6 +78,16 @@ const std::vector<SceneRow>& sceneTable() {
          75},
         {"jiedao", {}, {}, {}, {}, kNever, 2, 3, 1300, 75},
         // Our own scenes.
+        {"InkRiver",
+         {},
+         {"InkRiverCamera_Rain", "InkRiverCamera_Petals"},
+         {},
+         {},
+         kNever,
+         2,
+         3,
+         1300,
+         75},
         {"ForestMorning",
          {"ForestMiddle_Lanterns", "ForestMiddle_Flowers"},
          {"ForestCamera_Birds", "ForestCamera_Kites", "ForestCamera_Balloons"},
@@ -266,6 +279,7 @@ void SceneObjectMaker::ResetPlay() {
     pool.recycle(cameraObj);
     cameraObj = {};
     allColorChangers.clear();
+    fade_.showAllCopies();
     currentCreatedTime = 5;
     highTime = highDeltaTime;
 }
@@ -273,6 +287,13 @@ void SceneObjectMaker::ResetPlay() {
 void SceneObjectMaker::CreateObject(float passTime) {
     const LevelRunView* run = levelRun(world());
     if (isGenerating || !run || run->isNeedTutorial) return;
+    // The maker may be made before the level knows its speed; without one
+    // the schedule would jump to infinity and never place again.
+    if (mSpeed <= 0 && run->mRunSpeed > 0) {
+        mSpeed = run->mRunSpeed;
+        longestObjTime = static_cast<float>(longestGameObjectLenth) / mSpeed;
+    }
+    if (mSpeed <= 0) return;
     startRoutine(*this, JudgeCreate(passTime));
 }
 
@@ -294,13 +315,16 @@ Routine SceneObjectMaker::JudgeCreate(float passTime) {
             currentCreatedTime = target + highDeltaTime;
             if (!(currentCreatedTime < target)) break;
         }
-        placeMiddle();
-        const int gap = drawGap();
+        // Slots that the runner has already passed (the schedule waited for
+        // the first star) keep their gaps but get no object: no one would
+        // ever see it, and it would only hold a pool instance until replay.
+        const bool behindRunner = currentCreatedTime < passTime;
+        if (!behindRunner) placeMiddle();
         randomTimeInterval =
             (createdDistance + static_cast<float>(longestGameObjectLenth)) / mSpeed +
-            static_cast<float>(gap);
+            static_cast<float>(drawGap());
         currentCreatedTime += randomTimeInterval;
-        co_await nextFrame();
+        if (!behindRunner) co_await nextFrame();
     }
     isGenerating = false;
 }
@@ -322,7 +346,19 @@ void SceneObjectMaker::placeMiddle() {
     std::vector<MaterialColorRecord*> records;
     made->getComponentsInChildren(records, true);
     auto& list = allColorChangers[name];
-    for (MaterialColorRecord* r : records) list.emplace_back(r);
+    for (MaterialColorRecord* r : records) {
+        list.emplace_back(r);
+        useOwnMaterials(r->object());
+    }
+}
+
+// What the fever fade changes must not reach the scene's own pieces.
+void SceneObjectMaker::useOwnMaterials(Object& recorded) {
+    std::vector<MeshRenderer*> renderers;
+    recorded.getComponentsInChildren(renderers, true);
+    for (MeshRenderer* renderer : renderers)
+        if (renderer->sharedMaterial && FeverFade::alphaProperty(*renderer->sharedMaterial))
+            renderer->sharedMaterial = fade_.ownCopy(renderer->sharedMaterial);
 }
 
 void SceneObjectMaker::CreateCameraObj(Object& cameraObjsTF, int index) {
@@ -370,25 +406,32 @@ void SceneObjectMaker::CreateStaticObject(float allDistance) {
     }
 }
 
-Routine SceneObjectMaker::ModifyAlpha(Ref<MaterialColorRecord> mcr, float delta, float target) {
-    static const std::string kTint = "_TintColor";
+Routine SceneObjectMaker::ModifyAlpha(std::vector<std::shared_ptr<Material>> materials, float delta,
+                                      float target) {
     for (int i = 0; i < 10; ++i) {
-        MaterialColorRecord* record = mcr.get();
-        if (!record) co_return;
-        record->ModifyAllRenderesAlphaByIncrement(delta, kTint);
+        fade_.step(materials, delta);
         co_await waitSeconds(0.05f);
     }
-    if (MaterialColorRecord* record = mcr.get()) record->ModifyAllRenderesAlpha(target, kTint);
+    fade_.finish(materials, target);
+}
+
+// One routine over the materials of every placed template: templates of a
+// scene share materials, which must step once per frame, not once per user.
+void SceneObjectMaker::fadeAll(float delta, float target) {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (auto& [name, records] : allColorChangers)
+        for (auto& m : FeverFade::materialsOf(records))
+            if (std::find(materials.begin(), materials.end(), m) == materials.end())
+                materials.push_back(m);
+    if (!materials.empty()) startRoutine(*this, ModifyAlpha(std::move(materials), delta, target));
 }
 
 void SceneObjectMaker::HideAll() {
-    for (auto& [name, records] : allColorChangers)
-        if (!records.empty()) startRoutine(*this, ModifyAlpha(records.front(), -0.05f, 0));
+    fadeAll(-0.05f, 0);
 }
 
 void SceneObjectMaker::ShowAll() {
-    for (auto& [name, records] : allColorChangers)
-        if (!records.empty()) startRoutine(*this, ModifyAlpha(records.front(), 0.05f, 1));
+    fadeAll(0.05f, 1);
 }
 
 }  // namespace qv::game

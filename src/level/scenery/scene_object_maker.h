@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "level/scenery/fever_fade.h"
 #include "platform/base/random.h"
 #include "platform/scene/component.h"
 #include "platform/scene/component_ref.h"
@@ -59,11 +60,15 @@ class SceneObjectMaker : public Component {
   private:
     Routine PreloadObj();
     Routine JudgeCreate(float passTime);
-    Routine ModifyAlpha(Ref<MaterialColorRecord> mcr, float delta, float target);
+    Routine ModifyAlpha(std::vector<std::shared_ptr<Material>> materials, float delta,
+                        float target);
+    void fadeAll(float delta, float target);
     void placeMiddle();
+    void useOwnMaterials(Object& recorded);
     std::shared_ptr<const Template> prefab(const std::string& name);
     int drawGap();
 
+    FeverFade fade_;
     Random random_{20011};  // its own stream, so that a run repeats exactly
 };
 

@@ -21,6 +21,7 @@
 #include "services/leaderboard.h"
 #include "services/rateus/rate_us_wnd.h"
 #include "services/remote_data.h"
+#include "songimport/diy_notes_writer.h"
 #include "songimport/ui_song_diy.h"
 #include "songlist/prelevel/hard_song_tip_wnd.h"
 #include "ui/common/ui_fps.h"
@@ -79,13 +80,8 @@ R checkChart() {
         GameLog::Warn("(DebugConsole)no song to check");
         return R::Nothing;
     }
-    const std::string* chart = NoteAssetManager::Instance().Load(song->Note);
-    if (!chart) chart = NoteAssetManager::Instance().LoadDIY(song->Note);
-    const auto lines = chart ? std::count(chart->begin(), chart->end(), '\n') : 0;
-    const std::string report = chart ? fmt::format("{}: {} lines", song->Note, lines)
-                                     : fmt::format("{}: no chart", song->Note);
-    GameLog::Info("(DebugConsole)chart check {0}", report);
-    HintBoxWnd::Show(report);
+    // The imported chart's own check: its findings go to the log.
+    DIYNotesWriter::checkDIYNote(song->Note);
     return R::Done;
 }
 

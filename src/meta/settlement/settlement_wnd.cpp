@@ -30,7 +30,10 @@
 #include "resources/sprite_manager.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
+#include "services/device/android_tool.h"
 #include "services/open_ad_manager.h"
+#include "services/promo/ad_banner.h"
+#include "services/remote_data.h"
 #include "songimport/video_player_wnd.h"
 #include "songlist/prelevel/library_over_level.h"
 #include "songlist/resultlist/result_music_list_wnd.h"
@@ -130,6 +133,17 @@ AnalyticParams figures(const RunFigures& run) {
 
 // ---- opening ----
 
+void SettlementWnd::takeCrossPromotion() {
+    // The results screen keeps its banner view hidden; it only takes a banner
+    // off the queue, so the library gets a fresh one, and reports it.
+    if (Object* view = Control("UIBlockBanner")) view->setActive(false);
+    AdBanner* banner = AdBanner::Instance();
+    if (!banner || !banner->IsAvailable()) return;
+    if (RemoteData::GetInt(RemoteData::Key::switcher_settlement) != 1) return;
+    if (std::optional<AdBannerCache> taken = banner->PopBanner())
+        AnalyticHelper::FireEvent("show_settlement_pelkad", {{"app_name", taken->app_name}});
+}
+
 bool SettlementWnd::OnOpen() {
     MainScript::setResultshow(true);
     MainScript::setNewUser(false);
@@ -137,6 +151,7 @@ bool SettlementWnd::OnOpen() {
     DataManager::SetSettlementTimes(DataManager::SettlementTimes() + 1);
     mWindowStyle = mWindowStyle + WindowStyle::ShowResources + WindowStyle::Background;
     bind();
+    takeCrossPromotion();
     Initialize();
     ++DataManager::PlayCount();
     ++DataManager::TotalPlayCount();
@@ -585,8 +600,9 @@ void SettlementWnd::OnClickHome() {
     AnalyticHelper::FireEvent(Event_Type::btn_result_back);
     GlobalFunc::TryPopHardModeTip(mSongData ? mSongData->SongId : 0, false);
     if (DataManager::CreatShortScr() == 1) {
-        // The desktop has no home-screen shortcut; the offer is spent all the same.
+        // Once per install: the game's entry among the desktop's applications.
         OpenAdManager::pauseOnOther() = true;
+        AndroidTool::CreatShortCut();
         DataManager::SetCreatShortScr(0);
     }
 }

@@ -74,6 +74,7 @@ class SettlementWnd : public Window<SettlementWnd>, public IAdRewarded {
 
   private:
     void bind();
+    void takeCrossPromotion();
     void Initialize();
     void showRankList();
     void setEndlessLook();

@@ -37,6 +37,7 @@ std::vector<SettingSpec> standardSettingSpecs() {
         {"resource_url", SettingType::String, false},
         {"video_api_url", SettingType::String, false},
         {"video_api_key", SettingType::String, true},
+        {"video_media_url", SettingType::String, false},
         {"music_dir", SettingType::String, false},
         {"debug_keys", SettingType::Bool, false},
         // Outside services: keys and ids are secret, addresses empty by default.

@@ -182,11 +182,14 @@ void LayoutSystem::update(bool framePass) {
     ++passes_;
     prepareCanvases();
     // Reparented rectangles are placed against their new parent.
-    for (RectTransform* rt : std::vector<RectTransform*>(rects_))
+    // Marking adds no rectangles, so the list is walked in place.
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+        RectTransform* rt = rects_[i];
         if (!rt->dirty_ && rt->lastParent_ != rt->object().parent()) {
             rt->markDirty();
             markLayoutForRebuild(*rt);
         }
+    }
     for (auto [owner, watch] : std::vector<std::pair<Component*, LayoutWatch*>>(watches_))
         if (!owner->destroyed() && owner->isActiveAndEnabled() && watch->pollLayoutChange())
             markLayoutForRebuild(RectTransform::of(owner->object()));
@@ -206,41 +209,49 @@ void LayoutSystem::update(bool framePass) {
     updating_ = false;
 }
 
+namespace {
+
+// Active renderables at and below `object`, but canvases, which draw themselves.
+void collectCanvasRenderables(Object& object, UiNodes& nodes, std::vector<Ref<Renderable>>& out) {
+    for (const auto& c : object.components())
+        if (auto* r = dynamic_cast<Renderable*>(c.get()))
+            if (r->isActiveAndEnabled() && !dynamic_cast<Canvas*>(r)) {
+                r->drawnByCanvas = true;
+                nodes.at(object).renderables.push_back(r);
+                out.emplace_back(r);
+            }
+    for (Object* child : object.children())
+        if (child->activeSelf()) collectCanvasRenderables(*child, nodes, out);
+}
+
+}  // namespace
+
 void LayoutSystem::markCanvasRenderables() {
     // 3D renderables under a canvas are drawn by the canvas that owns their
-    // sorting (the nearest root or sorting-override canvas above them).
+    // sorting. Every such canvas sits under a root canvas, so walking down
+    // from the active root canvases through active objects finds them all,
+    // without looking at the thousands of scene renderables outside any UI.
+    // Only the nodes filled last pass are emptied, so parked, inactive UI
+    // costs nothing here.
     auto& nodes = UiNodes::of(*world_);
-    nodes.forEach([](UiNode& n) { n.renderables.clear(); });
-    // The objects of those canvases, found once a pass: the thousands of
-    // scene renderables then compare their ancestors against this short
-    // sorted list, where looking every ancestor up cost half a level frame.
-    std::vector<const Object*> sorting;
+    for (const Object* object : markedObjects_)
+        if (UiNode* n = nodes.find(object)) {
+            n->renderables.clear();
+            if (n->empty()) nodes.release(*object);
+        }
+    std::vector<Ref<Renderable>> marked;
     for (Canvas* c : canvases_) {
         const UiNode* n = nodes.find(&c->object());
-        if (n && n->canvas == c && c->isActiveAndEnabled() &&
-            (c->isRootCanvas() || c->overrideSorting))
-            sorting.push_back(&c->object());
+        if (n && n->canvas == c && c->isActiveAndEnabled() && c->isRootCanvas())
+            collectCanvasRenderables(c->object(), nodes, marked);
     }
-    std::sort(sorting.begin(), sorting.end(), std::less<>());
-    std::vector<Ref<Renderable>> marked;
-    auto* renderer = world_->findService<Renderer>();
-    if (renderer && !sorting.empty())
-        for (Renderable* r : renderer->renderables()) {
-            if (!r->isActiveAndEnabled()) continue;
-            bool drawn = false;
-            for (const Object* o = &r->object(); o && !drawn; o = o->parent())
-                drawn = std::binary_search(sorting.begin(), sorting.end(), o, std::less<>());
-            if (!drawn || dynamic_cast<Canvas*>(r)) continue;
-            r->drawnByCanvas = true;
-            nodes.at(r->object()).renderables.push_back(r);
-            marked.emplace_back(r);
-        }
     for (auto& old : marked_)
         if (Renderable* r = old.get())
             if (std::find(marked.begin(), marked.end(), old) == marked.end())
                 r->drawnByCanvas = false;
+    markedObjects_.clear();
+    for (auto& r : marked) markedObjects_.push_back(&r.get()->object());
     marked_ = std::move(marked);
-    nodes.pruneEmpty();
 }
 
 void LayoutSystem::forceRebuildLayoutImmediate(RectTransform& rect) {

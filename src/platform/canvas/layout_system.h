@@ -74,6 +74,7 @@ class LayoutSystem : public WorldService {
     std::vector<std::pair<Component*, LayoutListener*>> listeners_;
     std::vector<Canvas*> canvases_;
     std::vector<Ref<Renderable>> marked_;
+    std::vector<const Object*> markedObjects_;  // whose nodes hold marked_, emptied next pass
     std::vector<ObjectId> roots_;
     std::vector<RectTransform*> resizedWhileRebuilding_;
     std::unordered_set<const RectTransform*> placedThisPass_;

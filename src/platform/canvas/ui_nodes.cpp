@@ -39,8 +39,4 @@ void UiNodes::release(const Object& object) {
     if (it != nodes_.end() && it->second.empty()) nodes_.erase(it);
 }
 
-void UiNodes::pruneEmpty() {
-    std::erase_if(nodes_, [](auto& e) { return e.second.empty(); });
-}
-
 }  // namespace qv

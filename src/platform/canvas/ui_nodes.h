@@ -53,12 +53,6 @@ class UiNodes : public WorldService {
     UiNode& at(const Object& object) { return nodes_[&object]; }
     // Forgets the node once nothing is left in it.
     void release(const Object& object);
-    // Calls visit(UiNode&) for every node (renderables are refreshed each frame).
-    template <class Visit>
-    void forEach(Visit visit) {
-        for (auto& [object, node] : nodes_) visit(node);
-    }
-    void pruneEmpty();
 
     void objectDestroyed(Object& object) override { nodes_.erase(&object); }
 

@@ -1,6 +1,7 @@
 #include "platform/render/culling.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/geometric.hpp>
 
 namespace qv {
@@ -29,9 +30,17 @@ bool sphereInPlanes(const FrustumPlanes& f, const glm::vec3& centre, float radiu
     return true;
 }
 
-const FrustumPlanes& frustumOf(const CameraView& camera) {
+bool sameBits(const glm::mat4& a, const glm::mat4& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+const FrustumPlanes& frustumPlanes(const CameraView& camera) {
     std::optional<FrustumPlanes>& f = camera.frustum;
-    if (!f || f->view != camera.view || f->projection != camera.projection) {
+    // A bitwise look suffices: a matrix that differs only in the sign of a zero
+    // merely has its planes made again.
+    if (!f || !sameBits(f->view, camera.view) || !sameBits(f->projection, camera.projection)) {
         f.emplace();
         f->view = camera.view;
         f->projection = camera.projection;
@@ -39,8 +48,6 @@ const FrustumPlanes& frustumOf(const CameraView& camera) {
     }
     return *f;
 }
-
-}  // namespace
 
 bool sphereInFrustum(const glm::mat4& m, const glm::vec3& centre, float radius) {
     FrustumPlanes f;
@@ -53,7 +60,7 @@ bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::ma
     float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                             glm::length(glm::vec3(model[2]))});
     float radius = glm::length(bounds.size()) * 0.5f * scale;
-    return sphereInPlanes(frustumOf(camera), centre, radius);
+    return sphereInPlanes(frustumPlanes(camera), centre, radius);
 }
 
 }  // namespace qv

@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// The camera's frustum planes, made on first use and again whenever its view
+// or projection changed since.
+const FrustumPlanes& frustumPlanes(const CameraView& camera);
+
 // A sphere (world units) against the frustum of projection * view.
 bool sphereInFrustum(const glm::mat4& viewProjection, const glm::vec3& centre, float radius);
 

@@ -12,6 +12,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/culling.h"
 #include "platform/render/gl_device.h"
 #include "platform/render/image_io.h"
 #include "platform/render/light.h"
@@ -150,12 +151,34 @@ Renderer::~Renderer() = default;
 
 // ---- scene lists -----------------------------------------------------------
 
+namespace {
+
+std::uint32_t layerBit(const Renderable& r) {
+    int layer = r.object().layer();
+    return layer < 0 || layer > 31 ? 0u : 1u << layer;
+}
+
+}  // namespace
+
 void Renderer::addRenderable(Renderable& r) {
-    if (std::find(renderables_.begin(), renderables_.end(), &r) == renderables_.end())
-        renderables_.push_back(&r);
+    if (std::find(renderables_.begin(), renderables_.end(), &r) != renderables_.end()) return;
+    renderables_.push_back(&r);
+    layerBits_.push_back(layerBit(r));
 }
 void Renderer::removeRenderable(Renderable& r) {
-    eraseOne(renderables_, &r);
+    auto it = std::find(renderables_.begin(), renderables_.end(), &r);
+    if (it == renderables_.end()) return;
+    layerBits_.erase(layerBits_.begin() + (it - renderables_.begin()));
+    renderables_.erase(it);
+}
+
+const std::vector<std::uint32_t>& Renderer::layerBits() const {
+    if (layerVersion_ != world_->layerVersion()) {
+        layerVersion_ = world_->layerVersion();
+        for (std::size_t i = 0; i < renderables_.size(); ++i)
+            layerBits_[i] = layerBit(*renderables_[i]);
+    }
+    return layerBits_;
 }
 void Renderer::addCamera(Camera& c) {
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
@@ -233,11 +256,16 @@ CameraView Renderer::viewOf(const Camera& camera, glm::ivec2 targetSize) const {
 
 void Renderer::collectInto(const Camera& camera, const CameraView& view,
                            std::vector<DrawCommand>& out) const {
+    // A camera that sees no layer has nothing to walk.
+    if (!camera.cullingMask) return;
+    // Every culled renderable of this pass tests against the same planes.
+    frustumPlanes(view);
     DrawContext context{view, out};
-    for (Renderable* r : renderables_) {
+    const std::vector<std::uint32_t>& bits = layerBits();
+    for (std::size_t i = 0; i < renderables_.size(); ++i) {
+        if (!(bits[i] & camera.cullingMask)) continue;
+        Renderable* r = renderables_[i];
         if (r->drawnByCanvas || !r->isActiveAndEnabled()) continue;
-        int layer = r->object().layer();
-        if (layer < 0 || layer > 31 || !((camera.cullingMask >> layer) & 1u)) continue;
         r->collect(context);
     }
 }

@@ -133,11 +133,18 @@ class Renderer : public WorldService {
     bool prepareFrame(glm::ivec2 size);
     void resolveFrame();
 
+    // The layer bit (1 << layer, 0 outside 0..31) of each renderable, in the
+    // order of renderables_, so that a camera skips the layers it does not see
+    // without touching their objects. Looked up again after any layer change.
+    const std::vector<std::uint32_t>& layerBits() const;
+
     World* world_;
     RenderSettings settings_;
     RenderStats stats_;
     glm::ivec2 frameSize_{0};
     std::vector<Renderable*> renderables_;
+    mutable std::vector<std::uint32_t> layerBits_;
+    mutable std::uint64_t layerVersion_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Environment*> environments_;

@@ -22,6 +22,12 @@ void Object::setSceneId(int sceneId) {
     for (Object* child : children_) child->setSceneId(sceneId);
 }
 
+void Object::setLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    ++world_->layerVersion_;
+}
+
 void Object::setActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;

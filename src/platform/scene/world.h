@@ -3,6 +3,7 @@
 // steps, frame steps, services, late steps and deferred destruction. A world is
 // a plain value: a whole game can be made and torn down in a test.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class World {
     // First object with this name anywhere (active or not), depth first.
     Object* findByName(std::string_view name) const;
     std::size_t objectCount() const { return liveObjects_; }
+    // Counts layer changes of any object, so that lists kept by layer know
+    // when to look again.
+    std::uint64_t layerVersion() const { return layerVersion_; }
     // Scene of objects created at the root (the active scene); children take
     // their parent's.
     int defaultSceneId() const { return defaultSceneId_; }
@@ -119,6 +123,7 @@ class World {
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     bool componentsDirty_ = false;
+    std::uint64_t layerVersion_ = 0;
 
     std::unordered_map<std::type_index, std::size_t> serviceIndex_;
     std::vector<std::unique_ptr<WorldService>> services_;

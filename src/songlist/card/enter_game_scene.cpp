@@ -58,6 +58,8 @@ void UISongItem::DIYEnter() {
 }
 
 Routine UISongItem::EnterGameScene(Ref<UISongItem> card, SongData song) {
+    // No app-open ad on the way into the level, nor from the device's report later this run.
+    OpenAdManager::canShowOpenAd() = false;
     OpenAdManager::pauseOnOther() = true;
     co_await waitSeconds(kEnterDelay);
 

@@ -43,6 +43,8 @@ Image* imageOf(Object* o) {
     return o ? o->getComponent<Image>() : nullptr;
 }
 
+constexpr std::string_view kImportedCover = "cover_diy";
+
 void setSprite(Image* image, std::string_view name) {
     if (!image) return;
     image->sprite = SpriteManager::GetSprite(name);
@@ -215,7 +217,9 @@ void UISongItem::ResetData(const SongData& song) {
     if (Object* index = child("SongIndex"))
         if (Object* badge = index->parent()) badge->setActive(s.CoverIndex != 0);
     const bool imported = s.SongId <= 0;
-    setSprite(imageOf(child("SongCover")), s.Cover);
+    // A song from the device has no catalogue cover: it wears the drawn
+    // "my music" one.
+    setSprite(imageOf(child("SongCover")), imported && s.Cover.empty() ? kImportedCover : s.Cover);
     if (Object* best = child("BestScore")) {
         best->setActive(!imported && s.ScoreNum() > 0);
         dialog::setText(dialog::textOf(best),

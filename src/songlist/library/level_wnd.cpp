@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_context.h"
 #include "core/global_func.h"
 #include "core/main_script.h"
 #include "data/constant_data.h"
@@ -13,8 +14,12 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
+#include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
 #include "resources/theme_manager.h"
+#include "services/promo/ad_banner.h"
+#include "services/rateus/rate_us_wnd.h"
+#include "services/remote_data.h"
 #include "songimport/video_player_wnd.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/mono_event.h"
@@ -98,7 +103,53 @@ bool LevelWnd::OnOpen() {
     if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Close();
     tabBuilt.fill(false);
     remeasureClip(WndObject()->world().get(tabViews[kMain]));
+    ShowCrossPromotion();
     return WindowBase::OnOpen();
+}
+
+bool& LevelWnd::isFirstBanner() {
+    struct Flag {
+        bool first = true;
+    };
+    return GameContext::current().statics<Flag>(typeid(Flag)).first;
+}
+
+bool LevelWnd::bannerInUse() {
+    UIRoot* root = UIRoot::Instance();
+    return root && root->InitBannerData();
+}
+
+void LevelWnd::ShowCrossPromotion() {
+    AdBanner* banner = AdBanner::Instance();
+    if (!banner) return;
+    if (!banner->IsAvailable()) {
+        // The first library of a process leaves the promotion list time to
+        // load; later ones ask for a banner a little after opening.
+        if (isFirstBanner())
+            isFirstBanner() = false;
+        else if (UIRoot* root = UIRoot::Instance())
+            startRoutine(*root, CacheBannerLater());
+        return;
+    }
+    if (RemoteData::GetInt(RemoteData::Key::switcher_main) != 1) return;
+    UIRoot* root = UIRoot::Instance();
+    if (!root) return;
+    EquipBannerCard(*root);
+    if (std::optional<AdBannerCache> next = banner->PopBanner()) root->SetBannerData(&*next);
+}
+
+void LevelWnd::EquipBannerCard(UIRoot& root) {
+    // The UI root only holds the card's place; its view comes with the first banner.
+    Object* holder = root.GetAdBanner();
+    if (!holder || holder->getComponentInChildren<AdBannerItem>(true)) return;
+    auto made = GameContext::current().templates().instantiate("ui/AdBannerItem", *holder);
+    if (!made.ok()) return;
+    RectTransform::of(**made).stretchToParent();
+}
+
+Routine LevelWnd::CacheBannerLater() {
+    co_await waitSeconds(kBannerCacheDelay);
+    if (AdBanner* banner = AdBanner::Instance()) banner->CacheBanner();
 }
 
 void LevelWnd::bindChildren() {
@@ -147,9 +198,20 @@ void LevelWnd::OnHandleActive() {
         if (UIMask* mask = root->Mask()) mask->EnableMask(false);
     if (GlobalFunc::DuringChristmas() && backtotop) backtotop->Show();
     GlobalFunc::StartBackgroudLoad();
-    // The first activation of a process offers nothing; the rate-us window
-    // that later ones would offer is not part of this game yet.
-    DataManager::IsFirstOpenShowRateUs() = false;
+    OfferRateUs();
+}
+
+void LevelWnd::OfferRateUs() {
+    // The first activation of a process offers nothing; later ones ask after
+    // two more three-star results, at most twice a day.
+    if (DataManager::IsFirstOpenShowRateUs()) {
+        DataManager::IsFirstOpenShowRateUs() = false;
+        return;
+    }
+    if (DataManager::DayAchieveThreeStarCount() < 2 || DataManager::OpenRateUsCount() > 1) return;
+    DataManager::SetOpenRateUsCount(DataManager::OpenRateUsCount() + 1);
+    DataManager::SetDayAchieveThreeStarCount(0);
+    GlobalFunc::OpenWnd<RateUsWnd>();
 }
 
 // ---- the main tab ----
@@ -200,7 +262,8 @@ void LevelWnd::computeHeights() {
     itemHeights.clear();
     for (const GroupEntry& entry : itemDatas) {
         auto n = static_cast<float>(entry.songs.size());
-        if (entry.id == 1) n += 1;  // the imported-songs card
+        if (entry.id == 1) n += 1;                   // the imported-songs card
+        if (entry.id == 1 && bannerInUse()) n += 1;  // the cross-promotion card
         itemHeights.push_back(mGroupHeight + mSlotHeight * n);
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/object_id.h"
+#include "platform/scene/routine.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/lists/ui_tab_menus.h"
 #include "ui/window.h"
@@ -30,6 +31,7 @@ struct Message;
 namespace qv::game {
 
 class UIBackToTop;
+class UIRoot;
 class UISongGroup;
 class UISongList;
 class UISongPart;
@@ -56,6 +58,8 @@ class LevelWnd : public Window<LevelWnd> {
     // The songs page of the menu; with tag the main tab glides to its top,
     // without it the shown tab (tabs 0 to 3) does.
     void SetBackToTop(bool tag);
+    // Gives the UI root's cross-promotion holder its banner view, once.
+    static void EquipBannerCard(UIRoot& root);
     // Back to the top of the library for the seasonal unlock: the first
     // entry's theme, the backdrop's colours at once and a theme change.
     void SetChrismasUnlockPosition(int chrisIndex);
@@ -93,6 +97,14 @@ class LevelWnd : public Window<LevelWnd> {
     void OnHandleStart();
     void SetScrollPosition();
     void OnHandleActive();
+    void OfferRateUs();
+    // Cleared by the first opening of a process that finds no banner ready.
+    static bool& isFirstBanner();
+    // The UI root's cross-promotion card has a banner: group 1 carries it.
+    static bool bannerInUse();
+    void ShowCrossPromotion();
+    static constexpr float kBannerCacheDelay = 5;  // seconds after opening
+    static Routine CacheBannerLater();
     void InitLevelData();
     void computeHeights();
     int OnHeightItem(int index) const;

@@ -54,6 +54,8 @@ bool SearchSongWnd::OnOpen() {
                                   [this](const std::string& text) { OnSearch(text); });
     }
     fillHotSongs();
+    // No app-open ad while the search is open.
+    OpenAdManager::isDIY() = true;
     OpenAdManager::pauseOnOther() = true;
     return WindowBase::OnOpen();
 }
@@ -71,6 +73,7 @@ void SearchSongWnd::bindButtons() {
     if (Object* back = world.get(closeBtn))
         EventTriggerListener::Get(*back).onPointerClick = [this](PointerEventData&) {
             OpenAdManager::pauseOnOther() = false;
+            OpenAdManager::isDIY() = false;
             Hide();
         };
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/game_context.h"
 #include "core/game_log.h"
@@ -13,6 +14,8 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/world.h"
 #include "resources/sprite_manager.h"
+#include "services/ad_banner_item.h"
+#include "services/analytic_helper.h"
 #include "songlist/card/ui_song_item.h"
 #include "ui/ui_root.h"
 
@@ -121,7 +124,14 @@ float UISongGroup::placeSongs(const std::vector<SongData>& songs, bool refresh) 
     // out of view can leave the list without moving the others.
     float h = 0, y = mGroupId == 1 ? kDIYHeight : 0;
     if (Object* top = world().get(mSong_top)) placeAt(*top, 0);
+    // Group 1's cross-promotion card sits after its first few songs.
+    const bool banner = mGroupId == 1 && bannerReady();
+    std::optional<float> bannerY;
     for (std::size_t i = 0; i < mSongItems.size(); ++i) {
+        if (banner && !bannerY && i == std::min(kBannerAfter, mShownSongs)) {
+            bannerY = y;
+            y += kBannerPitch;
+        }
         UISongItem* slot = mSongItems[i].get();
         if (!slot) continue;
         Object& o = slot->object();
@@ -153,6 +163,7 @@ float UISongGroup::placeSongs(const std::vector<SongData>& songs, bool refresh) 
             o.setActive(true);
         }
     }
+    mBannerY = bannerY.value_or(y);
     return h;
 }
 
@@ -202,13 +213,27 @@ void UISongGroup::CullSlots(float top, float bottom) {
     }
 }
 
+bool UISongGroup::bannerReady() {
+    UIRoot* root = UIRoot::Instance();
+    return root && root->InitBannerData() && root->GetAdBanner();
+}
+
 float UISongGroup::placeBanner() {
-    // No cross-promotion source fills the UI root's banner card in this
-    // game, so group 1 never carries it; a card that showed group 1 still
-    // hands the holder back.
     HasShowAdBanner = false;
-    if (mLastGroupId == 1 && mGroupId != 1)
-        if (UIRoot* root = UIRoot::Instance()) root->RecycleBanner();
+    UIRoot* root = UIRoot::Instance();
+    if (mGroupId == 1 && bannerReady()) {
+        HasShowAdBanner = true;
+        Object& card = *root->GetAdBanner();
+        card.setParent(world().get(mItemList), false);
+        card.setActive(true);
+        placeAt(card, mBannerY);
+        card.transform().setLocalScale({1, 1, 1});
+        auto* item = card.getComponentInChildren<AdBannerItem>(true);
+        AnalyticHelper::FireEvent("show_main_pelkad",
+                                  {{"app_name", item ? item->appNameKey : std::string()}});
+        return kBannerPitch;
+    }
+    if (mLastGroupId == 1 && root) root->RecycleBanner();
     return 0;
 }
 

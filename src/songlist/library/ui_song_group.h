@@ -27,10 +27,12 @@ class UISongItem;
 
 class UISongGroup : public UIMonoItem {
   public:
-    static constexpr int mMaxSongItem = 10;   // song card slots of a card
-    static constexpr float kSlotGap = 10;     // below each slot, reference pixels
-    static constexpr float kDIYHeight = 244;  // the imported-songs card
-    static constexpr float kFooter = 100;     // below the last slot
+    static constexpr int mMaxSongItem = 10;         // song card slots of a card
+    static constexpr float kSlotGap = 10;           // below each slot, reference pixels
+    static constexpr float kDIYHeight = 244;        // the imported-songs card
+    static constexpr float kFooter = 100;           // below the last slot
+    static constexpr float kBannerPitch = 244;      // the cross-promotion card and its gap
+    static constexpr std::size_t kBannerAfter = 6;  // songs above that card
 
     std::string PrefabName() const override { return "UISongGroup"; }
 
@@ -88,6 +90,8 @@ class UISongGroup : public UIMonoItem {
     void layOut(bool refresh);
     void placeAt(Object& o, float y);
     float titleHeight() const;
+    static bool bannerReady();
+    float mBannerY = 0;  // the cross-promotion card's top in the item list, canvas units
     float placeSongs(const std::vector<SongData>& songs, bool refresh);
     float placeBanner();
     void onFavoriteDisplay(const Message& message);

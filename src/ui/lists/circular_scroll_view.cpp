@@ -17,6 +17,15 @@ class CellClick : public Component, public PointerClickHandler {
     }
 };
 
+// A template's objects come in on the default layer, which the UI camera does
+// not draw: cells (and their children) on it take the carousel's layer, as
+// copies of an in-window cell already carry it. Objects a template puts on a
+// layer of their own keep it.
+void adoptLayer(Object& o, int layer) {
+    if (o.layer() == 0) o.setLayer(layer);
+    for (Object* child : o.children()) adoptLayer(*child, layer);
+}
+
 }  // namespace
 
 void CircularScrollView::onCreate() {
@@ -63,6 +72,7 @@ Object* CircularScrollView::makeCell(int i) {
         made = &world().create("Cell", parent);
         RectTransform::of(*made);
     }
+    adoptLayer(*made, object().layer());
     made->setActive(true);
     made->setName("Cell" + std::to_string(i + 1));
     made->transform().setLocalScale(glm::vec3(1));

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "character_fixture.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/weapon_data.h"
+#include "level/character/rotator.h"
 #include "level/character/weapon_manager.h"
+#include "platform/scene/template_instantiate.h"
 
 namespace qv::game::test {
 namespace {
@@ -137,6 +141,26 @@ TEST_F(CharacterUnit, MissingPartsAreSkipped) {
     info.mUnit->InContinuousState(1);
     info.mUnit->ResetEffect();
     EXPECT_FALSE(info.mUnit->IsMissOver(false));
+}
+
+TEST_F(CharacterUnit, ACopiedSpinnerKeepsItsSpeedAndTurns) {
+    // Ground pieces are runtime copies: their spinning props must come along.
+    Object& source = world.create("Spinner");
+    source.addComponent<Rotator>().speed = {0, 0, 90};
+    Object& stopped = world.create("Stopped", &source);
+    stopped.addComponent<Rotator>().setEnabled(false);
+    Object* copy = instantiateCopy(source);
+    ASSERT_NE(copy, nullptr);
+    Rotator* spin = copy->getComponent<Rotator>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->speed, glm::vec3(0, 0, 90));
+    Rotator* still = copy->find("Stopped")->getComponent<Rotator>();
+    ASSERT_NE(still, nullptr);
+    EXPECT_FALSE(still->enabled());
+    EXPECT_FALSE(logged("cannot be cloned"));
+    const glm::quat before = copy->transform().localRotation();
+    frame();
+    EXPECT_GT(glm::angle(before * glm::inverse(copy->transform().localRotation())), 0.01f);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_context.h"
 #include "core/scenes/level_scene.h"
+#include "data/data_manager.h"
 #include "level/note_asset_manager.h"
 #include "run_fixture.h"
 
@@ -57,6 +59,31 @@ TEST(ChartLoading, BombRowsFollowTheirNoteOnTheOtherLane) {
     for (const LogLine& line : game.log.lines)
         logged += line.text.find("error time note!") != std::string::npos;
     EXPECT_EQ(logged, 1u);
+}
+
+// A player's chart gets the import's check in the log as it is read; a
+// built-in chart is not looked for among the player's.
+TEST(ChartLoading, AnImportedChartIsCheckedAsItIsRead) {
+    ChartGame game;
+    game.write(GameContext::current().dataDir() / "DIYNotes" / "mine.txt", kChart);
+    NoteAssetManager::Instance().PreLoadDIY("");
+    NoteAssetManager::Instance().Preload({"song"}, {});
+    auto song = std::make_shared<SongData>();
+    song->Note = "mine";
+    DataManager::PlaySong() = song;
+    auto count = [&](std::string_view text) {
+        std::size_t n = 0;
+        for (const LogLine& line : game.log.lines) n += line.text.find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(LevelScene::GetNoteDataList("mine", true).size(), 7u);
+    EXPECT_EQ(count("S Num:"), 1u);
+    EXPECT_EQ(count("mine has error time note! StartTime:"), 1u);
+    song->Note = "song";
+    LevelScene::GetNoteDataList("song", false);
+    EXPECT_EQ(count("S Num:"), 1u);
+    EXPECT_EQ(count("not exist"), 0u);
+    DataManager::PlaySong() = nullptr;
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <sstream>
 
 #include "core/messages.h"
+#include "data/data_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
 #include "level/run/scene_controller.h"
 #include "run_fixture.h"
+#include "services/device/vibration.h"
+#include "services/open_ad_manager.h"
 
 namespace qv::game::test {
 namespace {
@@ -160,6 +163,38 @@ TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
     EXPECT_FLOAT_EQ(level->mPassedTime, 0);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->PosTimer(), 0);
+}
+
+TEST(GameSceneRun, HitsVibrateThroughTheDeviceUnderThePlayersSetting) {
+    RunGame game;
+    addBuffTables(game);
+    std::vector<int> pulses;  // milliseconds handed to the device
+    Vibration::state().vibrator = [&](int ms) {
+        pulses.push_back(ms);
+        return true;
+    };
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    runFor(game, 0.5f);
+    ASSERT_TRUE(Vibration::state().enabled);  // the set-up let vibration through
+    EXPECT_TRUE(Vibration::state().inited);
+    level->Vibrate(false, false);  // a single note
+    level->Vibrate(true, false);   // a double note waits for its partner...
+    level->Vibrate(true, false);   // ...which came in time: one strong pulse
+    EXPECT_EQ(pulses, (std::vector<int>{23, 45}));
+    DataManager::SetIsVibrate(0);
+    level->Vibrate(false, false);
+    EXPECT_EQ(pulses.size(), 2u);
+}
+
+TEST(GameSceneRun, GameOverEndsTheFirstLevelOfTheInstall) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(OpenAdManager::IsFirstInGame());
+    level->ShowGameOver();
+    EXPECT_FALSE(OpenAdManager::IsFirstInGame());
 }
 
 }  // namespace

@@ -3,10 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "../../core/game_fixture.h"
+#include "level/scenery/fever_dressing.h"
 #include "level/scenery/level_run_view.h"
+#include "level/scenery/material_color_record.h"
 #include "level/scenery/register_scenery_components.h"
 #include "level/scenery/scene_object_maker.h"
+#include "platform/anim/anim_components.h"
+#include "platform/render/material_library.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/register_render_components.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/template_library.h"
 
@@ -50,7 +60,7 @@ struct Maker : test::Game {
     }
 };
 
-TEST(SceneObjectMaker, NothingBeforeTheFirstStarThenOnePerFrame) {
+TEST(SceneObjectMaker, NothingBeforeTheFirstStarThenOnlyAheadOfTheRunner) {
     Maker m;
     EXPECT_EQ(m.maker.mSpeed, 40);
     EXPECT_FLOAT_EQ(m.maker.longestObjTime, 0.5f);
@@ -59,12 +69,33 @@ TEST(SceneObjectMaker, NothingBeforeTheFirstStarThenOnePerFrame) {
     m.playUntil(18);
     EXPECT_TRUE(m.maker.allObjs.empty());
     EXPECT_EQ(m.maker.currentCreatedTime, 5);
-    m.frame(0.1);
-    m.playUntil(18.3f);
-    // The backlog from 5 s on comes one object per frame, not all at once.
-    ASSERT_FALSE(m.maker.allObjs.empty());
-    EXPECT_LE(m.maker.allObjs.size(), 4u);
-    EXPECT_EQ(m.placedZ().front(), 5 * 40);
+    // From then on at most one object a frame, and none in the slots from
+    // 5 s on that the runner passed while the schedule waited.
+    std::size_t before = 0;
+    while (m.run.mPassedTime < 30) {
+        m.playUntil(m.run.mPassedTime + 0.05f);
+        EXPECT_LE(m.maker.allObjs.size(), before + 1);
+        before = m.maker.allObjs.size();
+    }
+    ASSERT_GE(m.maker.allObjs.size(), 2u);
+    for (float z : m.placedZ()) EXPECT_GE(z, 18 * 40);
+    // The schedule has caught up: its next slot lies ahead of the runner.
+    EXPECT_GT(m.maker.currentCreatedTime, 30);
+}
+
+TEST(SceneObjectMaker, AMakerMadeBeforeTheSpeedIsKnownTakesItOnceKnown) {
+    Maker m;
+    m.run.firstStarValue = 0;
+    m.run.mRunSpeed = 0;
+    m.maker.mSpeed = 0;
+    m.maker.InitNameList("ForestMorning");
+    m.playUntil(2);
+    EXPECT_TRUE(m.maker.allObjs.empty());
+    EXPECT_EQ(m.maker.currentCreatedTime, 5);  // the schedule waits, whole
+    m.run.mRunSpeed = 40;
+    m.playUntil(20);
+    EXPECT_GE(m.maker.allObjs.size(), 3u);
+    EXPECT_FLOAT_EQ(m.maker.longestObjTime, 0.5f);
 }
 
 TEST(SceneObjectMaker, LastStretchStaysEmpty) {
@@ -115,6 +146,108 @@ TEST(SceneObjectMaker, AnUnknownSceneAndANarrowStaticTemplatePlaceNothing) {
     m.maker.staticnameList = {"ForestCamera_Balloons"};
     m.maker.CreateStaticObject(250);
     EXPECT_TRUE(m.maker.staticObjs.empty());
+}
+
+TEST(SceneObjectMaker, FeverFadesLitAndParticleMaterialsOnce) {
+    Maker m;
+    auto lit = std::make_shared<Material>("lit");
+    lit->setColor("_Color", Color(0.5f, 0.4f, 0.3f, 1));
+    auto glow = std::make_shared<Material>("particle");
+    glow->blend = BlendMode::Additive;
+    glow->depthWrite = false;
+    glow->renderQueue = 3000;
+    glow->setColor("_TintColor", Color(1, 1, 1, 0.5f));
+    // Two placed templates that share the lit material, one with a glow too.
+    auto deco = [&](const std::string& name, std::vector<std::shared_ptr<Material>> materials) {
+        Object& root = m.world.create(name);
+        for (auto& material : materials)
+            m.world.create("part", &root).addComponent<MeshRenderer>().sharedMaterial = material;
+        auto& record = root.addComponent<MaterialColorRecord>();
+        record.CollectRenderers();
+        m.maker.allColorChangers[name].emplace_back(&record);
+    };
+    deco("Gate", {lit, glow});
+    deco("Stalls", {lit});
+
+    m.maker.HideAll();
+    // A shared material steps once, not once per template that uses it.
+    EXPECT_FLOAT_EQ(lit->getColor("_Color").a, 0.95f);
+    // Opaque materials draw blended while faded, or alpha would show nothing.
+    EXPECT_EQ(lit->blend, BlendMode::Alpha);
+    EXPECT_FALSE(lit->depthWrite);
+    EXPECT_GE(lit->renderQueue, 2500);
+    for (int i = 0; i < 12; ++i) m.frame(0.05);
+    EXPECT_EQ(lit->getColor("_Color").a, 0);
+    EXPECT_EQ(glow->getColor("_TintColor").a, 0);
+    EXPECT_EQ(lit->getColor("_Color").r, 0.5f);  // only the alpha moves
+
+    m.maker.ShowAll();
+    for (int i = 0; i < 12; ++i) m.frame(0.05);
+    EXPECT_EQ(lit->getColor("_Color").a, 1);
+    EXPECT_EQ(glow->getColor("_TintColor").a, 1);
+    // Fully shown, the opaque material is opaque again; the glow kept its own state.
+    EXPECT_EQ(lit->blend, BlendMode::Opaque);
+    EXPECT_TRUE(lit->depthWrite);
+    EXPECT_EQ(lit->renderQueue, 2000);
+    EXPECT_EQ(glow->blend, BlendMode::Additive);
+    EXPECT_EQ(glow->renderQueue, 3000);
+}
+
+TEST(SceneObjectMaker, TheFadeLeavesTheScenesOwnPiecesAlone) {
+    Maker m;
+    registerRenderComponents();
+    auto wood = std::make_shared<Material>("lit");
+    wood->setColor("_Color", Color(0.4f, 0.2f, 0.1f, 1));
+    m.world.service<MaterialLibrary>().add("wood", wood);
+    m.templates.addSource(
+        "lamp",
+        "<template><object name=\"Lamp\"><MaterialColorRecord colorChangeId=\"w\"/>"
+        "<MeshRenderer material=\"wood\"/></object></template>");
+    auto lamp = m.templates.load("lamp");
+    ASSERT_TRUE(lamp) << lamp.error().text();
+    m.maker.addPrefab("ForestMiddle_Lanterns", *lamp);
+    m.maker.addPrefab("ForestMiddle_Flowers", *lamp);
+    m.run.firstStarValue = 0;
+    m.playUntil(12);
+    ASSERT_GE(m.maker.allObjs.size(), 2u);
+    std::vector<Material*> used;
+    for (ObjectId id : m.maker.allObjs)
+        used.push_back(m.world.get(id)->getComponent<MeshRenderer>()->sharedMaterial.get());
+    // Every middle object draws with the same copy, not the scene's material.
+    EXPECT_NE(used.front(), wood.get());
+    EXPECT_EQ(std::count(used.begin(), used.end(), used.front()), std::ssize(used));
+    m.maker.HideAll();
+    for (int i = 0; i < 12; ++i) m.frame(0.05);
+    EXPECT_EQ(used.front()->getColor("_Color").a, 0);
+    EXPECT_EQ(wood->getColor("_Color").a, 1);
+    EXPECT_EQ(wood->blend, BlendMode::Opaque);
+    EXPECT_EQ(used.front()->getColor("_Color").r, 0.4f);
+    // A replay in the middle of a fever starts with the decoration in view.
+    m.maker.ResetPlay();
+    EXPECT_EQ(used.front()->getColor("_Color").a, 1);
+    EXPECT_EQ(used.front()->blend, BlendMode::Opaque);
+}
+
+TEST(FeverDressing, EachSceneGetsItsOffsetOnce) {
+    test::Game game;
+    registerRenderComponents();
+    registerAnimComponents();
+    registerSceneryComponents();
+    TemplateLibrary content{std::filesystem::path(QV_SOURCE_DIR) / "content"};
+    for (int scene : {2001, 2004, 2007, 2009, 2011, 2013, 2014}) {
+        auto offset = content.load("SceneObject/" + std::string(PositionOffsetName(scene)));
+        ASSERT_TRUE(offset) << offset.error().text();
+        Object& fever = game.world.create("FeverParticles");
+        Object& anchor =
+            game.world.create("FeverParticleNEW", &game.world.create("FeverParticlesNEW", &fever));
+        ProcessFever(fever, *offset);
+        ASSERT_EQ(anchor.children().size(), 1u) << scene;
+        EXPECT_EQ(anchor.children()[0]->name(), PositionOffsetName(scene));
+        ProcessFever(fever, *offset);  // dressed already: nothing more
+        EXPECT_EQ(anchor.children().size(), 1u) << scene;
+    }
+    EXPECT_EQ(PositionOffsetName(2003), "PositionOffset_mid");
+    EXPECT_EQ(PositionOffsetName(2005), "PositionOffset_short");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr std::string_view kFile =
     "\n"
     "video_api_url =\n"
     "  video_api_key = \"  s3cret \"  \n"
+    "video_media_url =\n"
     "music_dir = /srv/music\n"
     "debug_keys = false\n"
     "analytics_app_key =\n"
@@ -97,6 +98,7 @@ TEST(Settings, ErrorsNameTheKeyAndWhereItCameFrom) {
                               "settings.ini:5: key 'resource_url' is set twice (first on line 1)",
                               "settings.ini: key 'video_api_url' is missing",
                               "settings.ini: key 'video_api_key' is missing",
+                              "settings.ini: key 'video_media_url' is missing",
                               "settings.ini: key 'music_dir' is missing",
                               "settings.ini: key 'analytics_app_key' is missing",
                               "settings.ini: key 'attribution_dev_key' is missing",

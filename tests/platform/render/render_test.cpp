@@ -125,6 +125,32 @@ TEST_F(RenderTest, CullingMaskHidesLayers) {
     EXPECT_GT(at(frame(), 32, 32).r, 100) << "layer 3 drawn";
 }
 
+TEST_F(RenderTest, LayersFollowChangesAfterRegistration) {
+    // Layers are looked up once and kept beside the list; a layer set after a
+    // renderable registered, or a neighbour leaving, must not leave them stale.
+    MeshRenderer& a = box({-2, 0, 0}, Color(1, 0, 0, 1), glm::vec3(1), 1);
+    MeshRenderer& b = box({0, 0, 0}, Color(0, 1, 0, 1), glm::vec3(1), 2);
+    MeshRenderer& c = box({2, 0, 0}, Color(0, 0, 1, 1), glm::vec3(1), 3);
+    auto seen = [&](std::uint32_t mask) {
+        camera->cullingMask = mask;
+        std::vector<const Mesh*> meshes;
+        for (const DrawCommand& d : renderer().collect(*camera, {64, 64})) meshes.push_back(d.mesh);
+        return meshes;
+    };
+    EXPECT_EQ(seen(1u << 2), std::vector<const Mesh*>{b.mesh.get()});
+    b.object().setLayer(5);
+    EXPECT_TRUE(seen(1u << 2).empty()) << "moved off layer 2";
+    EXPECT_EQ(seen(1u << 5), std::vector<const Mesh*>{b.mesh.get()});
+    a.setEnabled(false);
+    EXPECT_EQ(seen(1u << 3), std::vector<const Mesh*>{c.mesh.get()}) << "after a left";
+    a.object().setLayer(3);
+    a.setEnabled(true);
+    EXPECT_EQ(seen(1u << 3).size(), 2u) << "a back, on c's layer";
+    EXPECT_TRUE(seen(0).empty());
+    b.object().setLayer(40);  // outside 0..31: no camera draws it
+    EXPECT_EQ(seen(~0u).size(), 2u);
+}
+
 TEST_F(RenderTest, MirroredScaleKeepsFacesOutside) {
     // One mirrored box alone draws from its own buffers; two in a row are
     // merged on the CPU. Both must still show their outside.

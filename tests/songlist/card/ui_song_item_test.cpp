@@ -107,8 +107,11 @@ TEST_F(SongCard, BackgroundFollowsLockTypeAndTheInkGroupAlwaysWins) {
 TEST_F(SongCard, PooledCardGetsItsCatalogueViewBackAfterAnImportedSong) {
     UISongItem& c = card();
     SongData device = row(-77);
+    device.Cover.clear();  // an imported song has no catalogue cover
     device.SetheadPhoneNum(5);
     c.SetData(device);
+    auto cover = [&] { return c.Control("SongCover")->getComponent<Image>(); };
+    EXPECT_EQ(cover()->spriteName, "cover_diy");
     for (const char* name : {"GemNum", "BtnFevorite", "FevoriteLine", "BtnTryPlay", "BtnTryPause"})
         EXPECT_FALSE(on(c, name)) << name;
     EXPECT_TRUE(on(c, "UIheadPhoneList"));
@@ -122,6 +125,7 @@ TEST_F(SongCard, PooledCardGetsItsCatalogueViewBackAfterAnImportedSong) {
         EXPECT_TRUE(on(c, name)) << name;
     EXPECT_FALSE(on(c, "UIheadPhoneList"));
     EXPECT_TRUE(on(c, "UIStarList"));
+    EXPECT_EQ(cover()->spriteName, "cover_1001");
 }
 
 TEST_F(SongCard, NewTagWinsOverHotAndTheHeartFollowsTheSavedFavourite) {

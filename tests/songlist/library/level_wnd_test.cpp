@@ -5,18 +5,25 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/global_func.h"
 #include "core/startup_fixture.h"
 #include "data/constant_data.h"
+#include "data/data_manager.h"
 #include "data/song_data_manager.h"
 #include "platform/base/files.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "services/ad_banner_item.h"
+#include "services/open_ad_manager.h"
+#include "services/rateus/rate_us_wnd.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/level_wnd.h"
+#include "songlist/library/search_song_wnd.h"
 #include "songlist/library/ui_main_menu.h"
 #include "songlist/library/ui_song_group.h"
 #include "songlist/library/ui_song_list.h"
 #include "songlist/library/ui_song_part.h"
+#include "ui/event_trigger_listener.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/ui_root.h"
 
@@ -221,6 +228,85 @@ TEST_F(Library, FavouritesFollowTheHeartToggles) {
     game->run(0.1);
     EXPECT_TRUE(part->Cards().empty());
     EXPECT_FLOAT_EQ(part->Size().y, empty);
+}
+
+// The library asks for a rating on its own only from its second showing in a
+// process, after two three-star results, and twice a day at most.
+TEST_F(Library, TheRatePromptWaitsForGoodRunsAndComesTwiceADayAtMost) {
+    start();
+    auto reopen = [&] {
+        if (RateUsWnd::Exist()) RateUsWnd::Instance()->Close();
+        LevelWnd::Instance()->Close();
+        game->run(0.2);
+        GlobalFunc::OpenWnd<LevelWnd>();
+        ASSERT_TRUE(game->runToLibrary());
+        game->run(0.3);
+    };
+    DataManager::SetDayAchieveThreeStarCount(2);
+    EXPECT_FALSE(RateUsWnd::Exist());  // the first showing of the process offers nothing
+    reopen();
+    EXPECT_TRUE(RateUsWnd::Exist());
+    EXPECT_EQ(DataManager::OpenRateUsCount(), 1);
+    EXPECT_EQ(DataManager::DayAchieveThreeStarCount(), 0);
+    reopen();
+    EXPECT_FALSE(RateUsWnd::Exist());  // no new three-star results
+    DataManager::SetDayAchieveThreeStarCount(2);
+    reopen();
+    EXPECT_EQ(DataManager::OpenRateUsCount(), 2);
+    DataManager::SetDayAchieveThreeStarCount(3);
+    reopen();
+    EXPECT_FALSE(RateUsWnd::Exist());  // twice today already
+}
+
+TEST_F(Library, TheSearchWindowHoldsBackAppOpenAdsWhileOpen) {
+    start();
+    GlobalFunc::OpenWnd<SearchSongWnd>();
+    game->run(0.3);
+    EXPECT_TRUE(OpenAdManager::isDIY());
+    EXPECT_TRUE(OpenAdManager::pauseOnOther());
+    Object* back = SearchSongWnd::Instance()->Control("BtnBack");
+    ASSERT_TRUE(back);
+    PointerEventData press(back->world());
+    EventTriggerListener::Get(*back).onPointerClick(press);
+    EXPECT_FALSE(OpenAdManager::isDIY());
+    EXPECT_FALSE(OpenAdManager::pauseOnOther());
+}
+
+// A banner in the UI root's card: group 1 carries it after its sixth song,
+// reports it, and the card's tap reports the library's placement.
+TEST_F(Library, GroupOneCarriesTheCrossPromotionCard) {
+    start();
+    UIRoot* root = UIRoot::Instance();
+    ASSERT_TRUE(root);
+    AdBannerCache banner;
+    banner.app_name = "promo_app";
+    banner.app_url = "https://example.org/app";
+    LevelWnd::EquipBannerCard(*root);
+    root->SetBannerData(&banner);
+    Object* card = root->GetAdBanner();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->getComponentInChildren<AdBannerItem>(true));
+    EXPECT_EQ(card->getComponentInChildren<AdBannerItem>(true)->showPlacement, "btn_main_pelkad");
+    LevelWnd::Instance()->Close();
+    game->run(0.2);
+    GlobalFunc::OpenWnd<LevelWnd>();
+    ASSERT_TRUE(game->runToLibrary());
+    game->run(0.5);
+    UISongGroup* first = nullptr;
+    for (UISongGroup* g : LevelWnd::Instance()->GetSongList())
+        if (g->GroupId() == 1 && g->object().activeInHierarchy()) first = g;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->HasShowAdBanner);
+    EXPECT_TRUE(card->activeInHierarchy());
+    const std::size_t n = first->ActiveSlots().size();
+    EXPECT_FLOAT_EQ(first->Size().y, 120 + UISongGroup::kDIYHeight + UISongGroup::kBannerPitch +
+                                         static_cast<float>(n) * first->SingleItemHeight() +
+                                         UISongGroup::kFooter);
+    // Group 1 holds six songs: the banner begins where the sixth card ends
+    // (offsets below the 120-unit title block).
+    ASSERT_EQ(n, 6u);
+    EXPECT_FLOAT_EQ(-RectTransform::of(*card).anchoredPosition().y,
+                    first->SlotOffset(5) - 120 + first->SingleItemHeight());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Turns the sound track of a downloaded video into a 16-bit WAV file (kept under
+// the ".ogg" name the importer loads), then deletes the video. Decoding runs on a
+// worker thread; the frame thread polls the job once a frame.
+
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+
+namespace qv::game {
+
+struct ConvertResult {
+    bool ok = false;
+    std::string error;  // names the file and the reason; empty when ok
+};
+
+class VideoConverter {
+  public:
+    // Decodes `input` into `output` to its end, on the calling thread. On success
+    // the input is deleted; on any failure (missing or unreadable input, a read
+    // error partway, a failed write) the output is removed and the input stays.
+    static ConvertResult Convert(const std::filesystem::path& input,
+                                 const std::filesystem::path& output);
+};
+
+// One conversion on a worker thread.
+class ConvertJob {
+  public:
+    ConvertJob(std::filesystem::path input, std::filesystem::path output);
+    // Waits for the worker: a job dropped early still leaves whole files.
+    ~ConvertJob();
+    ConvertJob(const ConvertJob&) = delete;
+    ConvertJob& operator=(const ConvertJob&) = delete;
+
+    // The result once the worker has ended, else nothing. Does not block.
+    std::optional<ConvertResult> poll();
+
+  private:
+    std::future<ConvertResult> future_;
+    std::optional<ConvertResult> result_;
+};
+
+}  // namespace qv::game

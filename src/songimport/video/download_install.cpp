@@ -1,0 +1,57 @@
+#include "songimport/video/download_install.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/scene/lifetime.h"
+#include "platform/scene/timers.h"
+#include "platform/scene/world.h"
+#include "songimport/video/download_pipeline.h"
+#include "songimport/video/ui_youtube_item.h"
+
+namespace qv::game {
+
+namespace {
+
+// One downloader for the game; polled every frame while a fetch runs, paused or not.
+struct VideoDownloadService {
+    VideoDownloadService(World& w, HttpClient& http, std::string urlTemplate,
+                         std::filesystem::path dataFolder)
+        : world(w), pipeline(http, std::move(urlTemplate), std::move(dataFolder)) {}
+
+    World& world;
+    VideoDownloadPipeline pipeline;
+    Lifetime lifetime;
+    TimerHandle polling;
+};
+
+std::unique_ptr<VideoDownloadService>& service() {
+    static std::unique_ptr<VideoDownloadService> s;
+    return s;
+}
+
+}  // namespace
+
+void InstallVideoDownload(World& world, HttpClient& http, std::string urlTemplate,
+                          std::filesystem::path dataFolder) {
+    service() = std::make_unique<VideoDownloadService>(world, http, std::move(urlTemplate),
+                                                       std::move(dataFolder));
+    UIYoutubeItem::Fetcher() = [](const std::string& videoId, UIYoutubeItem::AudioReady done) {
+        auto* s = service().get();
+        if (s == nullptr) {
+            done(false, {});
+            return;
+        }
+        auto& timers = s->world.service<Timers>();
+        timers.cancel(s->polling);
+        s->pipeline.fetch(videoId, [s, done = std::move(done)](bool ok, const std::string& path) {
+            s->world.service<Timers>().cancel(s->polling);
+            s->polling = {};
+            done(ok, path);
+        });
+        s->polling = timers.every(s->lifetime, 0.0f, [s] { s->pipeline.poll(); }, -1,
+                                  {.unscaled = true, .firstDelay = 0});
+    };
+}
+
+}  // namespace qv::game

@@ -1,0 +1,6 @@
+#pragma once
+// Makes the video search's components known to templates.
+
+namespace qv::game {
+void registerVideoSearchComponents();
+}
