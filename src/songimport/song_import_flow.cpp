@@ -98,6 +98,10 @@ Routine SongImportFlow::loadSong(std::string path, int sceneId, int speed) {
     co_await waitSeconds(kRecordDelay);
 
     DataManager::PlaySong() = std::make_shared<SongData>(song);
+    EnterLevel();
+}
+
+void SongImportFlow::EnterLevel() {
     if (LevelWnd::Exist()) {
         LevelWnd::Instance()->FadeClose(false, [] { GlobalFunc::LoadScene("Game"); });
         if (UIRoot* root = UIRoot::Instance()) {

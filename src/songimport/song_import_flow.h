@@ -25,6 +25,8 @@ class SongImportFlow {
     // is) with the chosen scene and run speed.
     static void Start(std::string path, int sceneId, int speed);
     // The song's name: the file name without folder and extension.
+    // Fades the library out into the level of DataManager::PlaySong().
+    static void EnterLevel();
     static std::string SongNameOf(const std::string& path);
     // The saved audio path of an imported file: "file://" + its full path.
     static std::string AudioPathOf(const std::string& path) { return "file://" + path; }

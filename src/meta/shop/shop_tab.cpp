@@ -5,34 +5,13 @@
 #include "meta/shop/shop_wnd.h"
 #include "platform/scene/component_registry.h"
 #include "songlist/library/ui_main_menu.h"
-#include "ui/ui_root.h"
 
 namespace qv::game {
-namespace {
-
-UIMainMenu* menu() {
-    UIRoot* root = UIRoot::Instance();
-    return root ? root->MainMenu() : nullptr;
-}
-
-}  // namespace
 
 bool ShopTab::RegisterPage() {
-    UIMainMenu* bar = menu();
-    if (!bar || !bar->SelfObject()) return false;
-    UIMainMenu::Page page;
-    page.open = [] {
-        if (!ShopWnd::Exist()) {
-            auto shop = ShopWnd::Instance();
-            shop->OpenWithOutSign();
-            shop->SetScrollH(ShopWnd::kWeapons);
-        }
-        return ShopWnd::Exist() ? ShopWnd::Instance()->WndObject() : nullptr;
-    };
-    page.find = [] { return ShopWnd::Exist() ? ShopWnd::Instance()->WndObject() : nullptr; };
-    page.shownX = -0.5f;
-    bar->SetPage(static_cast<int>(UIMainMenu::TOGGLETYPE::SHOP), std::move(page));
-    return true;
+    return UIMainMenu::HandWindowPage<ShopWnd>(
+        UIMainMenu::TOGGLETYPE::SHOP, -0.5f,
+        [](ShopWnd& shop) { shop.SetScrollH(ShopWnd::kWeapons); });
 }
 
 void ShopTab::OpenCurrencyTab() {
@@ -43,7 +22,7 @@ void ShopTab::OpenCurrencyTab() {
         else
             shop->Open();
         shop->showMainMenu(false);
-    } else if (UIMainMenu* bar = menu()) {
+    } else if (UIMainMenu* bar = UIMainMenu::Current()) {
         bar->SetToggle(static_cast<int>(UIMainMenu::TOGGLETYPE::SHOP), true);
     }
     if (ShopWnd::Exist()) ShopWnd::Instance()->SetScrollH(ShopWnd::kCurrency);

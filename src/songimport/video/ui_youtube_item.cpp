@@ -295,16 +295,7 @@ Routine UIYoutubeItem::GeneratePoints() {
     GlobalFunc::OpenWnd<LoadingWnd>();
     if (auto wnd = searchWnd()) wnd->Hide();
     AnalyticHelper::FireEvent("youtube_diy_start");
-    if (LevelWnd::Exist()) {
-        LevelWnd::Instance()->FadeClose(false, [] { GlobalFunc::LoadScene("Game"); });
-        if (UIRoot* root = UIRoot::Instance()) {
-            if (auto* bar = root->ResourceBar()) bar->Fade();
-            if (auto* menu = root->MainMenu()) menu->Fade();
-        }
-    } else {
-        GlobalFunc::LoadScene("Game");
-    }
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::SetInsertEquipActive, false);
+    SongImportFlow::EnterLevel();
 }
 
 std::unique_ptr<Component> UIYoutubeItem::clone() const {

@@ -17,6 +17,12 @@
 #include "ui/ui_root.h"
 
 namespace qv::game {
+
+UIMainMenu* UIMainMenu::Current() {
+    UIRoot* root = UIRoot::Instance();
+    return root ? root->MainMenu() : nullptr;
+}
+
 namespace {
 
 constexpr float kFadeTime = 0.3f;  // seconds of a button's look change

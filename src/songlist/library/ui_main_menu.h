@@ -47,6 +47,29 @@ class UIMainMenu : public UIItem {
     void SetToggle(int i, bool on);
     void SetActivityWindow(std::shared_ptr<IWindow> window) { mActivityWindow = std::move(window); }
     void SetPage(int index, Page page);
+    // The UI root's menu, or none before start-up has made it.
+    static UIMainMenu* Current();
+    // Hands the current menu the page of window W, opened outside the window
+    // registry and resting at shownX; `opened` runs when the page makes its
+    // window. False while there is no menu yet.
+    template <class W>
+    static bool HandWindowPage(TOGGLETYPE type, float shownX, void (*opened)(W&) = nullptr) {
+        UIMainMenu* bar = Current();
+        if (!bar || !bar->SelfObject()) return false;
+        Page page;
+        page.open = [opened]() -> Object* {
+            if (!W::Exist()) {
+                auto window = W::Instance();
+                window->OpenWithOutSign();
+                if (opened) opened(*window);
+            }
+            return W::Exist() ? W::Instance()->WndObject() : nullptr;
+        };
+        page.find = []() -> Object* { return W::Exist() ? W::Instance()->WndObject() : nullptr; };
+        page.shownX = shownX;
+        bar->SetPage(static_cast<int>(type), std::move(page));
+        return true;
+    }
     // Shows page (a TOGGLETYPE value) by placing every page's window.
     void SetInitToggle(int page);
     TOGGLETYPE ToggleType() const { return mToggleType; }
