@@ -79,6 +79,8 @@ void Analysis::Analyze(std::span<const float> spectrum, int i) {
 
 void Analysis::SmoothAt(int p) {
     auto& s = series_.magnitudeSmooth;
+    // The late smoothing steps start at frame 1, which a one-frame clip lacks.
+    if (p < 0 || p >= int(s.size())) return;
     float sum = 0;
     for (int q = p - 5; q < p + 5; ++q)
         if (q >= 1 && q < totalFrames) sum += s[q];

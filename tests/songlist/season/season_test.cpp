@@ -252,8 +252,8 @@ TEST_F(FestivalGroup, AfterTheFestivalShowingDoesNothingAndCardsTakeTheLaterBits
     EXPECT_EQ(style.option & UISongGroupChris::kAfterStyle, UISongGroupChris::kAfterStyle);
     EXPECT_FALSE(style.Contains(SongStyle::snowUnlock));
     group->Close();
+    EXPECT_EQ(group->TimeLeft(), nullptr);  // the card itself goes at the frame's end
     frame();
-    EXPECT_EQ(group->TimeLeft(), nullptr);
 }
 
 }  // namespace
