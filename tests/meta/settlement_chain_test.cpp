@@ -5,32 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "data/song_data_manager.h"
-#include "level/hud/register_hud_components.h"
+#include "meta/results_game.h"
 #include "meta/settlement/new_user_reward_wnd.h"
-#include "meta/settlement/register_settlement_components.h"
 #include "meta/settlement/settle_bottom_ui_panel.h"
 #include "meta/settlement/settle_star_animation.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/canvas/image.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
-#include "songlist/card/register_card_components.h"
-#include "songlist/entry_fixture.h"
-#include "songlist/library/register_library_components.h"
 
 namespace qv::game::test {
 namespace {
 
-class FollowUp : public EntryGame {
+class FollowUp : public ResultsGame {
   protected:
-    FollowUp() {
-        registerSettlementComponents();
-        registerHudComponents();      // the reward flyers
-        registerLibraryComponents();  // Home leads into the library
-        registerCardComponents();     // the songs to play next
-        // Past the seasonal event, unless a test says otherwise.
-        clock.setDate(*parseIsoDateTime("2026-03-01T12:00:00Z"));
-    }
     std::shared_ptr<SettlementWnd> finish(int rank, int gain = 0) {
         ScoreController& sc = score();
         sc.score = 2400;

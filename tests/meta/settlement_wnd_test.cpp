@@ -8,28 +8,18 @@
 #include <string>
 
 #include "core/game_context.h"
-#include "level/hud/register_hud_components.h"
-#include "meta/settlement/register_settlement_components.h"
+#include "meta/results_game.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
 #include "platform/base/settings.h"
-#include "songlist/card/register_card_components.h"
-#include "songlist/entry_fixture.h"
 #include "songlist/library/level_wnd.h"
-#include "songlist/library/register_library_components.h"
 
 namespace qv::game::test {
 namespace {
 
-class Results : public EntryGame {
+class Results : public ResultsGame {
   protected:
     Results() {
-        registerSettlementComponents();
-        registerHudComponents();      // the reward flyers
-        registerLibraryComponents();  // Home leads into the library
-        registerCardComponents();     // the songs to play next
-        // Past the seasonal event, unless a test says otherwise.
-        clock.setDate(*parseIsoDateTime("2026-03-01T12:00:00Z"));
         DataManager::SetShowNewUserReward(1);  // the newcomer's gift was seen
     }
     // A finished run of the song, then the window as the level opens it.
