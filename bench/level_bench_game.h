@@ -158,6 +158,23 @@ inline double measuredFrame(LevelBenchGame& game, std::size_t& commands) {
     return threadCpuSeconds() - began;
 }
 
+// The most draw calls and triangles of the frames drawn: every `every`th
+// measured frame is also drawn offscreen at the reference size, so that the
+// GL work stays out of the CPU figures of the others.
+struct DrawSampler {
+    int every = 50;
+    int drawCalls = 0;
+    int triangles = 0;
+
+    // After the `measured`th measured frame (counting from 1).
+    void after(std::size_t measured, Renderer& renderer) {
+        if (measured % static_cast<std::size_t>(every) != 1) return;
+        renderer.renderOffscreen({1080, 1920});
+        drawCalls = std::max(drawCalls, renderer.stats().drawCalls);
+        triangles = std::max(triangles, renderer.stats().triangles);
+    }
+};
+
 // The p-quantile (0 to 1) of the samples, nearest rank.
 inline double percentile(std::vector<double> samples, double p) {
     std::sort(samples.begin(), samples.end());

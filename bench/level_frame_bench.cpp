@@ -4,7 +4,8 @@
 // frame is the game's step (touches, judgement, path, runner, scenery, HUD,
 // effects) plus what every camera collects to draw, on the CPU before GL.
 // Counters: the 99th percentile and the mean of the frame's CPU time, and the
-// most draw calls of the frames drawn. Targets: 1 ms at p99, 150 draw calls.
+// most draw calls and triangles of the frames drawn. Targets: 1 ms at p99,
+// 150 draw calls, 60,000 triangles.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -71,10 +72,9 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     using game::GameScene;
     using game::ScoreController;
     Renderer& renderer = game.app->world().service<Renderer>();
-    const glm::ivec2 size{1080, 1920};
     std::vector<double> cpu;
     cpu.reserve(kFrames);
-    int drawCalls = 0;
+    bench::DrawSampler drawn{kDrawEvery};
     std::size_t commands = 0;
     for (auto _ : state) {
         // Frames outside the fever go by unmeasured.
@@ -90,16 +90,14 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
         cpu.push_back(spent);
-        if (cpu.size() % kDrawEvery == 1) {
-            renderer.renderOffscreen(size);
-            drawCalls = std::max(drawCalls, renderer.stats().drawCalls);
-        }
+        drawn.after(cpu.size(), renderer);
     }
     const GameScene* level = GameScene::Instance();
     state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;
     state.counters["mean_cpu_ms"] =
         std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size()) * 1e3;
-    state.counters["draw_calls"] = drawCalls;
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["notes"] =
         level && level->mNotePointList ? static_cast<double>(level->mNotePointList->size()) : 0;

@@ -1,15 +1,16 @@
-// Frame cost of a real level on the moon garden, toy town and neon avenue
-// scenery: the song's own chart, music and scene, autoplayed so every note is
-// judged, measured from 5 s into the run to its end (fever, camera objects
-// and colour changes included). One frame is the game's step plus what every
-// camera collects to draw, on the CPU before GL. Counters: the 99th
-// percentile and the mean of the frame's CPU time, and the most draw calls and
-// triangles of the frames drawn. Targets: 1 ms, 150 draw calls, 60,000
-// triangles.
+// Frame cost of a real level on each of the fourteen scenes: a song's own
+// chart, music and scene, autoplayed so every note is judged, measured from
+// 5 s into the run for about 60 s (fever, camera objects and colour changes
+// included). The video stage has no song of its own in the table: it plays
+// the first song's row on that scene, as a video song would. One frame is the game's step plus what
+// every camera collects to draw, on the CPU before GL. Counters: the 99th percentile and the mean
+// of the frame's CPU time, and the most draw calls and triangles of the frames drawn. Targets: 1
+// ms, 150 draw calls, 60,000 triangles.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -29,31 +30,46 @@ namespace {
 constexpr int kIntoRunFrames = 300;  // 5 s of the run before measuring
 constexpr int kSetupLimit = 3600;    // frames the level may take to start
 constexpr int kDrawEvery = 50;       // measured frames between two drawn ones
+constexpr int kFrames = 3600;        // about 60 s of each run: the songs last 73 to 83 s
 
-std::string startSong(bench::LevelBenchGame& game, int songId) {
+// `scene` 0 plays the song on its own scene.
+std::string startSong(bench::LevelBenchGame& game, int songId, int scene) {
     using namespace game;
     const SongData* row = SongDataManager::Instance().GetItem(songId);
     if (!row) return "no song " + std::to_string(songId);
-    DataManager::PlaySong() = std::make_shared<SongData>(*row);
+    auto song = std::make_shared<SongData>(*row);
+    if (scene) song->Scene = scene;
+    DataManager::PlaySong() = std::move(song);
     return bench::startAutoplayRun(game, kIntoRunFrames, kSetupLimit);
 }
 
-void BM_LevelFrameOnScene(benchmark::State& state, int songId) {
+// Whether the built content holds the scene's file yet.
+bool sceneBuilt(const char* name) {
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    return std::filesystem::exists(exe.parent_path() / "content/scenes" /
+                                   (std::string(name) + ".xml"));
+}
+
+void BM_LevelFrameOnScene(benchmark::State& state, const char* name, int songId, int scene) {
+    if (!sceneBuilt(name)) {
+        state.SkipWithError("the scene is not in the content yet");
+        return;
+    }
     std::string error;
     bench::LevelBenchGame game("level_scene_frame_bench", error);
     if (!game.app) {
         state.SkipWithError(error.c_str());
         return;
     }
-    if (std::string why = startSong(game, songId); !why.empty()) {
+    if (std::string why = startSong(game, songId, scene); !why.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
     using game::GameScene;
     Renderer& renderer = game.app->world().service<Renderer>();
-    const glm::ivec2 size{1080, 1920};
     std::vector<double> cpu;
-    int drawCalls = 0, triangles = 0;
+    cpu.reserve(kFrames);
+    bench::DrawSampler drawn{kDrawEvery};
     for (auto _ : state) {
         GameScene* level = GameScene::Instance();
         if (!level || !level->IsPlaying) {
@@ -65,36 +81,50 @@ void BM_LevelFrameOnScene(benchmark::State& state, int songId) {
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
         cpu.push_back(spent);
-        if (cpu.size() % kDrawEvery == 1) {
-            renderer.renderOffscreen(size);
-            drawCalls = std::max(drawCalls, renderer.stats().drawCalls);
-            triangles = std::max(triangles, renderer.stats().triangles);
-        }
+        drawn.after(cpu.size(), renderer);
     }
     state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;
     state.counters["mean_cpu_ms"] =
         std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size()) * 1e3;
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["triangles"] = triangles;
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["triangles"] = drawn.triangles;
 }
 
-// About 60 s of each run: the songs last 73 to 83 s.
-BENCHMARK_CAPTURE(BM_LevelFrameOnScene, InkRiver, 1007)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Iterations(3600);
-BENCHMARK_CAPTURE(BM_LevelFrameOnScene, MoonGarden, 1005)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Iterations(3600);
-BENCHMARK_CAPTURE(BM_LevelFrameOnScene, ToyTown, 1008)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Iterations(3600);
-BENCHMARK_CAPTURE(BM_LevelFrameOnScene, NeonAvenue, 1009)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime()
-    ->Iterations(3600);
+// Scene file, a song on it, and the scene to force (0: the song's own).
+struct SceneRun {
+    const char* name;
+    int songId;
+    int scene;
+};
+constexpr SceneRun kSceneRuns[] = {
+    {"ForestMorning", 1001, 0},
+    {"CoinCity", 1011, 0},
+    {"LanternTown", 1003, 0},
+    {"NeonAvenue", 1009, 0},
+    {"DeepCurrent", 1002, 0},
+    {"SnowGlobe", 1006, 0},
+    {"MoonGarden", 1005, 0},
+    {"OrbitStation", 1010, 0},
+    {"StageLights", 1012, 0},
+    {"ToyTown", 1008, 0},
+    {"IronWorks", 1013, 0},
+    {"InkRiver", 1007, 0},
+    {"VideoStage", 1001, game::SongData::kVideoSongScene},
+    {"BackAlley", 1004, 0},
+};
+
+const bool kRegistered = [] {
+    for (const SceneRun& run : kSceneRuns)
+        benchmark::RegisterBenchmark((std::string("BM_LevelFrameOnScene/") + run.name).c_str(),
+                                     [run](benchmark::State& state) {
+                                         BM_LevelFrameOnScene(state, run.name, run.songId,
+                                                              run.scene);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseManualTime()
+            ->Iterations(kFrames);
+    return true;
+}();
 
 }  // namespace
 }  // namespace qv

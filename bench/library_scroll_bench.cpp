@@ -21,6 +21,7 @@
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
+#include "platform/base/linked_folder.h"
 #include "platform/base/preferences.h"
 #include "songlist/library/level_wnd.h"
 #include "ui/lists/infinite_scroll.h"
@@ -52,15 +53,9 @@ fs::path builtContent() {
 fs::path contentWith(int songs, const fs::path& where) {
     const fs::path built = builtContent();
     const fs::path root = where / "content";
-    fs::create_directories(root / "Tables");
-    for (const auto& entry : fs::directory_iterator(built))
-        if (entry.path().filename() != "Tables")
-            fs::create_directory_symlink(fs::canonical(entry.path()),
-                                         root / entry.path().filename());
-    for (const auto& file : fs::directory_iterator(built / "Tables"))
-        if (file.path().filename() != "SongData_and_en.txt")
-            fs::create_symlink(fs::canonical(file.path()),
-                               root / "Tables" / file.path().filename());
+    linkFolderOpening(built, root, "Tables", [](const fs::path& file) {
+        return file.filename() != "SongData_and_en.txt";
+    });
     std::istringstream in(readFileText(built / "Tables/SongData_and_en.txt").value_or(""));
     std::string line, out;
     std::vector<std::string> rows;

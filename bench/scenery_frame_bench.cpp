@@ -91,6 +91,8 @@ BENCHMARK_CAPTURE(BM_SceneryFrame, IronWorks, "level/scenery/preview_iron_works"
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneryFrame, SnowGlobe, "level/scenery/preview_snow_globe")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneryFrame, VideoStage, "level/scenery/preview_video_stage")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv

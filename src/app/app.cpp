@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 #include "app/content_root.h"
 #include "app/register_components.h"
 #include "core/game_context.h"
 #include "core/global_func.h"
+#include "level/run/game_scene.h"
 #include "platform/anim/animation_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
@@ -23,6 +28,7 @@
 #include "platform/scene/touch_input.h"
 #include "songimport/video/download_install.h"
 #include "songlist/prelevel/play_game_wnd.h"
+#include "ui/layout/test_size.h"
 
 namespace qv {
 namespace {
@@ -31,6 +37,24 @@ std::string joinErrors(const std::vector<std::string>& errors) {
     std::string text;
     for (const auto& e : errors) text += (text.empty() ? "" : "\n") + e;
     return text;
+}
+
+// Why nothing can be saved in `folder` (full, read-only, not ours): the
+// system's reason for a small test write there.
+std::string writeFault(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".write-check";
+    errno = 0;
+    std::string reason = "the preferences store cannot be opened";
+    {
+        std::ofstream out(probe, std::ios::binary);
+        const std::string block(64 * 1024, '\0');  // bytes: more than a commit needs
+        if (out) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        if (out) out.flush();
+        if (!out && errno != 0) reason = std::strerror(errno);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return reason;
 }
 
 }  // namespace
@@ -67,6 +91,13 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     if (!makeDirs(dataDir_))
         return fmt::format("cannot create the data folder {}", dataDir_.string());
     preferences_ = std::make_unique<Preferences>(dataDir_);
+    // Playing on without a store would lose the whole session's progress:
+    // stop before anything is written, and leave the folder as it is.
+    if (!preferences_->persistent())
+        return fmt::format(
+            "cannot save in the data folder {} ({}); free some space there, make it writable "
+            "or choose another folder with --data-dir",
+            dataDir_.string(), writeFault(dataDir_));
     device_ = DeviceFacts::detect();
 
     registerAllComponents();
@@ -102,6 +133,11 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     game::InstallVideoDownload(*world_, *http_, settings_.getString("video_media_url"), dataDir_);
     loop_->input().debugKeys = settings_.getBool("debug_keys");
     loop_->input().callbacks.pause = [this](bool paused) { setPaused(paused); };
+    loop_->input().callbacks.debugKey = [this](const KeyEvent& key) {
+        if (!key.down) return;
+        game::TestSize::OnDebugKey(*world_, key.name);
+        if (game::GameScene::Instance()) game::GameScene::Instance()->OnDebugKey(key.name);
+    };
     loop_->beforeStep = [this] {
         world_->service<UiScreen>().setPixelSize(
             glm::vec2(window_->viewport().z, window_->viewport().w));

@@ -22,6 +22,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/scene/world.h"
 #include "resources/file_utility.h"
+#include "songimport/cau_wnd.h"
 #include "songimport/diy_data.h"
 #include "songimport/select_song_wnd.h"
 #include "songlist/library/level_wnd.h"
@@ -101,6 +102,7 @@ void GetPerMissionScanning() {
     const int result = GetPerMissionSearchYTB();
     log::error("result:  {}", result);
     // The desktop never refuses and never needs to ask.
+    if (result == -1) OpenWnd<CauWnd>();
     if (result == 0) CheckPermissionSearchYTB();
     if (result == 1) ScanningSongs();
 }

@@ -74,10 +74,11 @@ void Timer::onStep() {
 }
 
 void Timer::stepTimeEvents() {
-    // A snapshot: events added by an action wait for the next frame, and an
-    // action that removes its own (or another) event only marks it.
-    auto snapshot = timeEventList_;
-    for (auto& entry : snapshot) {
+    // By index: events that an action adds are appended and are walked (and
+    // may fire) in this same frame; an action that removes its own (or
+    // another) event only marks it.
+    for (std::size_t i = 0; i < timeEventList_.size(); ++i) {
+        const std::shared_ptr<Scheduled> entry = timeEventList_[i];
         if (entry->removed) continue;
         TimeEvent& e = *entry->event;
         if (!e.owner.alive(world())) {

@@ -13,6 +13,9 @@
 #include "data/song_data_manager.h"
 #include "data/table_error.h"
 #include "data/weapon_data.h"
+#include "level/character/player.h"
+#include "level/character/unit_info.h"
+#include "level/character/unit_manager.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
@@ -120,6 +123,11 @@ int Account::SelectedWeaponId() const {
 
 void Account::SetSelectedWeaponId(int value) {
     prefs().setInt("SelectedWeapon", value);
+    // A runner on the screen (the level behind the results) carries the new
+    // weapon at once.
+    if (Player* player = UnitManager::Instance().GetPlayer())
+        if (UnitInfo* info = player->GetUnitInfo())
+            info->SetWeapons(WeaponDataManager::Instance().GetItem(value));
     UIRoot* root = UIRoot::Instance();
     if (root && root->isActiveAndEnabled())
         GlobalFunc::SendMessage(&root->object(), kFilterLevel, EMessageType::EquipWeapon, value);

@@ -1,7 +1,5 @@
 #include "data/table_parser.h"
 
-#include "data/table_manager.h"
-#include "data/text_asset_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 
@@ -39,41 +37,10 @@ void failCell(std::string_view file, const TableLines& lines, int idx, int colum
     throw TableError(std::move(info));
 }
 
-NamedText loadNamedTable(std::string_view name) {
-    TextAssetManager& texts = TextAssetManager::Instance();
-    const std::string* text = texts.Load(name);
-    if (!text) {
-        TableErrorInfo info;
-        info.file = "Tables/" + std::string(name) + ".txt";
-        info.reason = "no such table in the package or the downloaded resources";
-        throw TableError(std::move(info));
-    }
-    return {*text, texts.Origin(name)};
-}
-
-void failNoRows(const std::string& tableName) {
-    log::error("Table paser err: {} is null.", tableName);
-    TableErrorInfo info;
-    info.file = TextAssetManager::Instance().Origin(tableName);
-    info.reason = "no rows: a table needs a caption line, a field-name line and at least one row";
-    throw TableError(std::move(info));
-}
-
 }  // namespace table_detail
 
 std::vector<std::string> TableParser::ParseLine(std::string_view line) {
     return split(line, '\t', SplitMode::SkipEmpty);
-}
-
-std::optional<TableGrid> TableParser::ParseTable(std::string_view name) {
-    std::string found;
-    const auto text =
-        TextAssetManager::Instance().ReadPackageText("Tables/" + std::string(name), &found);
-    if (!text) {
-        log::error("无法加载表格文件：{}", name);
-        return std::nullopt;
-    }
-    return ParseGrid(*text, found.empty() ? name : std::string_view(found));
 }
 
 std::optional<TableGrid> TableParser::ParseGrid(std::string_view text, std::string_view name) {

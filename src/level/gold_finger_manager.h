@@ -34,7 +34,7 @@ class GoldFingerManager : public MonoSingleton<GoldFingerManager> {
     bool needProcessMusicError = true;  // keep the game clock on the music clock
     bool goodEffectParent = false;      // the runner's richer effect rig
     bool isSpeedModify = false;         // fast-forward: a clock ahead of the music is not slowed
-    int fpsMin = kDefaultFpsMin;
+    int fpsMin = 0;                     // the overlay copies FPSMin in when it starts
     // At least 1: each note object also makes NeedLag/2 .. NeedLag-1 load-test objects.
     int NeedLag = 0;
     float vibrateInterval = 0.2f;  // least time between two boss-hit vibrations, s

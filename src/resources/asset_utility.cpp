@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/game_context.h"
+#include "level/note_asset_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -57,6 +58,12 @@ void AssetUtility::PreloadSong(const std::vector<std::string>& songs) {
     TotalCount += static_cast<int>(songs.size());
     SoundAssetManager::Instance().Preload(
         songs, counter("Load sounds: ", static_cast<int>(songs.size()), true));
+}
+
+void AssetUtility::PreloadNote(const std::vector<std::string>& notes) {
+    TotalCount += static_cast<int>(notes.size());
+    NoteAssetManager::Instance().Preload(
+        notes, counter("Load Notes: ", static_cast<int>(notes.size()), true));
 }
 
 void AssetUtility::PreloadUnits(const std::vector<std::string>& charIDs) {

@@ -25,6 +25,7 @@ class AssetUtility : public Component {
     void WaitForFinish(std::function<void()> finish);
 
     void PreloadSong(const std::vector<std::string>& songs);
+    void PreloadNote(const std::vector<std::string>& notes);
     // The characters of the units (duplicates dropped), their effects and sounds.
     void PreloadUnits(const std::vector<std::string>& charIDs);
     void PreloadPlayer() { PreloadUnits({"1001"}); }

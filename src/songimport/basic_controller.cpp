@@ -3,6 +3,7 @@
 #include "analysis/song_analyzer.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/global_func.h"
 #include "platform/scene/object.h"
 #include "songimport/chart_generator.h"
 #include "songimport/diy_notes_writer.h"
@@ -51,6 +52,10 @@ void BasicController::OnReadyToPlay() {
     // The analysis announced may be of an earlier clip.
     if (!analyzer || analyzer->clip() != audioClip_) return;
     generation_ = startRoutine(*this, CreatePoint(audioClip_, job_));
+}
+
+void BasicController::GetScanningFromAndroid(const std::string& /*text*/) {
+    if (!GlobalFunc::isYTB()) GlobalFunc::ScanningSongs();
 }
 
 Routine BasicController::CreatePoint(ClipPtr clip, std::shared_ptr<ChartJob> job) {

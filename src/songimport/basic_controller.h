@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/song_analysis_receiver.h"
@@ -31,6 +32,11 @@ class BasicController : public Component, public SongAnalysisReceiver {
     void Cancel();
 
     void OnReadyToPlay() override;
+    // The system's answer once the player allowed the music folder to be
+    // read: the device import goes on with the scan. The video search asks
+    // for the same permission and goes its own way, so then nothing happens.
+    // The text is not used.
+    void GetScanningFromAndroid(const std::string& text);
 
     // The chart folder: "<data folder>/DIYNotes" unless one was set.
     std::filesystem::path ChartFolder() const;

@@ -57,7 +57,13 @@ void DIYNotesWriter::checkDIYNote(std::string_view name) {
     int stars = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         NoteData& row = rows[i];
-        row.Init();
+        try {
+            row.Init();
+        } catch (const std::exception& error) {
+            // A bad action: the check reports it instead of ending the caller.
+            GameLog::Error("{0} has a bad row {1}: {2}", name, i + 1, error.what());
+            return;
+        }
         if (row.NodeType == NotePointType::Star) ++stars;
         if (row.StartTime != row.EndTime && row.NodeType != NotePointType::Normal &&
             row.NodeType != NotePointType::Boss)

@@ -1,5 +1,6 @@
 #include "songimport/mono_diy_item.h"
 
+#include "core/game_context.h"
 #include "core/messages.h"
 #include "platform/scene/world.h"
 #include "songimport/select_song_wnd.h"
@@ -12,7 +13,8 @@ void MonoDIYItem::onCreate() {
 }
 
 void MonoDIYItem::onDestroy() {
-    GlobalFunc::removeListener(EMessageType::SelectDIYSong, "", this);
+    // The world may outlive the game's services when it is torn down.
+    if (GameContext::exists()) GlobalFunc::removeListener(EMessageType::SelectDIYSong, "", this);
 }
 
 void MonoDIYItem::Init(std::string name, std::string path) {

@@ -5,6 +5,7 @@
 #include "platform/scene/component_registry.h"
 #include "songimport/basic_controller.h"
 #include "songimport/mono_diy_item.h"
+#include "songimport/song_import.h"
 #include "songimport/ui_song_diy.h"
 #include "songimport/video/register_video_search_components.h"
 
@@ -20,6 +21,7 @@ void registerSongImportComponents() {
     ComponentRegistry::define<MonoDIYItem>("MonoDIYItem")
         .reference<Text>("nameText", &MonoDIYItem::nameText)
         .reference("duihao", &MonoDIYItem::duihao);
+    ComponentRegistry::define<SongImport>("SongImport");
     ComponentRegistry::define<UISongDIY>("UISongDIY")
         .reference("up", &UISongDIY::up)
         .reference("down", &UISongDIY::down)

@@ -177,6 +177,23 @@ void SelectSongWnd::InitData(const std::map<std::string, std::string>& songs) {
     }
 }
 
+void SelectSongWnd::InitDataIOS(const std::string& path) {
+    songs_.clear();
+    clearRows();
+    if (Object* hint = objectOf(emptyHint)) hint->setActive(false);
+    Object* row = objectOf(itemInfo);
+    if (!row) return;
+    // The template row sits inside the list, so the list stays shown with
+    // this one row in it.
+    if (Object* list = objectOf(SongScroll)) list->setActive(true);
+    row->setActive(true);
+    if (auto* item = row->getComponent<MonoDIYItem>()) {
+        item->Init(SongImportFlow::SongNameOf(path), path);
+        item->ClickSelect();
+    }
+    mPath = path;
+}
+
 std::vector<Object*> SelectSongWnd::rows() const {
     std::vector<Object*> out;
     for (ObjectId id : childs)

@@ -31,6 +31,9 @@ class SelectSongWnd : public Window<SelectSongWnd> {
 
     // songs: a file name without extension -> its full path, in map order.
     void InitData(const std::map<std::string, std::string>& songs);
+    // One file handed over by the system's song picker: the row of the
+    // template alone shows it, already chosen.
+    void InitDataIOS(const std::string& path);
     void OnClickContinue();
     void SetSpeed(int speed);
 

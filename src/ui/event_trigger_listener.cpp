@@ -9,7 +9,8 @@ EventTriggerListener& EventTriggerListener::Get(Object& go) {
 }
 
 void EventTriggerListener::pointer(Kind kind, PointerEventData& e) {
-    auto call = [&e](const PointDelegate& d) {
+    // Each handler runs from a copy: a handler may rebind its own field.
+    auto call = [&e](PointDelegate d) {
         if (d) d(e);
     };
     switch (kind) {
@@ -20,11 +21,11 @@ void EventTriggerListener::pointer(Kind kind, PointerEventData& e) {
             call(onPointerExit);
             break;
         case Kind::Down:
-            if (onPress) onPress(true);
+            if (BoolDelegate press = onPress) press(true);
             call(onPointerDown);
             break;
         case Kind::Up:
-            if (onPress) onPress(false);
+            if (BoolDelegate press = onPress) press(false);
             call(onPointerUp);
             break;
         case Kind::Click:
@@ -39,7 +40,7 @@ void EventTriggerListener::pointer(Kind kind, PointerEventData& e) {
 }
 
 void EventTriggerListener::base(Kind kind, BaseEventData& e) {
-    auto call = [&e](const BaseDelegate& d) {
+    auto call = [&e](BaseDelegate d) {
         if (d) d(e);
     };
     switch (kind) {
@@ -64,16 +65,16 @@ void EventTriggerListener::base(Kind kind, BaseEventData& e) {
 }
 
 void EventTriggerListener::axis(AxisEventData& e) {
-    if (onMove) onMove(e);
+    if (AxisDelegate move = onMove) move(e);
 }
 
 void EventTriggerListener::enabled() {
-    if (onEnable) onEnable(object());
+    if (VoidDelegate enable = onEnable) enable(object());
 }
 
 Routine EventTriggerListener::DelayTriggerPointClick(PointerEventData eventData) {
     co_await waitSeconds(0.125f);
-    if (onPointerClick) onPointerClick(eventData);
+    if (PointDelegate click = onPointerClick) click(eventData);
 }
 
 std::unique_ptr<Component> EventTriggerListener::clone() const {

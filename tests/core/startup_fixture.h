@@ -20,6 +20,7 @@
 #include "core/main_script.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
+#include "platform/base/linked_folder.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_manager.h"
 #include "songlist/library/level_wnd.h"
@@ -116,15 +117,11 @@ inline fs::path contentWithCharts(const fs::path& built, const fs::path& where,
                                   const std::map<std::string, std::string>& charts,
                                   const std::vector<std::string>& dropped = {}) {
     const fs::path root = where / "content";
-    fs::create_directories(root / "Notes");
-    for (const auto& entry : fs::directory_iterator(built))
-        if (entry.path().filename() != "Notes")
-            fs::create_directory_symlink(fs::canonical(entry.path()),
-                                         root / entry.path().filename());
-    for (const auto& file : fs::directory_iterator(built / "Notes"))
-        if (const std::string name = file.path().stem().string();
-            !charts.count(name) && std::find(dropped.begin(), dropped.end(), name) == dropped.end())
-            fs::create_symlink(fs::canonical(file.path()), root / "Notes" / file.path().filename());
+    linkFolderOpening(built, root, "Notes", [&](const fs::path& file) {
+        const std::string name = file.stem().string();
+        return !charts.count(name) &&
+               std::find(dropped.begin(), dropped.end(), name) == dropped.end();
+    });
     for (const auto& [name, text] : charts)
         EXPECT_TRUE(writeFileAtomic(root / "Notes" / (name + ".txt"), text));
     return root;

@@ -9,6 +9,8 @@
 #include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
 #include "data/saved_date.h"
+#include "meta/settings/setting_wnd.h"
+#include "meta/shop/shop_wnd.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/preferences.h"
 #include "startup_fixture.h"
@@ -236,6 +238,22 @@ TEST(StartupFlow, AFinishOfAGoneSceneLeavesTheNextLoadingScreen) {
     ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Home"; }, 5));
     game.run(1);
     EXPECT_FALSE(loadingShows());
+}
+
+TEST(StartupFlow, TheMenuPagesOfHomeCloseWhenALevelStarts) {
+    Scratch data;
+    StartedGame game(data.path());
+    ASSERT_TRUE(game.runToLibrary());
+    // The bottom menu opens these pages outside the window list.
+    ShopWnd::Instance()->OpenWithOutSign();
+    SettingWnd::Instance()->OpenWithOutSign();
+    game.frame();
+    ASSERT_TRUE(ShopWnd::Exist() && SettingWnd::Exist());
+    GlobalFunc::LoadScene("Game");
+    game.run(0.2);
+    ASSERT_EQ(game.activeScene(), "Game");
+    EXPECT_FALSE(ShopWnd::Exist());
+    EXPECT_FALSE(SettingWnd::Exist());
 }
 
 }  // namespace

@@ -93,6 +93,26 @@ TEST(Timer, AnActionRemovingItsOwnEventIsNotRunAgainAndLaterEventsStillFire) {
     EXPECT_EQ(journal, expected);
 }
 
+TEST(Timer, AnEventAddedByAnActionIsDueInTheSameFrame) {
+    Game game;
+    auto& timer = Timer::Instance();
+    Lifetime owner;
+    std::vector<std::string> journal;
+    timer.AddTimeEvent(event(
+        owner, 0,
+        [&] {
+            journal.push_back("first");
+            timer.AddTimeEvent(event(
+                owner, 0, [&] { journal.push_back("now"); }, 1));
+            timer.AddTimeEvent(event(
+                owner, 1, [&] { journal.push_back("later"); }, 1));
+        },
+        1));
+    game.frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "now"}));
+    EXPECT_EQ(timer.timeEventCount(), 1u);
+}
+
 struct DailyTask : IDailyRefresh {
     void OnDailyRefresh() override {
         ++refreshes;

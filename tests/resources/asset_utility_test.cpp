@@ -36,5 +36,19 @@ TEST(AssetUtilityTest, FinishesOnceAnswersAreInAndTheKitIsIdle) {
     EXPECT_EQ(finished, 11);
 }
 
+TEST(AssetUtilityTest, ChartPreloadsCountEveryAnswerFoundOrNot) {
+    KitGame game;
+    KitGame::lists(game.streaming, 1);
+    game.begin("", false);
+    auto& preload = AssetUtility::Create();
+    int finished = 0;
+    preload.WaitForFinish([&] { ++finished; });
+    preload.PreloadNote({"no_such_chart_a", "no_such_chart_b"});
+    EXPECT_EQ(preload.TotalCount, 2);
+    game.frames(5);
+    EXPECT_EQ(preload.LoadCount, 2);
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace qv::game::test

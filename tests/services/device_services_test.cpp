@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "platform/base/files.h"
+#include "services/ads/house_ad_wnd.h"
 #include "services/crash/exception_handler.h"
 #include "services/device/android_tool.h"
 #include "services/device/vibration.h"
@@ -16,19 +17,37 @@ class OpenAdTest : public ServicesTest {
   protected:
     OpenAdManager& startAds(bool firstLevelEnded) {
         start(testDate(), {"ads_app_open=fill"});
+        makeRoot();
         OpenAdManager::SetIsFirstInGame(!firstLevelEnded);
         auto& manager = game->world.create("OpenAdManager").addComponent<OpenAdManager>();
         frame();
         return manager;
     }
-    // The player leaves for a minute and comes back.
+    // The player leaves for a minute and comes back; an ad asked for shows
+    // on the next frame.
     void awayAndBack(OpenAdManager& m) {
         m.onAppPause(true);
         game->clock.advance(60);
         m.onAppPause(false);
+        frame();
     }
     int shown() {
         return static_cast<LocalAppOpenAds&>(ServiceBackends::Instance().appOpenAds()).shownCount();
+    }
+    static bool showing() { return Window<HouseAdWnd>::Exist(); }
+    static bool closeShown() {
+        Object* close = HouseAdWnd::Instance()->Control("BtnClose");
+        return close && close->activeInHierarchy();
+    }
+    // Sits through the countdown and closes the ad.
+    void closeAd() {
+        ASSERT_TRUE(showing());
+        EXPECT_FALSE(closeShown());  // not before its countdown has run out
+        frames(HouseAdWnd::kAppOpenSeconds + 0.1);
+        ASSERT_TRUE(closeShown());
+        HouseAdWnd::Instance()->OnClickClose();
+        frame();
+        EXPECT_FALSE(showing());
     }
 };
 
@@ -36,28 +55,34 @@ TEST_F(OpenAdTest, AReturnShowsAnAdOnlyAfterTheFirstLevelAndOnlyWhenThePlayerLef
     OpenAdManager& fresh = startAds(false);
     awayAndBack(fresh);
     EXPECT_EQ(shown(), 0);  // a fresh install: not before the first game over
+    EXPECT_FALSE(showing());
 
     OpenAdManager& m = startAds(true);
-    OpenAdManager::pauseOnOther() = true;  // a rewarded video takes the player out
+    OpenAdManager::canShowOpenAd() = false;  // no start-up ad in this run
+    OpenAdManager::pauseOnOther() = true;    // a rewarded video takes the player out
     awayAndBack(m);
     EXPECT_EQ(shown(), 0);
     awayAndBack(m);  // the player's own trip
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(named("open_ads_show_success").size(), 1u);
+    closeAd();
     OpenAdManager::isDIY() = true;  // a song search is open
     awayAndBack(m);
     EXPECT_EQ(shown(), 1);
 }
 
-TEST_F(OpenAdTest, TheReturnFromTheAdAsksForNoOther) {
+TEST_F(OpenAdTest, TheAdIsATripOutAndItsReturnAsksForNoOther) {
     OpenAdManager& m = startAds(true);
+    OpenAdManager::canShowOpenAd() = false;
     awayAndBack(m);
     ASSERT_EQ(shown(), 1);
-    // The ad itself takes the player out and back.
-    awayAndBack(m);
+    closeAd();  // the card takes the player out and back
+    frames(1);
     EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(showing());
     awayAndBack(m);  // then the player's own trip again
     EXPECT_EQ(shown(), 2);
+    EXPECT_TRUE(showing());
 }
 
 TEST_F(OpenAdTest, TheDeviceReportShowsAtMostOneAdPerRun) {
@@ -70,6 +95,21 @@ TEST_F(OpenAdTest, TheDeviceReportShowsAtMostOneAdPerRun) {
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0]["params"]["index"], "3");
     EXPECT_FALSE(events[1]["params"].contains("index"));
+    frame();
+    closeAd();
+    frames(LocalAppOpenAds::kLoadSeconds + 0.2);  // the start-up report finds the run's ad used
+    EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(OpenAdTest, TheLoadedAdShowsAtStartOnceTheFirstLevelHasEnded) {
+    startAds(false);
+    frames(LocalAppOpenAds::kLoadSeconds + 0.2);
+    EXPECT_FALSE(showing());
+    startAds(true);
+    frames(LocalAppOpenAds::kLoadSeconds + 0.2);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(named("open_ads_shouldshow")[0]["params"]["index"], "0");
+    closeAd();
 }
 
 TEST_F(ServicesTest, VibrationFollowsTheSettingAndTheLevelsCheck) {

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <functional>
 
 #include <fmt/format.h>
 
 #include "dev_server.h"
 #include "game_server_routes.h"
+#include "game_socket_hub.h"
 #include "platform/base/files.h"
 #include "platform/base/preferences.h"
 #include "platform/net/http_client.h"
@@ -21,8 +23,8 @@ class NetManagerTest : public ServicesTest {
   protected:
     NetManagerTest() {
         // The server reads the same calendar as the game.
-        serve::addGameServerRoutes(server,
-                                   {"plomwetrix", 3600, [this] { return serverNow.load(); }});
+        hub = serve::addGameServerRoutes(server,
+                                         {"plomwetrix", 3600, [this] { return serverNow.load(); }});
         EXPECT_TRUE(server.start(0));
     }
     ~NetManagerTest() override { server.stop(); }
@@ -53,8 +55,17 @@ class NetManagerTest : public ServicesTest {
         const HttpResponse r = fetchBlocking(std::move(get));
         return r.ok() ? nlohmann::json::parse(r.body)["user"] : nlohmann::json();
     }
+    // Steps frames until the condition holds, for at most 5 s of real time.
+    bool frameUntil(const std::function<bool()>& holds) {
+        for (int i = 0; i < 500 && !holds(); ++i) {
+            game->http.waitAndPoll(std::chrono::milliseconds(10));
+            frame();
+        }
+        return holds();
+    }
     std::atomic<std::int64_t> serverNow{0};
     serve::DevServer server;
+    std::shared_ptr<const serve::GameSocketHub> hub;
 };
 
 TEST_F(NetManagerTest, SignsInKeepsTheTokenPrivateAndSetsTheName) {
@@ -92,6 +103,20 @@ TEST_F(NetManagerTest, AValidTokenIsReusedAndAnExpiredOneNever) {
     EXPECT_EQ(game->preferences->getString("deviceid"), device);
     EXPECT_EQ(account(*later.SavedToken())["id"], "u1");
     EXPECT_TRUE(account(first).is_null());  // the server refuses the old one too
+}
+
+TEST_F(NetManagerTest, TheSocketIsAConnectionHeldOpenUntilQuit) {
+    NetManager& manager = startClient();
+    ASSERT_TRUE(frameUntil([&] { return manager.Socket->IsConnected(); }));
+    EXPECT_EQ(hub->openSockets(), 1);
+    EXPECT_EQ(logged("socket connected"), 1u);
+    frames(1);  // held open, not a single exchange
+    EXPECT_EQ(hub->openSockets(), 1);
+    manager.onQuit();
+    EXPECT_TRUE(frameUntil([&] { return hub->openSockets() == 0; }));
+    EXPECT_FALSE(manager.Socket->IsConnected());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(*manager.SavedToken()), std::string::npos) << line;
 }
 
 TEST_F(NetManagerTest, AWrongKeyEndsTheChainWithNothingSaved) {

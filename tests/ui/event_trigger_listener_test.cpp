@@ -44,6 +44,29 @@ TEST_F(ListenerTest, GetAddsOneListenerAndAClickRunsOnlyTheClickHandler) {
     EXPECT_EQ(calls, (std::vector<std::string>{"press", "down", "release", "second"}));
 }
 
+TEST_F(ListenerTest, AHandlerMayRebindItsOwnField) {
+    EventTriggerListener& listener = EventTriggerListener::Get(*target);
+    // The handler's captures must outlive its own rebinding. Statics only
+    // after the rebinding, so a broken listener is caught without reading
+    // freed memory.
+    static bool capturesAlive;
+    static bool aliveAfterRebind;
+    static int nextCalls;
+    capturesAlive = true;
+    aliveAfterRebind = false;
+    nextCalls = 0;
+    std::shared_ptr<void> guard(nullptr, [](void*) { capturesAlive = false; });
+    listener.onPointerClick = [&listener, guard](PointerEventData&) {
+        listener.onPointerClick = [](PointerEventData&) { ++nextCalls; };
+        aliveAfterRebind = capturesAlive;
+    };
+    guard.reset();
+    tapAt(centre);
+    EXPECT_TRUE(aliveAfterRebind);
+    tapAt(centre);
+    EXPECT_EQ(nextCalls, 1);
+}
+
 TEST_F(ListenerTest, ContentUnderTheDimBackdropTakesNoTouchUntilUncovered) {
     int clicks = 0;
     EventTriggerListener::Get(*target).onPointerClick = [&](PointerEventData&) { ++clicks; };

@@ -7,6 +7,7 @@
 #include "platform/canvas/text.h"
 #include "ui/layout/adjust_data.h"
 #include "ui/layout/set_canvas_bounds.h"
+#include "ui/layout/test_size.h"
 #include "ui/layout/transform_extensions.h"
 #include "ui/layout/ui_orvek.h"
 #include "widgets_fixture.h"
@@ -59,6 +60,22 @@ TEST_F(LayoutTest, TransformShortcuts) {
     frames(0.15);
     EXPECT_FLOAT_EQ(tf.localPosition().x, 101);
     EXPECT_FLOAT_EQ(tf.localPosition().y, 2);  // the other axes are left alone
+}
+
+TEST_F(LayoutTest, TheWKeyMakesEveryActiveSizeProbeLogItsHeight) {
+    Object& shown = under("Probe");
+    RectTransform::of(shown).setSizeDelta({10, 321.5f});
+    shown.addComponent<TestSize>();
+    Object& hidden = under("HiddenProbe");
+    RectTransform::of(hidden).setSizeDelta({10, 654.5f});
+    hidden.addComponent<TestSize>();
+    hidden.setActive(false);
+    frames(0.1);
+    TestSize::OnDebugKey(world, "A");
+    EXPECT_EQ(logged("321.5"), 0u);
+    TestSize::OnDebugKey(world, "W");
+    EXPECT_EQ(logged("321.5"), 1u);
+    EXPECT_EQ(logged("654.5"), 0u) << "an inactive probe stays quiet";
 }
 
 TEST(AdjustFile, LinesWriteAndReadBack) {

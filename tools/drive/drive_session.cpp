@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "data/constant_data.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "object_path.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr double kDefaultWaitLimit = 30;  // seconds of game time for until / gone
 constexpr int kDragFrames = 12;           // a drag's moves, one a frame
+constexpr float kFeverSettle = 1;         // s into a fever before `play MS fever` stops
 
 void printTree(const Object& o, int depth, std::string& out) {
     out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + o.name();
@@ -138,8 +140,11 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         if (auto why = print(c, value)) return why;
         if (c.verb == "print") {
             out_ << value << (value.ends_with('\n') ? "" : "\n");
-        } else if (value != c.expected) {
-            return fmt::format("expected '{}', got '{}'", c.expected, value);
+        } else {
+            // Lists such as `windows` end in a newline; the script's value never does.
+            while (value.ends_with('\n')) value.pop_back();
+            if (value != c.expected)
+                return fmt::format("expected '{}', got '{}'", c.expected, value);
         }
     } else if (c.verb == "shot") {
         return shot(a[0]);
@@ -154,7 +159,22 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
             if (!ms) return "play takes milliseconds";
             late = *ms / 1000;
         }
-        return play(late);
+        if (a.size() < 2) return play(late);
+        // `play MS fever` stops a second into the first fever, once its look
+        // has come in; `play MS S` stops at song time S.
+        if (a[1] == "fever") {
+            return play(late, [] {
+                const game::ScoreController* sc = game::ScoreController::existing();
+                return sc && sc->isInFever &&
+                       sc->feverTimeLeft <= game::ConstantData::Fever_Time() - kFeverSettle;
+            });
+        }
+        auto until = parseFloat(a[1]);
+        if (!until) return "play stops at song seconds or at 'fever'";
+        return play(late, [stopAt = *until] {
+            const game::GameScene* level = game::GameScene::Instance();
+            return level && level->mPassedTime >= stopAt;
+        });
     } else if (c.verb == "open") {
         return open(a[0]);
     } else {
@@ -343,7 +363,8 @@ struct LaneFinger {
 
 }  // namespace
 
-std::optional<std::string> DriveSession::play(float lateSeconds) {
+std::optional<std::string> DriveSession::play(float lateSeconds,
+                                              const std::function<bool()>& stop) {
     using game::GameScene;
     using game::NotePoint;
     using game::NotePointType;
@@ -361,6 +382,11 @@ std::optional<std::string> DriveSession::play(float lateSeconds) {
     for (; limit > 0; --limit) {
         GameScene* run = level();
         if (!run || run->isEnd) break;
+        if (stop && run->IsPlaying && stop()) {
+            for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
+            frame();
+            return std::nullopt;
+        }
         // An endless round ends in the next round's banner: play stops there.
         if (run->isTransition) break;
         // Each press lands in the frame whose song time is nearest to its due time.

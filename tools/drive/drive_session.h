@@ -4,6 +4,7 @@
 // run with its line and the reason.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -44,7 +45,9 @@ class DriveSession {
     std::optional<std::string> open(const std::string& name);
     std::optional<std::string> shot(const std::string& file);
     std::optional<std::string> monkey(int count);
-    std::optional<std::string> play(float lateSeconds);
+    // Plays the run with lane fingers, lateSeconds late, to its end, or
+    // until `stop` says so (checked once a frame while the run plays).
+    std::optional<std::string> play(float lateSeconds, const std::function<bool()>& stop = {});
 
     // The object's on-screen centre if it can take a touch there, else why not.
     std::optional<std::string> touchPoint(const std::string& path, glm::vec2& at);

@@ -66,7 +66,7 @@ bool splitWords(std::string_view s, std::vector<std::string>& out, std::string& 
 const std::vector<VerbInfo>& knownVerbs() {
     static const std::vector<VerbInfo> verbs{
         {"wait", 1, 1},   {"until", 1, 2},  {"gone", 1, 2},    {"tap", 1, 1},    {"drag", 3, 3},
-        {"type", 1, 1},   {"press", 1, 1},  {"release", 1, 1}, {"song", 1, 1},   {"play", 0, 1},
+        {"type", 1, 1},   {"press", 1, 1},  {"release", 1, 1}, {"song", 1, 1},   {"play", 0, 2},
         {"pause", 0, 0},  {"resume", 0, 0}, {"print", 1, 2},   {"expect", 1, 2}, {"shot", 1, 1},
         {"monkey", 1, 1}, {"open", 1, 1},
     };

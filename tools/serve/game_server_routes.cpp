@@ -8,9 +8,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "dev_server.h"
+#include "game_socket_hub.h"
 
 namespace qv::serve {
 namespace {
@@ -41,12 +43,8 @@ std::string signatureOf(const std::string& body, const std::string& secret) {
     return fmt::format("{:016x}", h);
 }
 
-// The account a valid bearer token names; none for a missing, forged or
-// expired one.
-Account* accountOf(const httplib::Request& req, Accounts& accounts) {
-    const std::string header = req.get_header_value("Authorization");
-    if (!header.starts_with("Bearer ")) return nullptr;
-    const std::string token = header.substr(7);
+// The account a valid session token names; none for a forged or expired one.
+Account* accountOfToken(const std::string& token, Accounts& accounts) {
     const std::size_t cut = token.rfind('.');
     if (cut == std::string::npos) return nullptr;
     const std::string body = token.substr(0, cut);
@@ -66,6 +64,13 @@ Account* accountOf(const httplib::Request& req, Accounts& accounts) {
     return nullptr;
 }
 
+// The account of the request's bearer token; none for a missing or bad one.
+Account* accountOf(const httplib::Request& req, Accounts& accounts) {
+    const std::string header = req.get_header_value("Authorization");
+    if (!header.starts_with("Bearer ")) return nullptr;
+    return accountOfToken(header.substr(7), accounts);
+}
+
 void reply(httplib::Response& res, int status, const nlohmann::json& body) {
     res.status = status;
     res.set_content(body.dump(), "application/json");
@@ -73,11 +78,28 @@ void reply(httplib::Response& res, int status, const nlohmann::json& body) {
 
 }  // namespace
 
-void addGameServerRoutes(DevServer& server, GameServerOptions options) {
+std::shared_ptr<const GameSocketHub> addGameServerRoutes(DevServer& server,
+                                                         GameServerOptions options) {
     auto accounts = std::make_shared<Accounts>();
     accounts->now = options.clock ? options.clock : machineNow;
     accounts->secret = fmt::format("{:016x}", std::random_device{}() * 0x9E3779B97F4A7C15ull);
+    auto hub = std::make_shared<GameSocketHub>([accounts](const std::string& token) {
+        std::lock_guard lock(accounts->lock);
+        const Account* account = accountOfToken(token, *accounts);
+        return account ? std::optional<std::string>(account->username) : std::nullopt;
+    });
+    const bool listening = hub->start();
     auto& routes = server.routes();
+    routes.Get("/v2/socket",
+               [accounts, hub, listening](const httplib::Request& req, httplib::Response& res) {
+                   {
+                       std::lock_guard lock(accounts->lock);
+                       if (!accountOf(req, *accounts))
+                           return reply(res, 401, {{"error", "no valid session"}});
+                   }
+                   if (!listening) return reply(res, 503, {{"error", "no real-time sockets"}});
+                   reply(res, 200, {{"port", hub->port()}});
+               });
     routes.Post("/v2/account/authenticate/device", [accounts, options](const httplib::Request& req,
                                                                        httplib::Response& res) {
         if (req.get_header_value("X-Server-Key") != options.serverKey)
@@ -121,6 +143,7 @@ void addGameServerRoutes(DevServer& server, GameServerOptions options) {
                  {"username", account->username},
                  {"display_name", account->displayName}}}});
     });
+    return hub;
 }
 
 }  // namespace qv::serve

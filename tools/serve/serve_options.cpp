@@ -38,7 +38,10 @@ std::string serveUsage() {
            "is the address + /promo/) and the online game server at /v2/ (its key\n"
            "--game-key, plomwetrix by default; sessions last --session-seconds, 7200).\n"
            "The video search at /youtube/v3/ (video_api_url is the address; --video-key sets\n"
-           "the key it wants, any by default) answers from DIR/video/videos.json.\n";
+           "the key it wants, any by default) answers from DIR/video/videos.json; videos\n"
+           "come from DIR/video/media/ID.mp4 (video_media_url is the address +\n"
+           "/video/media/{id}.mp4). An id that starts with \"stall\" stops 0.3 s at 40 % of\n"
+           "its bytes, one that starts with \"cut\" breaks off at half.\n";
 }
 
 std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -88,6 +89,40 @@ std::string detailsAnswer(const nlohmann::json& list, const std::string& id) {
     return nlohmann::json{{"kind", "youtube#videoListResponse"}, {"items", items}}.dump();
 }
 
+// Videos whose id starts with "stall" stop for kStall once 40 % of their
+// bytes are out (each request); those starting with "cut" end after half their
+// bytes, though the answer promised all of them.
+constexpr auto kStall = std::chrono::milliseconds(300);
+constexpr std::size_t kSendStep = 64 * 1024;  // bytes written at a time
+
+void serveVideo(httplib::Response& res, const std::string& id,
+                std::shared_ptr<const std::string> bytes) {
+    const bool stall = id.rfind("stall", 0) == 0;
+    const bool cut = id.rfind("cut", 0) == 0;
+    if (!stall && !cut) {
+        res.set_content(*bytes, "video/mp4");
+        return;
+    }
+    const std::size_t stallAt = bytes->size() * 2 / 5;
+    const std::size_t cutAt = bytes->size() / 2;
+    auto stalled = std::make_shared<bool>(false);
+    res.set_content_provider(bytes->size(), "video/mp4",
+                             [bytes, stall, cut, stallAt, cutAt, stalled](
+                                 std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 if (cut && offset >= cutAt) return false;  // the connection drops
+                                 if (stall && !*stalled && offset >= stallAt) {
+                                     *stalled = true;
+                                     std::this_thread::sleep_for(kStall);
+                                 }
+                                 std::size_t end =
+                                     std::min(offset + std::min(length, kSendStep), bytes->size());
+                                 if (cut) end = std::min(end, cutAt);
+                                 if (stall && !*stalled)
+                                     end = std::min(end, std::max(stallAt, offset + 1));
+                                 return sink.write(bytes->data() + offset, end - offset);
+                             });
+}
+
 }  // namespace
 
 void addVideoRoutes(DevServer& server, std::filesystem::path folder, std::string key) {
@@ -144,7 +179,7 @@ void addVideoRoutes(DevServer& server, std::filesystem::path folder, std::string
             res.status = 404;
             return;
         }
-        res.set_content(*bytes, "video/mp4");
+        serveVideo(res, id, std::make_shared<const std::string>(std::move(*bytes)));
     });
 }
 

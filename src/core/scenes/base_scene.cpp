@@ -1,6 +1,8 @@
 #include "core/scenes/base_scene.h"
 
 #include "core/main_script.h"
+#include "meta/settings/setting_wnd.h"
+#include "meta/shop/shop_wnd.h"
 #include "services/ads/banner_bg_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/window_manager.h"
@@ -24,6 +26,10 @@ Routine BaseScene::firstFrame() {
     // The loading screen and the banner's backdrop stay; the first loading
     // screen goes here.
     WindowManager::CloseAll({LoadingWnd::Instance(), BannerBgWnd::Instance()});
+    // The bottom menu opens the shop and settings pages outside the window
+    // list, where closing all does not reach them.
+    if (ShopWnd::Exist()) ShopWnd::Instance()->Close();
+    if (SettingWnd::Exist()) SettingWnd::Instance()->Close();
     co_await StartSetup();
 }
 

@@ -14,11 +14,13 @@ std::string musicSupport::Format(double value) {
 }
 
 void musicSupport::onStep() {
+    // The level's own song clock: a video song runs on its video's.
+    const GameScene* level = GameScene::Instance();
     if (Text* text = musicTime.get())
-        dialog::setText(text, Format(SoundManager::Instance().GetMusicTime()));
+        dialog::setText(
+            text, Format(level ? level->GetMusicTime() : SoundManager::Instance().GetMusicTime()));
     if (Text* text = passTime.get())
-        if (const GameScene* level = GameScene::Instance())
-            dialog::setText(text, Format(level->mPassedTime));
+        if (level) dialog::setText(text, Format(level->mPassedTime));
     if (Text* text = timescale.get()) dialog::setText(text, Format(world().time().timeScale));
 }
 

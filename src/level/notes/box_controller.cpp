@@ -267,6 +267,10 @@ void BoxController::Resume() {
     if (Object* m = Get(model)) m->transform().setLocalScale(glm::vec3(0));
 }
 
+void BoxController::InitDimond(glm::vec3 begin, int line) {
+    Init(begin, begin, line, NotePointType::Diamond);
+}
+
 void BoxController::SetStarsScale() {
     if (length <= 0) return;
     for (ObjectId id : {star1, star2})

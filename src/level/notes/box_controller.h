@@ -79,6 +79,8 @@ class BoxController : public Component {
     void SetTime(float start, float end);
     void SetText(std::string_view text);
     void Resume();
+    // A lone diamond at `begin` on lane `line`.
+    void InitDimond(glm::vec3 begin, int line);
 
     // ---- the note point ----
     void OnHit();

@@ -17,6 +17,7 @@
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
 #include "level/gold_finger_manager.h"
+#include "level/judge/score_controller.h"
 #include "level/run/level_links.h"
 #include "level/run/run_path_controller.h"
 #include "level/scenery/camera_shake.h"
@@ -263,16 +264,32 @@ Routine GameScene::StartSetup() {
     if (auto it = prefabDic.find("FeverParticles"); it != prefabDic.end() && it->second)
         if (Object* fever = world().service<ObjectPool>().spawn(it->second, &object()))
             feverEffect = fever->id();
-    if (Object* fever = world().get(feverEffect); fever && mSongData)
+    if (Object* fever = world().get(feverEffect); fever && mSongData) {
         ProcessFever(*fever, mSongData->Scene);
+        SetFeverCaption(*fever, ScoreController::Instance().ScoreFeverMultiple);
+    }
     SetSpeedUpEffect();
     SoundAssetManager::Instance().Preload({"fever02"}, {});
+    MakeFeverParent();
     if (mSongData && mSongData->Scene == kInkWashScene) {
         perfectEnergyToFeverPrefab = loadPackageTemplate("Effect", "PointParticles_ShuiMo");
         starToFeverPrefab = loadPackageTemplate("Effect", "StarTrailParticles_ShuiMo");
         crownToFeverPrefab = loadPackageTemplate("Effect", "CrownTrailParticles_shuiMo");
         cupToFeverPrefab = loadPackageTemplate("Effect", "CupTrailParticles_shuimo");
     }
+}
+
+// The fever effect's anchor, which DoFever puts the effect under: at the
+// camera's follow point, turned as the camera is, riding with the runner.
+void GameScene::MakeFeverParent() {
+    Object* follow = world().get(cameraTarget);
+    Object* camera = mainCameraObject();
+    UnitInfo* info = mPlayer ? mPlayer->GetUnitInfo() : nullptr;
+    if (!follow || !camera || !info) return;
+    Object& anchor = world().create("FeverParent", &info->object());
+    anchor.transform().setPosition(follow->transform().position());
+    anchor.transform().setRotation(camera->transform().rotation());
+    feverParent = anchor.id();
 }
 
 Routine GameScene::InitRoad() {
@@ -369,6 +386,14 @@ void GameScene::SetLowLevel() {
             particles && particles->children().size() > 1 &&
             !particles->children()[1]->children().empty())
             particles->children()[1]->children()[0]->setActive(false);
+    // The ink wash without its mist: plain white light keeps the paper look cheap.
+    if (mSongData && mSongData->Scene == kInkWashScene)
+        for (Object* root : world().roots())
+            if (auto* environment = root->getComponentInChildren<Environment>(true)) {
+                environment->settings.fog = false;
+                environment->settings.ambientSky = Color::white();
+                environment->settings.ambientGround = Color::white();
+            }
 }
 
 void GameScene::HideObjsInTutorial() {

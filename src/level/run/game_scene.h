@@ -205,6 +205,11 @@ class GameScene : public Component {
     void SetCameraMotionTransform();
     void BackSetCameraMotionTransform();
     void HexagonScale(bool isStop, bool loop);
+    // A key pressed on a connected keyboard (only with the debug_keys setting):
+    // acted on in the next frame step of a run, dropped outside one
+    // (game_scene_debug_keys.cpp).
+    void OnDebugKey(const std::string& key) { pendingDebugKeys_.push_back(key); }
+    void ProcessDebugKeys();
 
     // ---- run end, revive, replay, fever, endless (game_scene_end.cpp) ----
     void FinishLevel();
@@ -223,6 +228,7 @@ class GameScene : public Component {
     Routine ReplayGameCoroutine();
     void DoFever();
     void FeverPlay(bool play);
+    void MakeFeverParent();
     void FeverClose();
     void CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive);
     void InfinityTransition();
@@ -259,6 +265,7 @@ class GameScene : public Component {
     void RemoveLevelListeners();
     RoutineHandle startRoutine_, resumeRoutine_, endRoutine_, transitionRoutine_, cameraRoutine_;
     bool pauseAfterStart_ = false;  // the app paused while the run was starting
+    std::vector<std::string> pendingDebugKeys_;
 };
 
 }  // namespace qv::game

@@ -37,6 +37,7 @@
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
+#include "songimport/video_player_wnd.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {
@@ -105,6 +106,9 @@ void ResumeObstacles(RunPathController& path, float offsetTime) {
     // Only the notes beyond the window are placed again; a revive near the
     // end, with none beyond it, respawns nothing.
     path.loadedObstascleId = std::min(lastKept, path.loadedObstascleId);
+    // The runner went back: the road units of where it fell are dropped and
+    // laid again around the checkpoint.
+    path.ClearRoadUnits();
     path.LoadRoad();
 }
 
@@ -172,6 +176,12 @@ Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) 
     resumeRoutine_.stop();
     EndRoundTransition();
     world().setTimeScale(1);
+    if (VideoPlayerWnd::Exist()) {
+        if (isSuccess)
+            VideoPlayerWnd::Instance()->FadeOutV();
+        else
+            VideoPlayerWnd::Instance()->HidePage();
+    }
     FeverClose();
     ScoreController::Instance().TriggerBuff(BuffTriggerType::GameOver, nullptr);
     PublishRunView();
@@ -318,6 +328,7 @@ void GameScene::OnReplayGame(int mode) {
     bGameStart = false;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowWeaponEffect();
+    if (mSongData && mSongData->IsVideoSong()) GlobalFunc::OpenWnd<VideoPlayerWnd>();
     if (mode == 1 && mSongData) mSongData->SetModeType(1);
     if (mode != 0 && mode != 1) return;
     startRoutine(*this, ReplayGameCoroutine());

@@ -29,6 +29,7 @@
 #include "platform/scene/touch_input.h"
 #include "platform/scene/world.h"
 #include "services/device/vibration.h"
+#include "songimport/video_player_wnd.h"
 
 namespace qv::game {
 namespace {
@@ -47,10 +48,14 @@ PlayerEffect* effectsOf(Player* player) {
 }  // namespace
 
 void GameScene::onStep() {
-    if (!IsPlaying) return;
+    if (!IsPlaying) {
+        pendingDebugKeys_.clear();
+        return;
+    }
     const float dt = time().deltaTime;
     mPassedTime += dt;
     waitVibrate -= dt;
+    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(mPassedTime);
     ProcessSpeed();
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).
@@ -59,6 +64,7 @@ void GameScene::onStep() {
     if (IsPlaying) ProcessBpm();
     ProcessMusicError();
     if (IsPlaying && DataManager::IsNeedTutorial()) TutorialManager::Instance().ProcessTutorial();
+    ProcessDebugKeys();
     PublishRunView();
     openLevelRun(world()).isFever = ScoreController::Instance().isInFever;
 }

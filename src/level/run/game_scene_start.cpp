@@ -24,6 +24,7 @@
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
+#include "level/run/run_path_controller.h"
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/ground_controller.h"
 #include "platform/anim/animator.h"
@@ -32,6 +33,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "songimport/video_player_wnd.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {
@@ -90,6 +92,13 @@ Routine GameScene::StartGame(float time, bool isRevive) {
             co_await waitUntil([revive] { return revive->isReviveEnd; });
         }
     }
+    // A revive on a video level starts its video again; the run goes on once the
+    // video plays (ResumeRightNow).
+    const bool videoRevive = isRevive && VideoPlayerWnd::Exist();
+    if (videoRevive) {
+        GetDelayTime();
+        VideoPlayerWnd::Instance()->StartPlay(time - delayTime);
+    }
     if (isFirstStart) {
         SetCameraMotionTransform();
         const double began = world().time().wallTime;
@@ -99,7 +108,11 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     }
     isEnd = false;
     ResetBpmTime();
-    co_await SetPlayerAndMusicDelay(time);
+    if (videoRevive) {
+        if (mPlayer) mPlayer->FadeInOutClickPanel(true);
+    } else {
+        co_await SetPlayerAndMusicDelay(time);
+    }
     ScoreAdd(0, 0);
     co_await nextFrame();
     sendLevel(*this, EMessageType::LevelActivePauseBtn, true);
@@ -164,15 +177,28 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
         else if (mSongData)
             PlayMusic(mSongData->File, false, startTime);
     };
+    const bool video = VideoPlayerWnd::Exist();
+    // The video already runs: the road starts where the video is, at once.
+    if (video) delayTime += startCamTime;
     if (delayTime < 0) {
         startMusic();
         co_await waitSeconds(-delayTime);
         startRunner();
+    } else if (video) {
+        startRunner();
+        mPassedTime += delayTime + videoFirstTime;
+        if (RunPathController* path = mRoadPath.get()) path->SetStartTime(mPassedTime);
+        SetPlayerAtStartPoint(mPassedTime);
+        if (SoundManager* sound = SoundManager::existing()) {
+            sound->SetMusic(1);
+            sound->StopFadeOutTweener();
+        }
     } else {
         startRunner();
         co_await waitSeconds(delayTime);
         startMusic();
     }
+    if (video) delayTime -= startCamTime;
     canMove = true;
 }
 
@@ -230,6 +256,9 @@ void GameScene::ProcessBpm() {
 }
 
 float GameScene::GetMusicTime() const {
+    // A video song's clock is its video's.
+    if (mSongData && mSongData->IsVideoSong() && VideoPlayerWnd::Exist())
+        return VideoPlayerWnd::Instance()->myTime();
     const SoundManager* sound = SoundManager::existing();
     return sound ? sound->GetMusicTime() : 0;
 }
@@ -273,6 +302,8 @@ Routine GameScene::Resume() {
     co_await waitSeconds(kResumeCountdown);
     if (isPause || isEnd) co_return;
     if (mSongData && mSongData->IsVideoSong()) {
+        // The run goes on when the video plays again (ResumeRightNow).
+        if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Resume();
         FeverClose();
         co_return;
     }

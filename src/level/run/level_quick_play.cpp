@@ -12,7 +12,10 @@ void LevelQuickPlay::onStart() {
     DataManager::SetNeedTutorial(0);
     Util::QuickPlay(songId);
     // The copy to play is the level's own: the song's table row is untouched.
-    if (sceneId != 0 && DataManager::PlaySong()) DataManager::PlaySong()->Scene = sceneId;
+    if (SongData* song = DataManager::PlaySong().get()) {
+        if (sceneId != 0) song->Scene = sceneId;
+        if (palette >= 1 && palette <= 3) song->SceneOriginalColor = palette;
+    }
     world().destroy(object());
 }
 
@@ -20,6 +23,7 @@ std::unique_ptr<Component> LevelQuickPlay::clone() const {
     auto copy = std::make_unique<LevelQuickPlay>();
     copy->songId = songId;
     copy->sceneId = sceneId;
+    copy->palette = palette;
     return copy;
 }
 

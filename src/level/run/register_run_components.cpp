@@ -14,7 +14,8 @@ void registerRunComponents() {
     ComponentRegistry::define<GameScene>("GameScene");
     ComponentRegistry::define<LevelQuickPlay>("LevelQuickPlay")
         .field("songId", &LevelQuickPlay::songId)
-        .field("sceneId", &LevelQuickPlay::sceneId);
+        .field("sceneId", &LevelQuickPlay::sceneId)
+        .field("palette", &LevelQuickPlay::palette);
     ComponentRegistry::define<RunPathController>("RunPathController")
         .reference<SplinePath>("path", &RunPathController::path)
         .field("roadMaterial", &RunPathController::roadMaterial)

@@ -241,7 +241,7 @@ void RunPathController::ClearData() {
         point.endPosition = glm::vec3(0);
     }
     loadedObstascleId = -1;
-    roadUnits.ClearRoadUnits();
+    ClearRoadUnits();
 }
 
 NotePoint RunPathController::GenerateOneNotePoint(const NoteData& row, float offsetTime,

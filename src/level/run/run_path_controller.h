@@ -85,6 +85,8 @@ class RunPathController : public Component {
     void InitRoadUnit(const std::vector<std::string>& roadUnitNames);
     // Keeps the road units around the runner.
     void LoadRoad();
+    // Sends every road unit back to the pool (a reset, a revive).
+    void ClearRoadUnits() { roadUnits.ClearRoadUnits(); }
     void InitPath(std::vector<NoteData>& noteList, const std::vector<float>& starPos,
                   float runSpeed, float deltaSpeed);
     // Rebuilds the path and its road for the chart in play.

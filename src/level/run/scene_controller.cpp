@@ -4,6 +4,7 @@
 #include "core/game_log.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "data/song_data.h"
 #include "data/weapon_data.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
@@ -17,6 +18,7 @@
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_library.h"
@@ -34,6 +36,20 @@ void SetSpeeds(GameScene& level, float playerSpeed) {
 }
 
 }  // namespace
+
+bool IsGreyedRunner(const std::string& runnerName, int scene) {
+    return scene == kInkWashScene && runnerName == kCloakedRunner;
+}
+
+void GreyRunner(Object& runner) {
+    std::vector<MeshRenderer*> renderers;
+    runner.getComponentsInChildren(renderers, true);
+    // Lit parts turn to ink; the unlit glow (visor, clasp) keeps its colour.
+    for (MeshRenderer* renderer : renderers)
+        if (const Material* shared = renderer->currentMaterial();
+            shared && shared->shader() == "lit")
+            renderer->material().setShader(kGreyShader);
+}
 
 GameScene* InitGameScene(const std::string& playName, SceneInitData scene) {
     GameContext& game = GameContext::current();
@@ -83,6 +99,8 @@ Object* SetRunner(const std::string& runnerName, GameScene& parent) {
         return nullptr;
     }
     Object* runner = *made;
+    if (const auto& song = DataManager::PlaySong(); song && IsGreyedRunner(runnerName, song->Scene))
+        GreyRunner(*runner);
     UnitInfo* info = runner->getComponent<UnitInfo>();
     if (Object* model = info ? info->ModelObject() : nullptr) {
         const char* rig = GoldFingerManager::Instance().goodEffectParent ? "Character/EffectParent1"

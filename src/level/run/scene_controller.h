@@ -23,6 +23,15 @@ inline constexpr unsigned kHiddenLayers = 0x420;
 // The package template of the level object.
 inline constexpr const char* kLevelTemplate = "Temp/GameLevel";
 
+// The ink-wash scene draws the cloaked runner in greys.
+inline constexpr int kInkWashScene = 2012;
+inline constexpr const char* kCloakedRunner = "CourierBotCloak";
+inline constexpr const char* kGreyShader = "lit_desaturated";
+bool IsGreyedRunner(const std::string& runnerName, int scene);
+// Gives every lit part of the runner's body the grey shader (before weapons
+// and effects are attached, which keep theirs).
+void GreyRunner(Object& runner);
+
 // Builds the level; playName names the runner's model ("Character/" + it).
 // None, with an error line, when the level template cannot be made.
 GameScene* InitGameScene(const std::string& playName, SceneInitData scene);

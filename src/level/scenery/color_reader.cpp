@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace qv::game {
 namespace {
 
@@ -33,6 +35,8 @@ std::optional<int> parseDecimal(std::string_view text) {
     if (text.empty()) return std::nullopt;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
+        // A number past int's range is no type either.
+        if (value > (std::numeric_limits<int>::max() - (c - '0')) / 10) return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return negative ? -value : value;

@@ -1,6 +1,11 @@
 #include "level/scenery/fever_dressing.h"
 
+#include <fmt/format.h>
+
 #include "core/game_log.h"
+#include "data/data_manager.h"
+#include "data/languages_manager.h"
+#include "platform/render/text_mesh_3d.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
@@ -58,6 +63,19 @@ void ProcessFever(Object& feverEffect, const std::shared_ptr<const Template>& of
     Object* anchor = feverAnchor(feverEffect);
     if (!anchor || !anchor->children().empty() || !offset) return;
     feverEffect.world().service<ObjectPool>().spawn(offset, anchor);
+}
+
+void SetFeverCaption(Object& feverEffect, float scoreMultiple) {
+    const bool thai = DataManager::Language() == "Thai";
+    const std::string line =
+        fmt::format("{} ×{}", LanguagesManager::Instance().Name("score"), scoreMultiple);
+    for (const char* name : {"FeverTimeAdjust/FeverTime", "FeverTimeAdjust/FeverTime_Thai"}) {
+        Object* caption = feverEffect.find(name);
+        if (!caption) continue;
+        caption->setActive(thai == std::string_view(name).ends_with("_Thai"));
+        if (Object* scoreLine = caption->find("Score"))
+            if (auto* text = scoreLine->getComponent<TextMesh3D>()) text->text = line;
+    }
 }
 
 }  // namespace qv::game

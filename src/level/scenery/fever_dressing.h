@@ -23,5 +23,8 @@ std::string_view PositionOffsetName(int scene);
 void ProcessFever(Object& feverEffect, int scene);
 // The same with the offset template at hand.
 void ProcessFever(Object& feverEffect, const std::shared_ptr<const Template>& offset);
+// Shows the caption for the player's language (Thai has its own lettering)
+// and writes its score line: the localized "score", "×" and the multiplier.
+void SetFeverCaption(Object& feverEffect, float scoreMultiple);
 
 }  // namespace qv::game

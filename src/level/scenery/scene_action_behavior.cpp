@@ -1,6 +1,7 @@
 #include "level/scenery/scene_action_behavior.h"
 
 #include "core/game_context.h"
+#include "core/game_log.h"
 #include "core/messages.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -31,14 +32,17 @@ void SceneActionBehavior::showOnly(int shown) {
             child->setActive(static_cast<int>(i) == shown);
 }
 
+// The counts go to the debug log: they follow the chart, they are no fault.
 void SceneActionBehavior::OnLevelStart() {
     index = 0;
+    GameLog::Debug("{0}", children.size());
     showOnly(index);
 }
 
 void SceneActionBehavior::OnChangeColorAction() {
     if (children.empty()) return;
     index = (index + 1) % static_cast<int>(children.size());
+    GameLog::Debug("index:          {0}", index);
     showOnly(index);
 }
 

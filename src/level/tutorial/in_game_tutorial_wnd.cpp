@@ -8,6 +8,7 @@
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
+#include "level/character/player.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/anim/tweens.h"
@@ -56,12 +57,14 @@ glm::vec2 seamScreenPos(World& world) {
     const glm::vec2 screen = world.service<UiScreen>().pixelSize();
     const GameScene* level = GameScene::Instance();
     const Camera* camera = world.service<Renderer>().mainCamera();
-    const Object* runner = level ? world.get(level->cameraTarget) : nullptr;
+    // The runner itself, on the road: not the camera's follow point, which
+    // rides above and behind it.
+    const Transform* runner = level && level->mPlayer ? level->mPlayer->Placement() : nullptr;
     if (!camera || !runner) {
         GameLog::Warn("the lesson's band has no runner to follow; it takes the screen's middle");
         return screen * 0.5f;
     }
-    const glm::vec3 ahead = runner->transform().position() + glm::vec3(0, 0, kSeamAhead);
+    const glm::vec3 ahead = runner->position() + glm::vec3(0, 0, kSeamAhead);
     return glm::vec2(camera->worldToScreenPoint(ahead, screen));
 }
 

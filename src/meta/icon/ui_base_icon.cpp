@@ -1,5 +1,10 @@
 #include "meta/icon/ui_base_icon.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/control_helper.h"
@@ -10,6 +15,7 @@
 #include "level/character/weapon_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
@@ -43,6 +49,42 @@ SpritePtr iconSprite(const std::string& name) {
     if ((!sprite || sprite == fallback) && !name.empty() && name.find('/') == std::string::npos)
         sprite = SpriteManager::GetSprite("ui/" + name);
     return sprite ? sprite : fallback;
+}
+
+// The box a model's meshes cover in its parent's space (reference pixels on
+// a card), with the model's pose and scale as they stand. A turning model
+// (spun about the vertical axis of `spun`) is measured over a whole turn.
+// Glows drawn additively stay out: they may spill over the frame.
+Bounds boxInParent(const Object& model, const Object* spun) {
+    std::vector<MeshRenderer*> renderers;
+    model.getComponentsInChildren(renderers, true);
+    const Object* parent = model.parent();
+    const glm::mat4 toParent = parent ? parent->transform().worldToLocal() : glm::mat4(1);
+    const glm::mat4 spunToWorld = spun ? spun->transform().localToWorld() : glm::mat4(1);
+    const glm::mat4 worldToSpun = spun ? spun->transform().worldToLocal() : glm::mat4(1);
+    const int turns = spun ? 12 : 1;  // a sample every 30 degrees
+    Bounds box{glm::vec3(std::numeric_limits<float>::max()),
+               glm::vec3(std::numeric_limits<float>::lowest())};
+    bool any = false;
+    for (const MeshRenderer* r : renderers) {
+        if (!r->mesh || r->mesh->vertices.empty() || r->materialName == "additive") continue;
+        const Bounds& b = r->mesh->bounds();
+        const glm::mat4& local = r->object().transform().localToWorld();
+        for (int turn = 0; turn < turns; ++turn) {
+            const glm::mat4 spin =
+                glm::rotate(glm::mat4(1), glm::radians(30.0f * turn), glm::vec3(0, 1, 0));
+            const glm::mat4 m = toParent * spunToWorld * spin * worldToSpun * local;
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 c{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                                  corner & 4 ? b.max.z : b.min.z};
+                const glm::vec3 p = glm::vec3(m * glm::vec4(c, 1));
+                box.min = glm::min(box.min, p);
+                box.max = glm::max(box.max, p);
+                any = true;
+            }
+        }
+    }
+    return any ? box : Bounds{};
 }
 
 void setSize(Image* image, glm::vec2 size) {
@@ -120,9 +162,30 @@ void UIBaseIcon::showWeapon(const RewardIconData& data, float w, bool onlyWeapon
         rotator->speed = {0, kSpinSpeed, 0};
         rotator->setEnabled(true);
     }
+    fitModel(*model, w, data.mShowType == 1);
     if (Image* badge = newImg.get())
         badge->object().setActive(row->IsNew != 0 && row->LockType() != 3);
     if (Image* badge = limitImg.get()) badge->object().setActive(row->LimitedIcon == 1);
+}
+
+// Models are held at the grip, so a long one (the guitar's body, the
+// umbrella's canopy) reached past the frame's top and out of its card. The
+// posed model is centred on the frame and, when still larger than the
+// frame's inner square, shrunk to fit it.
+void UIBaseIcon::fitModel(Object& model, float w, bool turning) {
+    const Object* spun = turning && !model.children().empty() ? model.children().front() : nullptr;
+    const Bounds box = boxInParent(model, spun);
+    const glm::vec3 size = box.size();
+    if (size.x <= 0 || size.y <= 0) return;
+    Transform& t = model.transform();
+    const float room = w * kModelRoom;
+    const float shrink = std::min(1.0f, room / std::max(size.x, size.y));
+    t.setLocalScale(t.localScale() * shrink);
+    // The box's centre moves with the scale about the model's origin; the
+    // origin then moves by the opposite of that offset, in the frame's plane.
+    const glm::vec3 origin = t.localPosition();
+    const glm::vec3 offset = (box.center() - origin) * shrink;
+    t.setLocalPosition({origin.x - offset.x, origin.y - offset.y, origin.z});
 }
 
 void UIBaseIcon::showSprite(const RewardIconData& data) {

@@ -28,6 +28,8 @@ class UIBaseIcon : public UIMonoItem {
     // A weapon model's scale at the template's width: our models are about
     // 1.5 units long and fill most of the frame at this size.
     static constexpr float kModelScale = 85;
+    // Share of the frame's side that a posed model may cover.
+    static constexpr float kModelRoom = 0.85f;
     // Degrees per second of a turning model (0.75 degrees a 1/60 s step).
     static constexpr float kSpinSpeed = 45;
     static constexpr int kOwnPoseWeapon = 4018;
@@ -67,6 +69,7 @@ class UIBaseIcon : public UIMonoItem {
     void showSprite(const RewardIconData& data);
     void fitImageToSprite(float side);
     void recycleModel();
+    void fitModel(Object& model, float w, bool turning);
 
     ObjectId weaponObj;
     Ref<ScrollViewModelAndEffectClip> clip_;

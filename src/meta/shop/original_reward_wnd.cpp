@@ -106,18 +106,22 @@ void OriginalRewardWnd::InitData(int isWelldone) {
         UIRewardIcon* card = Card(i);
         const RewardData* row = RewardDataManager::Instance().GetItem(firstRow + i);
         if (!card) continue;
-        if (!row) {
+        std::optional<RewardIconData> data;
+        if (!row)
             GameLog::Error("OriginalRewardWnd: no reward row {0}", firstRow + i);
-            continue;
-        }
-        if (std::optional<RewardIconData> data = iconDataOf(*row)) card->SetIconData(*data, {});
+        else
+            data = iconDataOf(*row);
+        if (data)
+            card->SetIconData(*data, {});
+        else
+            card->HideClaim();  // an empty card offers nothing to claim
     }
     if (Object* title = Control("Title"))
         setLocalizedLabel(title->getComponent<Text>(),
                           welldone ? "welldone_reward" : "newbies_reward");
     for (int i = 0; i < kCards; ++i) {
         UIRewardIcon* card = Card(i);
-        if (!card) continue;
+        if (!card || !card->data()) continue;
         card->SetClickIconHandler([this, i, welldone, panel] {
             UIRewardIcon* picked = Card(i);
             const RewardIconType type =

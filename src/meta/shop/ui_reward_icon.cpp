@@ -161,6 +161,10 @@ void UIRewardIcon::AbleIcon() {
     setActiveIf(Part("DisableMask"), false);
 }
 
+void UIRewardIcon::HideClaim() {
+    setActiveIf(Part("GetBtn"), false);
+}
+
 void UIRewardIcon::DelayFunc(float seconds, Action action) {
     if (UIRoot* root = UIRoot::Instance())
         startRoutine(*root, waitThen(seconds, std::move(action)));

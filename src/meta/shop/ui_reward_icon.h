@@ -33,6 +33,8 @@ class UIRewardIcon : public UIItem {
     void OnQuickEventBtn();
     void DisableIcon();
     void AbleIcon();
+    // Hides the claim button of a card that holds no reward.
+    void HideClaim();
     static void DelayFunc(float seconds, Action action);
 
     const std::optional<RewardIconData>& data() const { return mRewardIconData; }

@@ -1,8 +1,10 @@
 #include "platform/render/culling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace qv {
 
@@ -55,12 +57,42 @@ bool sphereInFrustum(const glm::mat4& m, const glm::vec3& centre, float radius) 
     return sphereInPlanes(f, centre, radius);
 }
 
+BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model) {
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
+    return {glm::vec3(model * glm::vec4(bounds.center(), 1)),
+            glm::length(bounds.size()) * 0.5f * scale};
+}
+
+float spherePixelsAcross(const CameraView& camera, const BoundingSphere& s) {
+    const float height =
+        static_cast<float>(camera.viewport.w > 0 ? camera.viewport.w : camera.targetHeight);
+    // projection[1][1] maps a view-space height to clip space (2 across).
+    const float perUnit = std::abs(camera.projection[1][1]) * 0.5f * height;
+    if (camera.orthographic) return 2 * s.radius * perUnit;
+    const float depth = -(camera.view * glm::vec4(s.centre, 1)).z;
+    if (depth <= s.radius) return std::numeric_limits<float>::infinity();
+    return 2 * s.radius * perUnit / depth;
+}
+
 bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {
-    glm::vec3 centre = glm::vec3(model * glm::vec4(bounds.center(), 1));
-    float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                            glm::length(glm::vec3(model[2]))});
-    float radius = glm::length(bounds.size()) * 0.5f * scale;
-    return sphereInPlanes(frustumPlanes(camera), centre, radius);
+    const BoundingSphere s = worldSphere(bounds, model);
+    return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
+}
+
+float boundsPixelsAcross(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {
+    return spherePixelsAcross(camera, worldSphere(bounds, model));
+}
+
+bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& s) {
+    if (camera.targetHeight > 0 && spherePixelsAcross(camera, s) < kSmallestDrawnPixels)
+        return false;
+    return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
+}
+
+bool boundsWorthDrawing(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {
+    return sphereWorthDrawing(camera, worldSphere(bounds, model));
 }
 
 }  // namespace qv

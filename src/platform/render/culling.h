@@ -19,4 +19,28 @@ bool sphereInFrustum(const glm::mat4& viewProjection, const glm::vec3& centre, f
 // The mesh bounds placed by model, as a bounding sphere, against the camera.
 bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::mat4& model);
 
+// Bounds placed in the world as a sphere (world units).
+struct BoundingSphere {
+    glm::vec3 centre{0};
+    float radius = 0;
+};
+BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model);
+
+// The same tests for a sphere placed already (a renderer keeps it while its
+// transform stays put).
+float spherePixelsAcross(const CameraView& camera, const BoundingSphere& sphere);
+bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& sphere);
+
+// The bounding sphere of the bounds placed by model, across on screen in
+// pixels of the camera's viewport height; infinite for a camera inside it.
+float boundsPixelsAcross(const CameraView& camera, const Bounds& bounds, const glm::mat4& model);
+
+// Bounding spheres narrower on screen than this are not drawn: at the
+// reference size such a speck covers at most a pixel or two (pixels across).
+inline constexpr float kSmallestDrawnPixels = 1.5f;
+
+// boundsVisible, and at least kSmallestDrawnPixels across in the camera's
+// part of the target: what is worth a draw command.
+bool boundsWorthDrawing(const CameraView& camera, const Bounds& bounds, const glm::mat4& model);
+
 }  // namespace qv

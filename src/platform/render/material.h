@@ -3,7 +3,8 @@
 // asking a renderer for its own material copies it once (per-instance), so
 // changing it leaves every other user of the shared one alone.
 //
-// Shaders: "lit" (one directional light, fog), "unlit", "unlit_vertex_color",
+// Shaders: "lit" (one directional light, fog), "lit_desaturated" (the same
+// in greys), "unlit", "unlit_vertex_color",
 // "sky" (vertical gradient), "ui" (texture * vertex colour, clip rect),
 // "text" (single-channel coverage atlas), "particle" (texture * vertex colour).
 // Common properties: "_Color", "_MainTex", "_EmissionColor", "_TintColor".

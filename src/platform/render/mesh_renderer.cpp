@@ -27,17 +27,47 @@ void MeshRenderer::collect(DrawContext& context) const {
     const Material* m = currentMaterial();
     if (!mesh || !m || mesh->indices.empty()) return;
     const glm::mat4& model = transform().localToWorld();
-    if (frustumCulling && !boundsVisible(context.camera, mesh->bounds(), model)) return;
+    const Mesh* drawn = mesh.get();
+    if (frustumCulling || coarseMesh()) {
+        const BoundingSphere& sphere = placedSphere(model);
+        if (frustumCulling && !sphereWorthDrawing(context.camera, sphere)) return;
+        if (const Mesh* coarse = coarseMesh();
+            coarse && spherePixelsAcross(context.camera, sphere) < coarseBelow_)
+            drawn = coarse;
+    }
     DrawCommand& c = context.out.emplace_back();
-    c.mesh = mesh.get();
+    c.mesh = drawn;
     c.material = m;
     c.model = model;
     c.sortingLayer = sortingLayer;
     c.sortingOrder = sortingOrder;
 }
 
+const BoundingSphere& MeshRenderer::placedSphere(const glm::mat4& model) const {
+    // Most scenery stands still: its sphere is placed once, not every frame
+    // for every camera. The matrix is read before the version, as Transform asks.
+    const unsigned version = transform().version();
+    if (placed_.version != version || placed_.mesh != mesh.get() ||
+        placed_.meshVersion != mesh->version()) {
+        placed_.sphere = worldSphere(mesh->bounds(), model);
+        placed_.version = version;
+        placed_.mesh = mesh.get();
+        placed_.meshVersion = mesh->version();
+    }
+    return placed_.sphere;
+}
+
+void MeshRenderer::setCoarse(std::shared_ptr<Mesh> coarse, float belowPixels) {
+    coarse_ = std::move(coarse);
+    fineOf_ = coarse_ ? mesh.get() : nullptr;
+    coarseBelow_ = belowPixels;
+}
+
 std::unique_ptr<Component> MeshRenderer::clone() const {
     auto copy = std::make_unique<MeshRenderer>();
+    copy->coarse_ = coarse_;
+    copy->fineOf_ = fineOf_;
+    copy->coarseBelow_ = coarseBelow_;
     copy->mesh = mesh;
     copy->sharedMaterial = sharedMaterial;
     copy->materialName = materialName;

@@ -118,23 +118,70 @@ std::shared_ptr<Mesh> ProceduralMesh::build() const {
     return mesh;
 }
 
+std::shared_ptr<Mesh> ProceduralMesh::buildCoarse() const {
+    ProceduralMesh coarse;
+    copyShapeTo(coarse);
+    // Half the steps around and along, kept to the fewest that still read
+    // as the shape: a six-sided column, a ball of six by four.
+    const auto half = [](int steps, int fewest) {
+        return std::min(steps, std::max(fewest, steps / 2));
+    };
+    switch (shape) {
+        case MeshShape::Sphere:
+            coarse.segments = half(segments, 6);
+            coarse.rings = half(rings, 4);
+            break;
+        case MeshShape::Capsule:
+        case MeshShape::Torus:
+            coarse.segments = half(segments, 6);
+            coarse.rings = half(rings, shape == MeshShape::Torus ? 4 : 2);
+            break;
+        case MeshShape::Cylinder:
+        case MeshShape::Cone:
+        case MeshShape::Lathe:
+            coarse.segments = half(segments, 6);
+            break;
+        case MeshShape::RoundedBox:
+            // A third of the steps per rounded edge: at a tenth of the screen
+            // an edge is a few pixels round.
+            coarse.segments = std::min(segments, std::max(2, segments / 3));
+            break;
+        case MeshShape::Icosphere:
+            coarse.segments = std::max(0, std::min(segments, 4) - 1);
+            break;
+        default:
+            return nullptr;  // flat-sided shapes have nothing to spare
+    }
+    if (coarse.segments >= segments && coarse.rings >= rings) return nullptr;  // nothing to spare
+    return coarse.build();
+}
+
 void ProceduralMesh::onCreate() {
-    if (auto* renderer = object().getComponent<MeshRenderer>()) renderer->mesh = build();
+    auto* renderer = object().getComponent<MeshRenderer>();
+    if (!renderer) return;
+    renderer->mesh = build();
+    if (renderer->mesh->indices.size() / 3 < kCoarseFromTriangles) return;
+    if (std::shared_ptr<Mesh> coarse = buildCoarse())
+        renderer->setCoarse(std::move(coarse), kCoarseBelowPixels);
+}
+
+void ProceduralMesh::copyShapeTo(ProceduralMesh& copy) const {
+    copy.shape = shape;
+    copy.size = size;
+    copy.radius = radius;
+    copy.bevel = bevel;
+    copy.segments = segments;
+    copy.rings = rings;
+    copy.color = color;
+    copy.profile = profile;
+    copy.flat = flat;
+    copy.offset = offset;
+    copy.rotation = rotation;
 }
 
 std::unique_ptr<Component> ProceduralMesh::clone() const {
     auto copy = std::make_unique<ProceduralMesh>();
-    copy->shape = shape;
-    copy->size = size;
-    copy->radius = radius;
-    copy->bevel = bevel;
-    copy->segments = segments;
-    copy->rings = rings;
-    copy->color = color;
-    copy->profile = profile;
-    copy->flat = flat;
-    copy->offset = offset;
-    copy->rotation = rotation;
+    copyShapeTo(*copy);
     return copy;
 }
 

@@ -54,8 +54,22 @@ class ProceduralMesh : public Component {
     // The shape for the current fields, from the shared cache when built before.
     std::shared_ptr<Mesh> build() const;
 
+    // The same shape with about half the steps around and along, for the
+    // renderer to draw while the object is small on screen; none for shapes
+    // with flat sides only or already at their fewest steps.
+    std::shared_ptr<Mesh> buildCoarse() const;
+
+    // Round shapes of at least this many triangles get a coarse form, drawn
+    // while they are under kCoarseBelowPixels across (a tenth of the
+    // reference height).
+    static constexpr std::size_t kCoarseFromTriangles = 96;
+    static constexpr float kCoarseBelowPixels = 192;
+
     void onCreate() override;
     std::unique_ptr<Component> clone() const override;
+
+  private:
+    void copyShapeTo(ProceduralMesh& copy) const;  // every field above
 };
 
 // "x y, x y, ..." (blanks, commas or semicolons between numbers) into points.

@@ -106,11 +106,12 @@ vec3 dither(vec3 c) {
 }
 )";
 
-const std::array<ShaderSource, 7>& publicShaders() {
-    static const std::array<ShaderSource, 7> shaders{{
-        {"lit",
-         meshVertex(),
-         meshShader(R"(
+// One directional light with sky and ground ambient; `tone` may rework the
+// surface colour `base` before it is lit.
+ShaderSource litShader(std::string_view name, std::string_view tone) {
+    return {name,
+            meshVertex(),
+            meshShader(std::string(R"(
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform sampler2D _MainTex;
@@ -118,6 +119,8 @@ void main() {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
     vec4 base = v_color * _Color * texture(_MainTex, v_uv);
+)") + std::string(tone) +
+                       R"(
     float diffuse = max(dot(n, qv_LightDir.xyz), 0.0);
     vec3 ambient = mix(qv_AmbientGround.rgb, qv_AmbientSky.rgb, n.y * 0.5 + 0.5);
     vec3 c = base.rgb * (ambient + qv_LightColor.rgb * (qv_LightDir.w * diffuse));
@@ -125,9 +128,19 @@ void main() {
     o_color = vec4(applyFog(c), base.a);
 }
 )"),
-         {{"_Color", glm::vec4(1)},
-          {"_EmissionColor", glm::vec4(0, 0, 0, 1)},
-          {"_Fog", glm::vec4(1)}}},
+            {{"_Color", glm::vec4(1)},
+             {"_EmissionColor", glm::vec4(0, 0, 0, 1)},
+             {"_Fog", glm::vec4(1)}}};
+}
+
+const std::array<ShaderSource, 8>& publicShaders() {
+    static const std::array<ShaderSource, 8> shaders{{
+        litShader("lit", ""),
+        // Lit, with the surface colour drained to its brightness first, so a
+        // model painted in colour reads as ink on paper.
+        litShader("lit_desaturated", R"(
+    base.rgb = vec3(dot(base.rgb, vec3(0.299, 0.587, 0.114)));
+)"),
         {"unlit",
          meshVertex(),
          meshShader(R"(

@@ -20,7 +20,8 @@ struct ShaderSource {
     std::vector<std::pair<std::string, glm::vec4>> defaults;
 };
 
-// Shaders materials may name: lit, unlit, unlit_vertex_color, sky, ui, text, particle.
+// Shaders materials may name: lit, lit_desaturated (lit, in greys), unlit,
+// unlit_vertex_color, sky, ui, text, particle.
 const ShaderSource* findShader(std::string_view name);
 // Internal passes: sky clear, frame present, blur.
 const ShaderSource& skyClearShader();

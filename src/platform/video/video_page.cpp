@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace qv {
@@ -13,6 +14,9 @@ constexpr double kReportEvery = 0.25;  // s between "CurTime" messages
 // Pictures this far behind the clock mean the decoder cannot keep up: buffering.
 constexpr double kLagLimit = 0.5;  // s
 constexpr float kFadeSeconds = 0.4f;
+// A sound clock further than this from the frame clock is taken for a sound that
+// has not started yet (or was just moved), not for the time.
+constexpr double kSoundTrust = 0.25;  // s
 
 double number(std::string_view text) {
     double value = 0;
@@ -107,7 +111,11 @@ void VideoPage::step(double dt) {
         opacity_ = std::max(0.0f, opacity_ - static_cast<float>(dt) / kFadeSeconds);
         if (opacity_ == 0) setPlaying(false);
     }
-    if (playing_ && !buffering_) clock_ += dt;
+    if (playing_ && !buffering_) {
+        clock_ += dt;
+        const auto heard = soundClock_ ? soundClock_() : std::nullopt;
+        if (heard && std::abs(*heard - clock_) < kSoundTrust) clock_ = *heard;
+    }
     const double shown = frames_->show(clock_, *texture_);
     if (shown >= 0) lastPicture_ = shown;
     if (playing_ || buffering_) {

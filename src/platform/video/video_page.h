@@ -24,6 +24,9 @@ class VideoPage {
   public:
     using Resolver = std::function<std::string(const std::string& id)>;  // id -> file, "" if none
     using MessageFn = std::function<void(const std::string&)>;
+    // The time in s of the sound that plays with the video, or nothing while it
+    // is silent: the clock follows it, so picture and sound stay together.
+    using ClockFn = std::function<std::optional<double>()>;
 
     VideoPage(Resolver resolver, MessageFn onMessage);
 
@@ -32,8 +35,12 @@ class VideoPage {
     // Advances the clock by `dt` s and shows the picture due.
     void step(double dt);
 
+    void setClock(ClockFn clock) { soundClock_ = std::move(clock); }
+
     double time() const { return clock_; }
     bool playing() const { return playing_; }
+    // The clock runs: playing, not waiting for pictures.
+    bool advancing() const { return frames_ && playing_ && !buffering_; }
     float opacity() const { return opacity_; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     const std::string& error() const { return error_; }
@@ -45,6 +52,7 @@ class VideoPage {
 
     Resolver resolver_;
     MessageFn onMessage_;
+    ClockFn soundClock_;
     std::unique_ptr<VideoFrames> frames_;
     std::shared_ptr<Texture> texture_ = std::make_shared<Texture>(1, 1);
     double clock_ = 0;        // s of video

@@ -3,17 +3,20 @@
 #include <cmath>
 
 #include "core/control_helper.h"
+#include "core/game_context.h"
 #include "data/ui_localization.h"
+#include "platform/base/preferences.h"
 #include "platform/scene/world.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/event_trigger_listener.h"
 
 namespace qv::game {
 
-void HouseAdWnd::Play(Handlers handlers, float seconds) {
-    if (Exist()) Instance()->Close();  // one video at a time
+void HouseAdWnd::Play(Handlers handlers, float seconds, Kind kind) {
+    if (Exist()) Instance()->Close();  // one ad at a time
     auto window = Instance();
     window->handlers_ = std::move(handlers);
+    window->kind_ = kind;
     window->remaining_ = seconds;
     window->closedReported_ = false;
     window->OpenWithOutSign();
@@ -40,13 +43,30 @@ bool HouseAdWnd::OnOpen() {
     return WindowBase::OnOpen();
 }
 
+void HouseAdWnd::LeaveApp(bool away) {
+    World& world = GameContext::current().world();
+    if (away) {
+        world.broadcastAppFocus(false);
+        world.broadcastAppPause(true);
+        GameContext::current().preferences().flush();
+    } else {
+        world.broadcastAppPause(false);
+        world.broadcastAppFocus(true);
+    }
+}
+
 void HouseAdWnd::showRemaining() {
+    const bool appOpen = kind_ == Kind::AppOpen;
     Text* countdown = dialog::textOf(Control("Countdown"));
     if (remaining_ > 0)
-        dialog::setText(countdown, UILocalization::Name("ad_house_countdown",
-                                                        static_cast<int>(std::ceil(remaining_))));
+        dialog::setText(countdown,
+                        UILocalization::Name(appOpen ? "ad_open_countdown" : "ad_house_countdown",
+                                             static_cast<int>(std::ceil(remaining_))));
     else
-        dialog::setText(countdown, UILocalization::Name("ad_house_earned"));
+        dialog::setText(countdown,
+                        UILocalization::Name(appOpen ? "ad_open_done" : "ad_house_earned"));
+    // An app-open ad is seen through its countdown before it can be closed.
+    if (Object* close = Control("BtnClose")) close->setActive(!appOpen || remaining_ <= 0);
 }
 
 Routine HouseAdWnd::CountDown() {

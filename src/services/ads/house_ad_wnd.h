@@ -1,9 +1,11 @@
 #pragma once
-// The local ad service's rewarded video: a full-screen card promoting the game
-// itself, with a countdown and a close button. It stands above everything on
-// the guide layer, outside the window registry (the game does not manage a
-// video ad). The countdown runs on unscaled time, so it goes on while the game
-// is paused; closing before it ends earns nothing.
+// The local ad services' full-screen ad: a card promoting the game itself,
+// with a countdown and a close button. It stands above everything on the
+// guide layer, outside the window registry (the game does not manage an ad).
+// The countdown runs on unscaled time, so it goes on while the game is
+// paused. As a rewarded video the close button is there from the start and
+// closing before the end earns nothing; as an app-open ad the close button
+// appears once the countdown has run out.
 
 #include <functional>
 
@@ -14,7 +16,10 @@ namespace qv::game {
 
 class HouseAdWnd : public Window<HouseAdWnd> {
   public:
-    static constexpr float kSeconds = 5;  // until the reward is earned
+    static constexpr float kSeconds = 5;         // until the reward is earned
+    static constexpr float kAppOpenSeconds = 3;  // until an app-open ad can be closed
+
+    enum class Kind { RewardedVideo, AppOpen };
 
     struct Handlers {
         std::function<void()> finished;  // the countdown ran out: reward earned
@@ -23,7 +28,10 @@ class HouseAdWnd : public Window<HouseAdWnd> {
     };
 
     // Opens the card (outside the registry) and starts its countdown.
-    static void Play(Handlers handlers, float seconds = kSeconds);
+    static void Play(Handlers handlers, float seconds = kSeconds, Kind kind = Kind::RewardedVideo);
+    // The ad takes the player out of the game (away) and back, as another
+    // app would: the game hears focus and pause as it would then.
+    static void LeaveApp(bool away);
 
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
     bool CanBeActiveWindow() const override { return false; }
@@ -42,6 +50,7 @@ class HouseAdWnd : public Window<HouseAdWnd> {
     void showRemaining();
 
     Handlers handlers_;
+    Kind kind_ = Kind::RewardedVideo;
     float remaining_ = 0;
     bool closedReported_ = false;
 };

@@ -154,10 +154,20 @@ void NetManager::onCreate() {
         GameLog::Debug("game server: no game_server_host; the client stays idle");
         return;
     }
-    CheckSession([this](const GameServerSession&) {
+    CheckSession([this](const GameServerSession& session) {
+        Socket->ConnectAsync(session, [](bool connected, const std::string& error) {
+            if (connected)
+                GameLog::Debug("game server: socket connected");
+            else
+                GameLog::Warn("game server: socket not connected: {}", error);
+        });
         RequestUpdateAccount(std::string(kDisplayName),
                              [] { GameLog::Debug("finish update name"); });
     });
+}
+
+void NetManager::onStep() {
+    if (Socket) Socket->Poll();
 }
 
 void NetManager::onQuit() {

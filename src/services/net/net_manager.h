@@ -46,6 +46,7 @@ class NetManager : public Component {
     std::string DeviceId() const;
 
     void onCreate() override;
+    void onStep() override;
     void onQuit() override;
     std::unique_ptr<Component> clone() const override;
 

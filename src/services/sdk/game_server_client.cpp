@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "platform/net/http_client.h"
@@ -48,6 +49,14 @@ std::optional<GameServerSession> GameServerSession::Restore(const std::string& t
     return s;
 }
 
+std::optional<GameServerSession> GameServerSession::FromReply(std::string_view body) {
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object()) return std::nullopt;
+    const auto token = reply.find("token");
+    if (token == reply.end() || !token->is_string()) return std::nullopt;
+    return Restore(token->get<std::string>());
+}
+
 GameServerClient::GameServerClient(std::string scheme, std::string host, int port,
                                    std::string serverKey, HttpClient& http)
     : scheme_(std::move(scheme)),
@@ -60,8 +69,55 @@ std::string GameServerClient::BaseUrl() const {
     return fmt::format("{}://{}:{}", scheme_, host_, port_);
 }
 
+std::string GameServerClient::UrlAt(int port) const {
+    return fmt::format("{}://{}:{}", scheme_, host_, port);
+}
+
 std::unique_ptr<GameServerSocket> GameServerClient::NewSocket() const {
-    return std::make_unique<GameServerSocket>();
+    return std::make_unique<GameServerSocket>(*this);
+}
+
+void GameServerSocket::ConnectAsync(const GameServerSession& session, Done done) {
+    if (started_) return;
+    started_ = true;
+    done_ = std::move(done);
+    HttpRequest request = HttpRequest::get(client_->BaseUrl() + "/v2/socket");
+    request.headers.set("Authorization", "Bearer " + session.AuthToken);
+    client_->Http().send(
+        std::move(request), alive_, [this, token = session.AuthToken](HttpResponse r) {
+            if (std::string fault = faultOf(r); !fault.empty()) return end(false, fault);
+            const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
+            const auto port = reply.is_object() ? reply.find("port") : reply.end();
+            if (!reply.is_object() || port == reply.end() || !port->is_number_integer())
+                return end(false, "the server named no socket");
+            open(port->get<int>(), token);
+        });
+}
+
+void GameServerSocket::open(int port, const std::string& token) {
+    line_.open(
+        client_->UrlAt(port), alive_,
+        [this](const std::string& line) {
+            if (line.starts_with("WELCOME ")) {
+                welcomed_ = true;
+                end(true, {});
+            } else if (line == "DENIED") {
+                line_.close();
+                end(false, "the server refused the session");
+            }
+        },
+        [this](const std::string& why) {
+            welcomed_ = false;
+            end(false, why);
+        });
+    line_.sendLine("HELLO " + token);
+}
+
+void GameServerSocket::end(bool connected, const std::string& error) {
+    // Only the first outcome is reported; a later hang-up is not news.
+    if (reported_) return;
+    reported_ = true;
+    if (auto done = std::move(done_)) done(connected, error);
 }
 
 void GameServerClient::AuthenticateDeviceAsync(const std::string& deviceId, bool create,
@@ -73,11 +129,7 @@ void GameServerClient::AuthenticateDeviceAsync(const std::string& deviceId, bool
     request.headers.set("X-Server-Key", serverKey_);
     http_->send(std::move(request), std::move(owner), [done](HttpResponse r) {
         if (std::string fault = faultOf(r); !fault.empty()) return done(std::nullopt, fault);
-        const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
-        const auto token = reply.is_object() ? reply.find("token") : reply.end();
-        std::optional<GameServerSession> session;
-        if (reply.is_object() && token != reply.end() && token->is_string())
-            session = GameServerSession::Restore(token->get<std::string>());
+        std::optional<GameServerSession> session = GameServerSession::FromReply(r.body);
         if (!session) return done(std::nullopt, "the server's reply holds no session");
         done(std::move(session), {});
     });

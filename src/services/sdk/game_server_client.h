@@ -7,6 +7,8 @@
 //        -> {"token": session token}
 //   POST .../v2/account   header "Authorization: Bearer <token>",
 //        body {"username": ..., "display_name": ...}
+//   GET  .../v2/socket    header "Authorization: Bearer <token>"
+//        -> {"port": the real-time socket's port on the same host}
 //
 // A session token is "<user id>.<user name>.<expiry, Unix seconds>.<signature>",
 // read by the client without asking the server.
@@ -17,8 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/clock.h"
+#include "platform/net/line_socket.h"
 
 namespace qv {
 class HttpClient;
@@ -35,16 +39,41 @@ struct GameServerSession {
     bool HasExpired(WallTime at) const;
     // None for text that is not a session token.
     static std::optional<GameServerSession> Restore(const std::string& token);
+    // The session of an authentication reply ({"token": ...}); none for any
+    // other body.
+    static std::optional<GameServerSession> FromReply(std::string_view body);
 };
 
-// The real-time socket of a client; nothing is sent over it yet.
+class GameServerClient;
+
+// The client's real-time socket: a connection to the server kept open, on
+// which the session is presented once ("HELLO token", answered "WELCOME
+// name" or "DENIED"). Its address comes from GET /v2/socket.
 class GameServerSocket {
   public:
-    bool IsConnected() const { return connected_; }
-    void CloseAsync() { connected_ = false; }
+    using Done = std::function<void(bool connected, const std::string& error)>;
+
+    explicit GameServerSocket(const GameServerClient& client) : client_(&client) {}
+
+    // Connects with the session; done runs once, on the frame thread, with
+    // whether the server welcomed it. A socket connects once.
+    void ConnectAsync(const GameServerSession& session, Done done);
+    // Welcomed by the server and still open.
+    bool IsConnected() const { return welcomed_ && line_.isOpen(); }
+    // Hangs up without waiting.
+    void CloseAsync() { line_.close(); }
+    // Runs what arrived; once a frame.
+    void Poll() { line_.poll(); }
 
   private:
-    bool connected_ = false;
+    void open(int port, const std::string& token);
+    void end(bool connected, const std::string& error);
+
+    const GameServerClient* client_;  // outlives its socket
+    LineSocket line_;
+    bool started_ = false, reported_ = false, welcomed_ = false;
+    Done done_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 class GameServerClient {
@@ -56,6 +85,9 @@ class GameServerClient {
     GameServerClient(std::string scheme, std::string host, int port, std::string serverKey,
                      HttpClient& http);
     std::string BaseUrl() const;
+    // scheme://host:port for another port of the same server.
+    std::string UrlAt(int port) const;
+    HttpClient& Http() const { return *http_; }
     std::unique_ptr<GameServerSocket> NewSocket() const;
 
     void AuthenticateDeviceAsync(const std::string& deviceId, bool create,

@@ -68,19 +68,6 @@ bool HouseAdMediation::isRewardedVideoAvailable() {
     return started_ && !showing_ && rewarded_ != AdFill::NoFill;
 }
 
-void HouseAdMediation::leaveApp(bool away) {
-    // A video takes the player out of the game and back, as any other app would.
-    World& world = GameContext::current().world();
-    if (away) {
-        world.broadcastAppFocus(false);
-        world.broadcastAppPause(true);
-        GameContext::current().preferences().flush();
-    } else {
-        world.broadcastAppPause(false);
-        world.broadcastAppFocus(true);
-    }
-}
-
 void HouseAdMediation::showRewardedVideo() {
     if (!isRewardedVideoAvailable()) {
         raise([](const AdMediationEvents& e) {
@@ -106,7 +93,7 @@ void HouseAdMediation::showRewardedVideo() {
     };
     handlers.closed = [this] {
         showing_ = false;
-        leaveApp(false);
+        HouseAdWnd::LeaveApp(false);
         raise([](const AdMediationEvents& e) {
             if (e.rewardedVideoClosed) e.rewardedVideoClosed();
             if (e.rewardedVideoAvailabilityChanged) e.rewardedVideoAvailabilityChanged(true);
@@ -118,7 +105,7 @@ void HouseAdMediation::showRewardedVideo() {
         });
     };
     HouseAdWnd::Play(std::move(handlers));
-    leaveApp(true);
+    HouseAdWnd::LeaveApp(true);
     raise([](const AdMediationEvents& e) {
         if (e.rewardedVideoAvailabilityChanged) e.rewardedVideoAvailabilityChanged(false);
         if (e.rewardedVideoOpened) e.rewardedVideoOpened();

@@ -48,7 +48,6 @@ class HouseAdMediation final : public AdMediationSdk {
   private:
     // Runs fn on the next frame while the subscription lives.
     void raise(std::function<void(const AdMediationEvents&)> fn);
-    void leaveApp(bool away);
 
     AdFill rewarded_ = AdFill::Fill;
     AdFill banner_ = AdFill::NoFill;

@@ -1,7 +1,12 @@
 #include "songimport/video/download_install.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "data/song_data_manager.h"
 
 #include "platform/scene/lifetime.h"
 #include "platform/scene/timers.h"
@@ -30,10 +35,30 @@ std::unique_ptr<VideoDownloadService>& service() {
     return s;
 }
 
+// The video songs imported so far, one per chart in the data folder whose saved
+// record says it came from a video; in the order of their names.
+std::vector<SongData> importedVideoSongs(const std::filesystem::path& dataFolder) {
+    std::vector<std::filesystem::path> charts;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dataFolder / "DIYNotes", error), end;
+         !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && it->path().extension() == ".txt")
+            charts.push_back(it->path());
+    std::sort(charts.begin(), charts.end());
+    std::vector<SongData> songs;
+    for (const auto& chart : charts) {
+        SongData song = SongDataManager::GetOneDIYData(chart.string());
+        if (song.IsVideoSong() && !song.Link.empty()) songs.push_back(std::move(song));
+    }
+    return songs;
+}
+
 }  // namespace
 
 void InstallVideoDownload(World& world, HttpClient& http, std::string urlTemplate,
                           std::filesystem::path dataFolder) {
+    SongDataManager::Instance().SetImportedVideoSongs(
+        [dataFolder] { return importedVideoSongs(dataFolder); });
     service() = std::make_unique<VideoDownloadService>(world, http, std::move(urlTemplate),
                                                        std::move(dataFolder));
     UIYoutubeItem::Fetcher() = [](const std::string& videoId, UIYoutubeItem::AudioReady done) {

@@ -1,7 +1,6 @@
 #include "songimport/video/video_search_api.h"
 
 #include <charconv>
-#include <regex>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -77,19 +76,55 @@ std::optional<std::string> ParseDurationAnswer(std::string_view body) {
     return duration;
 }
 
+std::optional<double> DurationSeconds(std::string_view duration) {
+    // P[nW][nD][T[nH][nM][n[.n]S]]: each figure at most once, in this order.
+    if (duration.size() < 2 || duration.front() != 'P') return std::nullopt;
+    duration.remove_prefix(1);
+    constexpr std::string_view kDateUnits = "WD";
+    constexpr std::string_view kTimeUnits = "HMS";
+    constexpr double kDateSeconds[] = {7 * 86400.0, 86400.0};
+    constexpr double kTimeSeconds[] = {3600.0, 60.0, 1.0};
+    double total = 0;
+    bool inTime = false, anyFigure = false;
+    std::size_t nextUnit = 0;
+    while (!duration.empty()) {
+        if (duration.front() == 'T') {
+            if (inTime) return std::nullopt;
+            inTime = true;
+            nextUnit = 0;
+            duration.remove_prefix(1);
+            if (duration.empty()) return std::nullopt;  // "PT" names no time
+            continue;
+        }
+        double figure = 0;
+        const auto [end, error] = std::from_chars(
+            duration.data(), duration.data() + duration.size(), figure, std::chars_format::fixed);
+        if (error != std::errc{} || end == duration.data() || figure < 0 ||
+            end == duration.data() + duration.size())
+            return std::nullopt;
+        const std::string_view units = inTime ? kTimeUnits : kDateUnits;
+        const std::size_t unit = units.find(*end, nextUnit);
+        if (unit == std::string_view::npos) return std::nullopt;
+        // Only seconds may carry a fraction.
+        const std::string_view digits(duration.data(),
+                                      static_cast<std::size_t>(end - duration.data()));
+        if (digits.find('.') != std::string_view::npos && !(inTime && *end == 'S'))
+            return std::nullopt;
+        total += figure * (inTime ? kTimeSeconds[unit] : kDateSeconds[unit]);
+        nextUnit = unit + 1;
+        anyFigure = true;
+        duration.remove_prefix(digits.size() + 1);
+    }
+    if (!anyFigure) return std::nullopt;
+    return total;
+}
+
 bool IsDurationAccepted(std::string_view duration) {
-    if (duration.find('H') != std::string_view::npos ||
-        duration.find('D') != std::string_view::npos)
-        return false;
-    static const std::regex kMinutes("[0-9]+M");
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(duration.begin(), duration.end(), match, kMinutes)) return false;
-    const std::string_view figure(&*match[0].first, static_cast<std::size_t>(match.length(0) - 1));
-    std::int32_t minutes = 0;
-    const auto [end, error] =
-        std::from_chars(figure.data(), figure.data() + figure.size(), minutes);
-    if (error != std::errc{} || end != figure.data() + figure.size()) return false;
-    return minutes >= 0 && minutes <= 4;
+    // Under five minutes; a zero length is what a live stream reports and has
+    // no audio to chart.
+    constexpr double kLimitSeconds = 5 * 60;
+    const auto seconds = DurationSeconds(duration);
+    return seconds && *seconds > 0 && *seconds < kLimitSeconds;
 }
 
 }  // namespace qv::game

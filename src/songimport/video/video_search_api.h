@@ -37,9 +37,12 @@ std::optional<std::vector<VideoInfo>> ParseSearchAnswer(std::string_view body);
 // body is malformed, has no item or no duration.
 std::optional<std::string> ParseDurationAnswer(std::string_view body);
 
-// Whether a video of this ISO 8601 duration may be imported: no days or
-// hours, a minutes figure of 0 to 4 (so under five minutes, and a video with
-// no minutes figure at all is refused).
+// The length in seconds of an ISO 8601 duration such as PT4M13S, PT45S or
+// P1DT2H; none when the text is not one.
+std::optional<double> DurationSeconds(std::string_view duration);
+
+// Whether a video of this ISO 8601 duration may be imported: longer than
+// nothing and shorter than five minutes, whichever figures it spells out.
 bool IsDurationAccepted(std::string_view duration);
 
 }  // namespace qv::game

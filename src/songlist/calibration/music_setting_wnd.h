@@ -1,5 +1,5 @@
 #pragma once
-// Two pages of the calibration family that nothing in the game opens yet:
+// Two pages of the calibration family that no menu leads to:
 // the music settings page (currency bar, backdrop and bottom menu) and the
 // suggestion page. Neither has behaviour beyond the base window.
 

@@ -458,22 +458,4 @@ void UISongItem::ReSetText() {
     }
 }
 
-// ---- the plain stars card ----
-
-std::unique_ptr<Component> UISongItemStars::clone() const {
-    return std::make_unique<UISongItemStars>();
-}
-
-bool UISongItemStars::OnUpdate() {
-    const SongData* song = Song();
-    if (!song) return true;
-    const SongData copy = *song;
-    ResetData(copy);
-    SetBackground("normal");
-    setChildActive("BtnEnter", true);
-    setChildActive("UnlockState", false);
-    PassInfoView(true);
-    return true;
-}
-
 }  // namespace qv::game

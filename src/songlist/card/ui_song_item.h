@@ -142,14 +142,4 @@ class UISongItem : public UIMonoItem, public IAdRewarded, public ISongItem {
     void onPreviewLoaded(unsigned ticket, int index, bool withSweep);
 };
 
-// A card variant that always shows its song as open with its stars.
-class UISongItemStars : public UISongItem {
-  public:
-    std::unique_ptr<Component> clone() const override;
-    void onClickBlock() override { OnClickEnter(); }
-
-  protected:
-    bool OnUpdate() override;
-};
-
 }  // namespace qv::game

@@ -121,6 +121,13 @@ void SearchSongWnd::showResults(int count, bool notFound) {
     }
 }
 
+void SearchSongWnd::InitData() {
+    if (InfiniteScroll* scroller = songScroller.get()) {
+        scroller->InitData(static_cast<int>(mSongs.size()));
+        MatchViewLayers(*scroller);
+    }
+}
+
 std::vector<UISongItem*> SearchSongWnd::HotCards() const {
     std::vector<UISongItem*> out;
     for (const Ref<UISongItem>& card : botSongItems)

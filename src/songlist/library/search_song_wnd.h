@@ -5,6 +5,7 @@
 // so the text, the results and the list position wait for the next visit.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/song_data.h"
@@ -29,6 +30,10 @@ class SearchSongWnd : public Window<SearchSongWnd> {
     std::vector<UISongItem*> HotCards() const;
     bool NotFoundShown() const;
     InputField* Input() const { return mInputText.get(); }
+    // Results from elsewhere than the search box: InitData(songs) keeps
+    // them, InitData() then gives the list one row for each.
+    void InitData(std::vector<SongData> songs) { mSongs = std::move(songs); }
+    void InitData();
 
   protected:
     bool OnOpen() override;

@@ -1,6 +1,7 @@
 #include "songlist/library/ui_main_menu.h"
 
 #include "core/game_context.h"
+#include "core/game_log.h"
 #include "core/global_func.h"
 #include "data/data_manager.h"
 #include "platform/anim/tweens.h"
@@ -15,6 +16,7 @@
 #include "ui/event_trigger_listener.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_root.h"
+#include "ui/window_manager.h"
 
 namespace qv::game {
 
@@ -39,6 +41,7 @@ UIMainMenu::Page libraryPage() {
         return LevelWnd::Instance()->WndObject();
     };
     page.find = [] { return LevelWnd::Exist() ? LevelWnd::Instance()->WndObject() : nullptr; };
+    page.openWnd = [] { GlobalFunc::OpenWnd<LevelWnd>(); };
     page.shownX = -0.5f;
     return page;
 }
@@ -148,6 +151,30 @@ void UIMainMenu::SetInitToggle(int page) {
         const Page& other = mPages[static_cast<std::size_t>(i)];
         if (i != page && other.find) setLocalX(other.find(), away);
     }
+}
+
+void UIMainMenu::switchModel(TOGGLETYPE type, const char* name) {
+    GameLog::Debug("{} Model", name);
+    if (std::shared_ptr<IWindow> shown = mActivityWindow.lock()) shown->Close();
+    const Page& page = mPages[static_cast<std::size_t>(type)];
+    if (page.openWnd) page.openWnd();
+    mActivityWindow = WindowManager::ActiveWindow();
+}
+
+void UIMainMenu::UpdateShopModel() {
+    switchModel(TOGGLETYPE::SHOP, "Shop");
+}
+
+void UIMainMenu::UpdateSettingModel() {
+    switchModel(TOGGLETYPE::SETTING, "Setting");
+}
+
+void UIMainMenu::UpdateSongModel() {
+    switchModel(TOGGLETYPE::LEVEL, "Song");
+}
+
+void UIMainMenu::StayActive(bool on) {
+    if (Object* self = SelfObject()) self->setActive(on);
 }
 
 void UIMainMenu::UpdateState(int index) {

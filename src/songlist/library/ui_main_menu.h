@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/global_func.h"
 #include "platform/scene/component_ref.h"
 #include "ui/ui_item.h"
 
@@ -36,6 +37,7 @@ class UIMainMenu : public UIItem {
     struct Page {
         std::function<Object*()> open;  // opens it when missing; its window object
         std::function<Object*()> find;  // its window object when it is open
+        std::function<void()> openWnd;  // opens it as a registered window
         float shownX = 0;               // the page's on-screen local x, in widths
     };
 
@@ -66,6 +68,7 @@ class UIMainMenu : public UIItem {
             return W::Exist() ? W::Instance()->WndObject() : nullptr;
         };
         page.find = []() -> Object* { return W::Exist() ? W::Instance()->WndObject() : nullptr; };
+        page.openWnd = [] { GlobalFunc::OpenWnd<W>(); };
         page.shownX = shownX;
         bar->SetPage(static_cast<int>(type), std::move(page));
         return true;
@@ -79,6 +82,17 @@ class UIMainMenu : public UIItem {
     // real time asks the library to go to its top.
     void OnSongsTapped();
 
+    // Page switches as registered windows, in place of the side-by-side
+    // pages: each closes the activity window, opens its page's window and
+    // takes the window manager's active window as the new activity window.
+    void UpdateShopModel();
+    void UpdateSettingModel();
+    void UpdateSongModel();
+    void StayActive(bool on);
+    void SetShopState() { mToggleType = TOGGLETYPE::NONE; }
+    // Fades the object's canvas group to alpha 1 (on) or 0 (off).
+    void FadeActive(Object* target, bool on);
+
     std::weak_ptr<IWindow> mActivityWindow;
 
   protected:
@@ -87,8 +101,8 @@ class UIMainMenu : public UIItem {
   private:
     void onToggleChanged(bool isOn);
     void UpdateState(int index);
-    void FadeActive(Object* target, bool on);
     void firstTap(int index);
+    void switchModel(TOGGLETYPE type, const char* name);
 
     Ref<ToggleGroup> mToggleGroup;
     std::array<Ref<Toggle>, kPages> mToggles;

@@ -433,7 +433,11 @@ void PlayGameWnd::OnClickPlay() {
     }
     ScoreController::Instance().ReplaceWeaponBuff();
     rearmRunner();
-    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelStart);
+    // A video level starts once its video runs again from its start.
+    if (VideoPlayerWnd::Exist())
+        VideoPlayerWnd::Instance()->ClickPlayed();
+    else
+        GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelStart);
     Close();
 }
 

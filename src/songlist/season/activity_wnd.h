@@ -1,6 +1,6 @@
 #pragma once
-// The seasonal activity page: only its style (currency bar, backdrop and
-// bottom menu) so far.
+// The seasonal activity page: a page with the currency bar, the backdrop and
+// the bottom menu, and no behaviour of its own.
 
 #include "ui/window.h"
 

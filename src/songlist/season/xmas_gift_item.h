@@ -1,8 +1,8 @@
 #pragma once
 // One row of the seasonal gift window, made per gift table row. Its look is
 // the template's ("GiftNum", "LimitImg", "weaponBg" and the claim states
-// "GetBtn", "DisableBtn", "GetFreeBtn", "GottonFlag"): nothing fills them
-// yet. It listens for the day change from creation to close.
+// "GetBtn", "DisableBtn", "GetFreeBtn", "GottonFlag"): filling a row
+// changes none of them. It listens for the day change from creation to close.
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class XmasGiftItem : public UIItem, public ISnowflakeNumChange, public IDailyRef
 
     void OnSnowflakeNumChange() override {}
     void OnDailyRefresh() override {}
-    // The claim handler; no button is bound to it yet.
+    // The claim handler; no button is bound to it.
     void OnReceive(int giftId);
 
   protected:

@@ -4,6 +4,7 @@
 
 #include "core/game_log.h"
 #include "level/gold_finger_manager.h"
+#include "level/run/game_scene.h"
 #include "platform/canvas/text.h"
 #include "ui/common/ui_fps.h"
 #include "ui/ui_root.h"
@@ -28,7 +29,11 @@ void ShowFPS::onStep() {
     if (UIRoot* root = UIRoot::Instance())
         if (UIFps* label = root->Fps(); label && label->fpsText)
             label->fpsText->text = fmt::format("{:.2f}", f_Fps);
-    if (f_Fps < static_cast<float>(GoldFingerManager::Instance().fpsMin))
+    if (f_Fps >= static_cast<float>(GoldFingerManager::Instance().fpsMin)) return;
+    // In a level the slow frame is placed on the song's timeline.
+    if (const GameScene* level = GameScene::Instance())
+        GameLog::Debug("====================game time:{} fps:{}", level->mPassedTime, f_Fps);
+    else
         GameLog::Debug("====================fps:{}", f_Fps);
 }
 

@@ -123,6 +123,24 @@ TEST_F(CharacterUnit, TheSelectedHeadOrnamentSitsOnTheHead) {
     EXPECT_EQ(head.children().back()->name(), "RunnerCapBlue");
 }
 
+TEST_F(CharacterUnit, ChoosingAWeaponOnTheAccountArmsTheRunnerOnTheScreen) {
+    UnitInfo& info = makeRunner();
+    DataManager::InitAllData();
+    Account& account = *DataManager::mAccount();
+    info.SetWeapons(WeaponDataManager::Instance().GetItem(4001));
+    ASSERT_EQ(world.get(info.rWeaponObj)->name(), "Blade");
+    account.SetSelectedWeaponId(4002);
+    EXPECT_EQ(account.SelectedWeaponId(), 4002);
+    ASSERT_NE(world.get(info.rWeaponObj), nullptr);
+    EXPECT_EQ(world.get(info.rWeaponObj)->name(), "Guitar");
+
+    // Once the runner is gone the choice is only stored.
+    world.destroy(info.object());
+    frame();
+    account.SetSelectedWeaponId(4003);
+    EXPECT_EQ(account.SelectedWeaponId(), 4003);
+}
+
 TEST_F(CharacterUnit, MissingPartsAreSkipped) {
     templates->addSource("test/Bare",
                          "<template><object name=\"Bare\"><UnitInfo Model=\"Model\"/>"

@@ -292,6 +292,13 @@ TEST(BoxController, EachKindShowsItsObjectOnItsLane) {
         EXPECT_EQ(kind->parent(), &box.object()) << i;
         EXPECT_EQ(kind->transform().localPosition(), c.local) << i;
     }
+    // The plain tap set up again as a lone diamond on the other lane.
+    BoxController& tap = *n.box(n.path.listObstasclePos.back());
+    tap.InitDimond({0, 0, 30}, NoteData::kRight);
+    EXPECT_EQ(tap.mType, NotePointType::Diamond);
+    EXPECT_FALSE(n.child(tap.model).activeSelf());
+    ASSERT_NE(n.world.get(tap.tempObj), nullptr);
+    EXPECT_EQ(n.world.get(tap.tempObj)->transform().localPosition(), glm::vec3(1.38f, 1, 0));
 }
 
 TEST(NoteKindContext, TheStarAndTheOtherKindsFollowTheSongAndScene) {

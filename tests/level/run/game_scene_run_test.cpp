@@ -9,9 +9,14 @@
 
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "level/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
 #include "level/run/scene_controller.h"
+#include "level/scenery/camera_shake.h"
+#include "level/scenery/prefab_lightmap_data.h"
+#include "level/scenery/register_scenery_components.h"
+#include "platform/render/mesh_renderer.h"
 #include "run_fixture.h"
 #include "services/device/vibration.h"
 #include "services/open_ad_manager.h"
@@ -95,6 +100,73 @@ TEST(GameSceneRun, TimeScaleReturnsToOneAtPauseAndAtDestruction) {
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 1);
 }
 
+TEST(GameSceneRun, DebugKeysActInARunAndAreDroppedOutsideOne) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    runFor(game, 3);
+    // Outside a run a key is dropped, not kept for the next one.
+    level->IsPlaying = false;
+    level->OnDebugKey("D");
+    runFor(game, 0.1f);
+    level->IsPlaying = true;
+    runFor(game, 0.1f);
+    EXPECT_FALSE(level->isInvincible);
+    level->OnDebugKey("D");
+    level->OnDebugKey("G");
+    game.world.step(1.0 / 60);
+    EXPECT_TRUE(level->isInvincible);
+    EXPECT_TRUE(GoldFingerManager::Instance().isSpeedModify);
+    EXPECT_FLOAT_EQ(game.world.time().timeScale, 10);
+    level->OnDebugKey("F");
+    level->OnDebugKey("H");
+    game.world.step(1.0 / 60);
+    EXPECT_FALSE(level->isInvincible);
+    EXPECT_FALSE(GoldFingerManager::Instance().isSpeedModify);
+    // A: the run pauses and its end sequence starts.
+    level->OnDebugKey("A");
+    game.world.step(1.0 / 60);
+    EXPECT_TRUE(level->isPause);
+    EXPECT_FALSE(level->IsPlaying);
+}
+
+// P bumps the camera once it has shaken (the shake is switched on by the
+// first judged touch); M hands the scenery its stored lighting again.
+TEST(GameSceneRun, DebugKeysShakeTheCameraAndReloadTheLighting) {
+    RunGame game;
+    addBuffTables(game);
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level);
+    runFor(game, 3);
+    level->IsPlaying = true;
+
+    CameraShake& shake = game.world.create("Camera").addComponent<CameraShake>();
+    shake.ShakeType = CameraShake::kTuningShakeType;
+    level->mCameraShake = &shake;
+    shake.setEnabled(false);
+    level->OnDebugKey("P");
+    game.world.step(1.0 / 60);
+    EXPECT_FLOAT_EQ(shake.shake, 0);
+    shake.setEnabled(true);
+    level->OnDebugKey("P");
+    game.world.step(1.0 / 60);
+    EXPECT_GT(shake.shake, 0);
+
+    Object& rock = game.world.create("Rock");
+    auto& renderer = game.world.create("Face", &rock).addComponent<MeshRenderer>();
+    auto& baked = rock.addComponent<PrefabLightmapData>();
+    baked.entry(0).renderer = &renderer;
+    baked.entry(0).lightmapIndex = 1;
+    game.world.step(1.0 / 60);
+    ASSERT_TRUE(lightmapOf(renderer));
+    EXPECT_EQ(lightmapOf(renderer)->lightmapIndex, 1);
+    baked.entry(0).lightmapIndex = 3;
+    level->OnDebugKey("M");
+    game.world.step(1.0 / 60);
+    EXPECT_EQ(lightmapOf(renderer)->lightmapIndex, 3);
+}
+
 TEST(GameSceneRun, ASecondResumeReplacesTheFirst) {
     RunGame game;
     addBuffTables(game);
@@ -163,6 +235,37 @@ TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
     EXPECT_FLOAT_EQ(level->mPassedTime, 0);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->PosTimer(), 0);
+}
+
+// Falling far past the checkpoint: the road units of the place of the fall
+// go, and the road is laid again from around the checkpoint.
+TEST(GameSceneRun, ReviveLaysTheRoadUnitsAgainAroundTheCheckpoint) {
+    RunGame game;
+    addBuffTables(game);
+    registerSceneryComponents();
+    game.write(game.package / "SceneObject" / "TestRoad.xml",
+               "<template><object name=\"TestRoad\"><RoadUnit mLenth=\"30\"/></object></template>");
+    game.world.create("RoadUnitParent");
+    GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
+    ASSERT_TRUE(level && level->mRoadPath);
+    level->ChooseDifficulty();
+    RunPathController& path = *level->mRoadPath;
+    path.InitRoadUnit({"SceneObject/TestRoad"});
+    ASSERT_EQ(path.roadUnits.roadUnits().size(), 1u);
+    const RoadUnitCreator& units = path.roadUnits.roadUnits().begin()->second;
+
+    path.SetStartTime(15);  // 300 units in, at 20 units/s
+    path.LoadRoad();
+    ASSERT_FALSE(units.placedZ().empty());
+    EXPECT_GT(units.placedZ().front(), 200);
+
+    level->CheckPointTime = 3;  // back to 60 units
+    level->Revive();
+    const std::vector<float> z = units.placedZ();
+    ASSERT_FALSE(z.empty());
+    EXPECT_FLOAT_EQ(z.front(), 0);
+    EXPECT_FLOAT_EQ(z.back(), 240);
+    EXPECT_EQ(z.size(), 9u);
 }
 
 TEST(GameSceneRun, HitsVibrateThroughTheDeviceUnderThePlayersSetting) {

@@ -9,6 +9,10 @@
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
 #include "level/run/scene_controller.h"
+#include "platform/render/environment.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/register_render_components.h"
+#include "platform/scene/object.h"
 #include "run_fixture.h"
 
 namespace qv::game::test {
@@ -152,6 +156,59 @@ TEST(GameSceneSpeed, ResetRunSpeedChangesTheHitTimeOnlyForANewSpeed) {
     level.ResetRunSpeed(35, false);
     EXPECT_FLOAT_EQ(level.mRunSpeed, 35);
     EXPECT_FLOAT_EQ(ConstantData::Note_Hit_Immediately_Time(), 1.75f / 35);
+}
+
+// Only the cloaked runner, and only in the ink-wash scene, turns grey; its
+// unlit glow keeps its colour.
+TEST(GameSceneRunner, TheCloakGoesGreyInTheInkWashScene) {
+    struct Case {
+        const char* runner;
+        int scene;
+        bool grey;
+    };
+    for (const Case& c : {Case{"CourierBotCloak", 2012, true}, Case{"CourierBotCloak", 2001, false},
+                          Case{"CourierBot", 2012, false}}) {
+        SCOPED_TRACE(std::string(c.runner) + " in " + std::to_string(c.scene));
+        RunGame game;
+        registerRenderComponents();
+        const char* body =
+            "<template><object name=\"Runner\"><object name=\"Cloak\"><MeshRenderer/></object>"
+            "<object name=\"Visor\"><MeshRenderer material=\"unlit\"/></object></object>"
+            "</template>";
+        game.write(game.package / "Character" / "CourierBotCloak.xml", body);
+        game.write(game.package / "Character" / "CourierBot.xml", body);
+        DataManager::PlaySong()->Scene = c.scene;
+        GameScene* level = SceneController::InitGameScene("none", initData());
+        ASSERT_NE(level, nullptr);
+        Object* runner = SceneController::SetRunner(c.runner, *level);
+        ASSERT_NE(runner, nullptr);
+        const auto shader = [&](const char* part) {
+            return runner->find(part)->getComponent<MeshRenderer>()->currentMaterial()->shader();
+        };
+        EXPECT_EQ(shader("Cloak"), c.grey ? "lit_desaturated" : "lit");
+        EXPECT_EQ(shader("Visor"), "unlit");
+    }
+}
+
+// Low-end devices lose the ink wash's fog and get plain white light; other
+// scenes keep theirs.
+TEST(GameSceneLowLevel, TheInkWashDropsItsFogOnLowEndDevices) {
+    for (const int scene : {2012, 2001}) {
+        SCOPED_TRACE(scene);
+        RunGame game;
+        registerRenderComponents();
+        Environment& environment = game.world.create("Sky").addComponent<Environment>();
+        DataManager::PlaySong()->Scene = scene;
+        GameScene* level = SceneController::InitGameScene("none", initData());
+        ASSERT_NE(level, nullptr);
+        const Color ambient = environment.settings.ambientSky;
+        level->SetLowLevel();
+        EXPECT_EQ(environment.settings.fog, scene != 2012);
+        EXPECT_EQ(environment.settings.ambientSky == Color::white(), scene == 2012);
+        if (scene != 2012) {
+            EXPECT_EQ(environment.settings.ambientSky, ambient);
+        }
+    }
 }
 
 }  // namespace

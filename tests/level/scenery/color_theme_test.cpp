@@ -52,6 +52,20 @@ TEST(ColorTable, ParsesColoursQuotesAndBadRows) {
     EXPECT_TRUE(rows[3].reader.colorList.empty());
 }
 
+TEST(ColorTable, TypeBeyondIntRangeIsABadCell) {
+    // Found by fuzzing: the digits ran past int's range and wrapped to a type.
+    for (const char* type : {"2147483648", "-2147483649", "1777777777777"}) {
+        auto rows = parseColorTable(std::string("name,property,type,a,b,c\nfog,_Color,") + type +
+                                    ",FFFFFF,FFFFFF,FFFFFF");
+        ASSERT_EQ(rows.size(), 1u) << type;
+        EXPECT_FALSE(rows[0].error.empty()) << type;
+        EXPECT_TRUE(rows[0].reader.colorList.empty()) << type;
+    }
+    auto edge = parseColorTable("n,p,t,a,b,c\nfog,_Color,2147483647,FFFFFF,FFFFFF,FFFFFF");
+    ASSERT_EQ(edge.size(), 1u);
+    EXPECT_EQ(edge[0].reader.type, 2147483647);
+}
+
 struct ThemeScene {
     World world;
     Object& sky = world.create("Sky");

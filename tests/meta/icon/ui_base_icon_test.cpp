@@ -15,6 +15,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/sprite_atlas.h"
 #include "platform/canvas/ui_sprites.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object_pool.h"
 #include "resources/sprite_manager.h"
@@ -143,6 +144,47 @@ TEST_F(Icon, AWeaponShowsItsModelPosedTurningOrUpright) {
     int models = 0;
     for (Object* c : icon->mFrame->object().children()) models += c->activeSelf();
     EXPECT_EQ(models, 1);
+}
+
+// The farthest any solid vertex of the icon's model lies from the frame's
+// centre, along x or y of the frame (reference pixels).
+float reachFromCentre(const UIBaseIcon& icon) {
+    std::vector<MeshRenderer*> renderers;
+    icon.WeaponModel()->getComponentsInChildren(renderers);
+    const glm::mat4 toFrame = icon.mFrame->object().transform().worldToLocal();
+    float reach = 0;
+    for (const MeshRenderer* r : renderers) {
+        if (!r->mesh || r->materialName == "additive") continue;
+        const glm::mat4 m = toFrame * r->object().transform().localToWorld();
+        for (const Vertex& v : r->mesh->vertices) {
+            const glm::vec3 p = glm::vec3(m * glm::vec4(v.position, 1));
+            reach = std::max({reach, std::abs(p.x), std::abs(p.y)});
+        }
+    }
+    return reach;
+}
+
+TEST_F(Icon, LongModelsStayInsideTheirFrame) {
+    // Held at the grip, the guitar's body and the umbrella's canopy reached
+    // well past the frame's top edge, and so out of a shop card.
+    for (const char* name : {"Guitar", "Umbrella", "Blade"}) {
+        SCOPED_TRACE(name);
+        WeaponManager::Instance().AddData(name, *templates->load(std::string("Weapons/") + name));
+        weapon.LeftWeaponStr = name;
+        for (int showType : {0, 1}) {
+            icon->SetIconData(weaponIcon(showType), 240);
+            ASSERT_NE(icon->WeaponModel(), nullptr);
+            for (int step = 0; step < 16; ++step) {  // a turning one, over a whole turn
+                EXPECT_LE(reachFromCentre(*icon), 120.5f) << showType << " " << step;
+                frames(5);  // 22.5 degrees
+            }
+        }
+    }
+    // A model that fits is not shrunk: it keeps the common scale.
+    weapon.LeftWeaponStr = "Blade";
+    icon->SetIconData(weaponIcon(0), 240);
+    EXPECT_NEAR(icon->WeaponModel()->transform().localScale().x,
+                UIBaseIcon::kModelScale * 240 / 200, 1e-3f);
 }
 
 TEST_F(Icon, AModelInAListLeavesTheViewWithItsIcon) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "data/reward_data.h"
 #include "level/hud/register_hud_components.h"
 #include "meta/icon/register_icon_components.h"
 #include "meta/shop/original_reward_wnd.h"
@@ -76,6 +79,42 @@ TEST_F(Rewards, AFreePickPaysOnceAndCoversTheOthersUntilGetAll) {
     EXPECT_EQ(account().SelectedWeaponId(), 4002);
     EXPECT_TRUE(shown(*wnd.Card(1), "Equipped"));
     EXPECT_FALSE(shown(*wnd.Card(1), "QuickEventBtn"));
+}
+
+TEST_F(Rewards, ARowThatNamesNothingIsLoggedAndItsCardLeftEmpty) {
+    // The newbies rows made to name a song and a weapon that do not exist and
+    // a kind that is none; the rows are the table's own, so they are put back.
+    struct Broken {
+        int row, reward, id;
+    };
+    const Broken broken[] = {
+        {1, RewardData::kSong, 99999}, {2, RewardData::kWeapon, 9999}, {3, 7, 0}};
+    std::vector<RewardData> kept;
+    for (const Broken& b : broken) {
+        auto* row = const_cast<RewardData*>(RewardDataManager::Instance().GetItem(b.row));
+        ASSERT_TRUE(row);
+        kept.push_back(*row);
+        row->Reward = b.reward;
+        row->RewardID = b.id;
+    }
+    OriginalRewardWnd& wnd = open(0);
+    for (const RewardData& row : kept)
+        *const_cast<RewardData*>(RewardDataManager::Instance().GetItem(row.ID)) = row;
+    for (const Broken& b : broken)
+        EXPECT_EQ(logged(fmt::format("reward row {} (kind {}, id {}) shows nothing", b.row,
+                                     b.reward, b.id)),
+                  1u);
+    for (int i : {0, 1, 2}) {
+        UIRewardIcon& card = *wnd.Card(i);
+        EXPECT_FALSE(card.data()) << i;
+        EXPECT_FALSE(shown(card, "GetBtn")) << i;
+        card.OnClickIcon();  // nothing to claim, nothing covered
+        EXPECT_FALSE(shown(card, "QuickEventBtn")) << i;
+        EXPECT_FALSE(shown(card, "GetFlag")) << i;
+    }
+    wnd.OnAdRewarded();  // "get all" pays nothing either
+    EXPECT_EQ(account().ResCoin(), 0);
+    EXPECT_EQ(account().Gem(), 10);
 }
 
 TEST_F(Rewards, ClosingMarksTheRewardShownEvenWhenNothingWasClaimed) {

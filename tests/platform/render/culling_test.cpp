@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -40,6 +42,32 @@ TEST(CullingTest, BoundsAgainstTheViewAsItStandsNow) {
     // And a narrower lens drops what sat near the edge.
     view.projection = glm::perspective(glm::radians(10.0f), 9.0f / 16, 0.3f, 100.0f);
     EXPECT_FALSE(boxVisible(view, {3.5f, 0, 10}));
+}
+
+TEST(CullingTest, SpecksTooSmallToSeeAreNotDrawn) {
+    CameraView view;
+    view.projection = glm::perspective(glm::radians(60.0f), 9.0f / 16, 0.3f, 100.0f);
+    view.view = glm::lookAt(glm::vec3(0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+    view.targetWidth = 1080;
+    view.targetHeight = 1920;
+    Bounds box;
+    box.min = glm::vec3(-0.5f);
+    box.max = glm::vec3(0.5f);
+    // The unit box's sphere (1.73 across) at 10 units: 1920 / 2 / tan(30
+    // degrees) pixels a unit at distance 1, so about 288 pixels.
+    const glm::mat4 ahead = glm::translate(glm::mat4(1), glm::vec3(0, 0, -10));
+    EXPECT_NEAR(boundsPixelsAcross(view, box, ahead), 288, 1);
+    EXPECT_TRUE(boundsWorthDrawing(view, box, ahead));
+    // A thousandth of the size is a fraction of a pixel: in view, but not drawn.
+    const glm::mat4 speck = glm::scale(ahead, glm::vec3(0.001f));
+    EXPECT_TRUE(boundsVisible(view, box, speck));
+    EXPECT_FALSE(boundsWorthDrawing(view, box, speck));
+    // The camera inside the sphere sees it at any size; outside the view it is not drawn.
+    EXPECT_TRUE(std::isinf(boundsPixelsAcross(view, box, glm::mat4(1))));
+    EXPECT_FALSE(boundsWorthDrawing(view, box, glm::translate(glm::mat4(1), glm::vec3(0, 0, 10))));
+    // A view with no target size yet culls by the frustum alone.
+    view.targetHeight = 0;
+    EXPECT_TRUE(boundsWorthDrawing(view, box, speck));
 }
 
 }  // namespace

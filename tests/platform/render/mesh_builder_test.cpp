@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/polygon.h"
 #include "platform/render/procedural_mesh.h"
 
@@ -131,6 +132,49 @@ TEST(ProceduralMesh, SameParametersShareOneMesh) {
     EXPECT_NE(ma, b.build());
     std::vector<glm::vec2> odd;
     EXPECT_FALSE(parsePoints("1 2 3", odd));
+}
+
+TEST(ProceduralMesh, RoundShapesHaveACoarseForm) {
+    struct Case {
+        MeshShape shape;
+        int segments, rings;
+        bool coarse;
+    } cases[] = {
+        {MeshShape::Sphere, 12, 8, true},     {MeshShape::Torus, 24, 8, true},
+        {MeshShape::Cylinder, 16, 8, true},   {MeshShape::RoundedBox, 12, 8, true},
+        {MeshShape::Icosphere, 3, 8, true},   {MeshShape::Sphere, 6, 4, false},  // at its fewest
+        {MeshShape::Box, 12, 8, false},       {MeshShape::Quad, 12, 8, false},
+        {MeshShape::RoundedBox, 2, 8, false}, {MeshShape::Cylinder, 4, 8, false},
+        {MeshShape::Icosphere, 0, 8, false},
+    };
+    for (const Case& c : cases) {
+        ProceduralMesh p;
+        p.shape = c.shape;
+        p.segments = c.segments;
+        p.rings = c.rings;
+        const auto fine = p.build();
+        const auto coarse = p.buildCoarse();
+        EXPECT_EQ(coarse != nullptr, c.coarse) << static_cast<int>(c.shape) << " " << c.segments;
+        if (!coarse) continue;
+        EXPECT_LT(coarse->indices.size(), fine->indices.size()) << static_cast<int>(c.shape);
+        // The same room: bounds within a tenth of the fine shape's.
+        EXPECT_LT(glm::length(coarse->bounds().size() - fine->bounds().size()),
+                  0.1f * glm::length(fine->bounds().size()))
+            << static_cast<int>(c.shape);
+    }
+}
+
+TEST(ProceduralMesh, ACoarseFormStandsOnlyForItsOwnMesh) {
+    ProceduralMesh p;
+    p.shape = MeshShape::Sphere;
+    MeshRenderer renderer;
+    renderer.mesh = p.build();
+    renderer.setCoarse(p.buildCoarse(), 100);
+    ASSERT_NE(renderer.coarseMesh(), nullptr);
+    // Handed another mesh, the renderer draws it at every size.
+    p.segments = 20;
+    renderer.mesh = p.build();
+    EXPECT_EQ(renderer.coarseMesh(), nullptr);
 }
 
 }  // namespace

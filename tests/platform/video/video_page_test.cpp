@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,28 @@ TEST_F(VideoPageTest, FadeOutStopsAndUnknownCallsAreRefused) {
     EXPECT_FALSE(page.playing());
     EXPECT_FALSE(page.run("alert(1)"));
     EXPECT_FALSE(page.run("loadVideo(clip_1)"));
+}
+
+// While its sound plays the clock is the sound's; a sound time far from the
+// frame clock (not started yet, or just moved) is not taken.
+TEST_F(VideoPageTest, ClockFollowsTheSound) {
+    std::optional<double> heard;
+    page.setClock([&] { return heard; });
+    page.run("loadVideo('clip_1',0,5)");
+    page.run("StartPlayVideo(0)");
+    play(0.5);
+    EXPECT_NEAR(page.time(), 0.5, 0.06) << "no sound: frame time";
+    heard = 0.58;
+    page.step(0.05);
+    EXPECT_DOUBLE_EQ(page.time(), 0.58);
+    heard = 0.0;  // a sound that has not started
+    page.step(0.05);
+    EXPECT_DOUBLE_EQ(page.time(), 0.63);
+    page.run("PauseVideo()");
+    heard = 0.7;
+    page.step(0.05);
+    EXPECT_DOUBLE_EQ(page.time(), 0.63) << "a paused page keeps its time";
+    EXPECT_FALSE(page.advancing());
 }
 
 TEST_F(VideoPageTest, UnknownVideoSendsNoLoadOver) {

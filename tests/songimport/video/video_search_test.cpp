@@ -17,15 +17,24 @@
 namespace qv::game {
 namespace {
 
-TEST(VideoDuration, OnlyUnderFiveMinutesWithAMinutesFigure) {
+TEST(VideoDuration, AcceptsOnlyUnderFiveMinutesWhateverFiguresItSpells) {
     struct Case {
         const char* duration;
         bool accepted;
     };
     for (const Case& c :
-         {Case{"PT4M59S", true}, Case{"PT5M", false}, Case{"PT0M30S", true}, Case{"PT4M", true},
-          Case{"PT45S", false}, Case{"PT1H2M3S", false}, Case{"P0D", false}, Case{"PT12M", false},
-          Case{"PT99999999999M", false}, Case{"", false}})
+         {// The limit, spelt with and without each figure.
+          Case{"PT4M59S", true}, Case{"PT5M", false}, Case{"PT4M", true}, Case{"PT0M30S", true},
+          Case{"PT45S", true}, Case{"PT299.5S", true}, Case{"PT300S", false},
+          Case{"PT0H4M10S", true}, Case{"PT1H", false}, Case{"PT1H2M3S", false}, Case{"P1D", false},
+          Case{"P0DT45S", true}, Case{"P1W", false}, Case{"PT12M", false},
+          Case{"PT99999999999M", false},
+          // Nothing to chart: a live stream reports a zero length.
+          Case{"P0D", false}, Case{"PT0S", false},
+          // Not a duration.
+          Case{"", false}, Case{"P", false}, Case{"PT", false}, Case{"45S", false},
+          Case{"PT45", false}, Case{"PTS", false}, Case{"PT-5S", false}, Case{"PT45S4M", false},
+          Case{"PT4M4M", false}, Case{"PT4.5M", false}, Case{"P4M", false}, Case{"PTnanS", false}})
         EXPECT_EQ(IsDurationAccepted(c.duration), c.accepted) << c.duration;
 }
 
@@ -126,6 +135,25 @@ TEST_F(VideoServerTest, AnotherKeyIsRefusedAndMalformedAnswersCanBeAskedFor) {
     ASSERT_TRUE(broken.ok());
     EXPECT_FALSE(ParseSearchAnswer(broken.body));
     EXPECT_EQ(get(server.url("/video/thumbs/..%2Fvideos.json")).status, 404);
+}
+
+// Videos come whole, after a short stop for a "stall" id, and broken off for a
+// "cut" id: the answer promised more bytes than came.
+TEST_F(VideoServerTest, VideosComeWholeStalledOrCut) {
+    std::filesystem::create_directories(folder / "video" / "media");
+    const std::string bytes(300 * 1024, 'v');
+    for (const char* id : {"v1", "stall_1", "cut_1"})
+        std::ofstream(folder / "video" / "media" / (std::string(id) + ".mp4"), std::ios::binary)
+            << bytes;
+    for (const char* id : {"v1", "stall_1"}) {
+        const auto whole = get(server.url("/video/media/" + std::string(id) + ".mp4"));
+        ASSERT_TRUE(whole.ok()) << id << ": " << whole.message;
+        EXPECT_EQ(whole.body, bytes) << id;
+    }
+    const auto cut = get(server.url("/video/media/cut_1.mp4"));
+    EXPECT_LT(cut.bytesReceived, bytes.size());
+    EXPECT_FALSE(cut.ok() && cut.body == bytes);
+    EXPECT_EQ(get(server.url("/video/media/..%2Fvideos.json.mp4")).status, 404);
 }
 
 }  // namespace

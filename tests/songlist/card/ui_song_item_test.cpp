@@ -7,8 +7,10 @@
 #include "core/messages.h"
 #include "entry_fixture.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "songlist/card/register_card_components.h"
 #include "songlist/card/ui_song_item.h"
+#include "songlist/card/ui_song_item_variants.h"
 #include "songlist/preview/try_play_song.h"
 #include "ui/dialogs/hint_box_wnd.h"
 #include "ui/sound_manager.h"
@@ -59,6 +61,11 @@ class SongCard : public EntryGame {
         return textOf(c.Control(name));
     }
     static bool on(UISongItem& c, std::string_view name) { return shown(c.Control(name)); }
+    // A variant on the card template's object.
+    template <class T>
+    UISongItem& variant() {
+        return card().object().addComponent<T>();
+    }
 };
 
 TEST_F(SongCard, ShowsNameCutByCharactersGemsCappedIndexBadgeAndBestScore) {
@@ -172,6 +179,58 @@ TEST_F(SongCard, BodyTapEntersByLockTypeAndTheEnterRoadSetsTheSongAfterItsDelay)
     EXPECT_EQ(events("btn_main_play"), 1u);
     EXPECT_EQ(events("first_PLAY"), 1u);
     EXPECT_EQ(events("PLAY"), 1u);
+}
+
+TEST_F(SongCard, VariantsShowTheirOwnLookWhateverTheLockAndTheirBodyAlwaysEnters) {
+    struct Case {
+        const char* name;
+        UISongItem& (SongCard::*make)();
+        const char* kind;  // the background shown
+        bool unlockState;  // a pooled card's unlock line after the update
+    };
+    const Case cases[] = {
+        {"stars", &SongCard::variant<UISongItemStars>, "normal", false},
+        {"crowns", &SongCard::variant<UISongItemCrowns>, "normal", false},
+        {"cost", &SongCard::variant<UISongItemCost>, "normal", true},
+        {"pop", &SongCard::variant<UISongItemPop>, "pop", true},
+        {"after the season", &SongCard::variant<UISongChrisAfter>, "chris", true},
+    };
+    // A lock type that the plain card answers with no enter button and no tap.
+    const auto unknownLock = static_cast<LOCKTYPE>(4);
+    int id = 1040;
+    for (const Case& k : cases) {
+        UISongItem& c = (this->*k.make)();
+        c.SetData(row(++id, unknownLock));
+        c.Control("UnlockState")->setActive(true);  // left by the card's last song
+        c.SetData(row(++id, unknownLock));
+        EXPECT_TRUE(on(c, "BtnEnter")) << k.name;
+        EXPECT_TRUE(on(c, "PassInfo")) << k.name;
+        EXPECT_FALSE(on(c, "LockIcon")) << k.name;
+        EXPECT_FALSE(on(c, "BtnTryEnter")) << k.name;
+        EXPECT_EQ(on(c, "UnlockState"), k.unlockState) << k.name;
+        for (const char* kind : {"normal", "pop", "chris", "shuimo"})
+            EXPECT_EQ(on(c, kind), std::string_view(kind) == k.kind) << k.name << " / " << kind;
+        c.onClickBlock();
+        frames(0.2);
+        EXPECT_EQ(DataManager::PlaySong()->SongId, id) << k.name;
+    }
+
+    // The seasonal card draws nothing of its song, and still enters.
+    UISongItem& chris = variant<UISongItemChristmas>();
+    chris.Control("SongName")->getComponent<Text>()->text = "as it was";
+    chris.SetData(row(1060, unknownLock));
+    EXPECT_EQ(text(chris, "SongName"), "as it was");
+    chris.onClickBlock();
+    frames(0.2);
+    EXPECT_EQ(DataManager::PlaySong()->SongId, 1060);
+
+    // The plain card gives the same song neither an enter button nor a body tap.
+    UISongItem& plain = card();
+    plain.SetData(row(1061, unknownLock));
+    EXPECT_FALSE(on(plain, "BtnEnter"));
+    plain.onClickBlock();
+    frames(0.2);
+    EXPECT_EQ(DataManager::PlaySong()->SongId, 1060);
 }
 
 TEST_F(SongCard, OneCardLoadsAtATimeAndACancelledLoadsLateAnswerChangesNothing) {

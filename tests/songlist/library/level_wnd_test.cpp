@@ -10,6 +10,7 @@
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
+#include "meta/shop/shop_wnd.h"
 #include "platform/base/files.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -26,6 +27,7 @@
 #include "ui/event_trigger_listener.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/ui_root.h"
+#include "ui/window_manager.h"
 
 namespace qv::game::test {
 namespace {
@@ -206,6 +208,24 @@ TEST_F(Library, DoubleTapOnTheSongsButtonGoesToTheTop) {
     menu->OnSongsTapped();  // after a double tap: arms only
     game->run(0.3);
     EXPECT_GT(main->CurrentPosition(), 700);
+}
+
+// The switches that open a page as a registered window close the activity
+// window and take the window manager's active window in its place.
+TEST_F(Library, AModelSwitchClosesTheActivityWindowAndTakesTheActiveOne) {
+    start();
+    UIMainMenu* menu = UIRoot::Instance()->MainMenu();
+    ASSERT_EQ(menu->mActivityWindow.lock(), wnd);  // the library registered itself
+    menu->UpdateShopModel();
+    game->run(0.3);
+    EXPECT_FALSE(LevelWnd::Exist());
+    ASSERT_TRUE(ShopWnd::Exist());
+    EXPECT_EQ(menu->mActivityWindow.lock(), WindowManager::ActiveWindow());
+    EXPECT_EQ(menu->mActivityWindow.lock(), ShopWnd::Instance());
+    menu->UpdateSongModel();
+    game->run(0.5);
+    EXPECT_FALSE(ShopWnd::Exist());
+    EXPECT_TRUE(LevelWnd::Exist());
 }
 
 TEST_F(Library, FavouritesFollowTheHeartToggles) {

@@ -1,0 +1,88 @@
+// The device import's permission notice and the picker's hand-over of one
+// song, on the package's templates in a whole game.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/game_context.h"
+#include "core/global_func.h"
+#include "data/data_manager.h"
+#include "platform/base/settings.h"
+#include "songimport/cau_wnd.h"
+#include "songimport/mono_diy_item.h"
+#include "songimport/register_songimport_components.h"
+#include "songimport/select_song_wnd.h"
+#include "songimport/song_import.h"
+#include "songlist/entry_fixture.h"
+#include "ui/dialogs/dialog_support.h"
+
+namespace qv::game::test {
+namespace {
+
+struct DeviceImportWindows : EntryGame {
+    DeviceImportWindows() {
+        registerSongImportComponents();
+        const auto music = dataDir / "music";
+        std::filesystem::create_directories(music);
+        std::ofstream(music / "Night Drive.ogg") << "not really sound";
+        const std::string dir = "music_dir=" + music.string();
+        GameContext::current().settings().applyOverrides(std::span(&dir, 1));
+    }
+};
+
+TEST_F(DeviceImportWindows, TheNoticeAsksAgainOnlyWhileTheFreeImportIsUnused) {
+    struct Case {
+        int freeUsed;
+        const char* button;
+        bool scans;
+    };
+    for (const Case c :
+         {Case{0, "BtnCollect", true}, Case{1, "BtnCollect", false}, Case{0, "closeBtn", false}}) {
+        SCOPED_TRACE(std::string(c.button) + " free used " + std::to_string(c.freeUsed));
+        DataManager::SetHasFreeTryDIY(c.freeUsed);
+        GlobalFunc::OpenWnd<CauWnd>();
+        frame();
+        ASSERT_TRUE(CauWnd::Exist());
+        Object* button = CauWnd::Instance()->Control(c.button);
+        ASSERT_NE(button, nullptr);
+        tap(*button);
+        frame();
+        EXPECT_FALSE(CauWnd::Exist());
+        EXPECT_EQ(SelectSongWnd::Exist(), c.scans);
+        if (c.scans) {
+            EXPECT_EQ(SelectSongWnd::Instance()->songs().count("Night Drive"), 1u);
+            SelectSongWnd::Instance()->Close();
+            frame();
+        }
+    }
+}
+
+TEST_F(DeviceImportWindows, APickedSongOpensTheImportWindowWithItChosen) {
+    SongImport::Import();
+    ASSERT_TRUE(SongImport::Instance().get());
+    SongImport::Initialize();  // a second call finds the same holder
+    Object* holder = world.findByName("SongImportBehaviour");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getComponent<SongImport>(), SongImport::Instance().get());
+
+    const std::string path = "/home/player/Music/My Song.mp3";
+    SongImport::Instance()->onSongExportFinish(path);
+    frame();
+    ASSERT_TRUE(SelectSongWnd::Exist());
+    SelectSongWnd& window = *SelectSongWnd::Instance();
+    EXPECT_EQ(window.mPath, path);
+    EXPECT_TRUE(window.rows().empty());
+    Object* row = window.Control("itemInfo");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->activeInHierarchy());
+    const MonoDIYItem* item = row->getComponent<MonoDIYItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->songName(), "My Song");
+    EXPECT_TRUE(item->isSelect());
+    EXPECT_EQ(dialog::textValue(dialog::textOf(window.Control("Name", row))), "My Song");
+}
+
+}  // namespace
+}  // namespace qv::game::test

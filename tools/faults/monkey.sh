@@ -1,0 +1,66 @@
+#!/bin/sh
+# monkey.sh BUILD DATA [SEEDS] [COUNT] [FIRST]: SEEDS runs (default 20, seeds
+# from FIRST, default 1) of the driver's `monkey COUNT` (default 5000), each
+# from a profile past the lesson in DATA/<seed>. A run must end without a crash or a sanitizer report, and
+# the game must then reach the library again on the same data folder.
+# Meant for a build with -DQV_SANITIZE=ON.
+set -eu
+build=$(cd "$1" && pwd) data=$2 seeds=${3:-20} count=${4:-5000} first=${5:-1}
+mkdir -p "$data"
+data=$(cd "$data" && pwd)
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Mesa's driver leaves allocations behind when SDL unloads it: leaks go unchecked.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+printf 'until LevelWnd 30\nmonkey %s\nwait 1\nprint windows\n' "$count" > "$data/monkey.drive"
+printf 'until LevelWnd 300\nwait 1\nprint windows\n' > "$data/library.drive"
+# A monkey that asked for the lesson again meets it first: through its story,
+# first song and results to the library.
+cat > "$data/lesson.drive" <<'DRIVE'
+until InGameTutorialWnd 300
+wait 1.2
+tap InGameTutorialWnd/StoryBg
+wait 1.2
+tap InGameTutorialWnd/StoryBg
+wait 1.2
+tap InGameTutorialWnd/StoryBg
+until PlayGameWnd 30
+tap GuideWnd/BtnOk
+gone GuideWnd 5
+tap PlayGameWnd/BtnPlay
+play
+until SettlementWnd 30
+until NewUserRewardWnd 10
+tap NewUserRewardWnd/BtnAdGetAll
+gone NewUserRewardWnd 5
+until PlayGameWnd/BtnPlay 60
+gone LoadingWnd 30
+wait 1
+tap PlayGameWnd/BtnBack
+until LevelWnd 30
+print windows
+DRIVE
+failed=0
+for seed in $(seq "$first" $((first + seeds - 1))); do
+  profile="$data/$seed"
+  rm -rf "$profile" && mkdir -p "$profile"
+  sqlite3 "$profile/prefs.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
+    INSERT INTO prefs VALUES ('NeedTutorial', 0), ('FirstTutorial', 0),
+    ('show_PlayGameWnd_first', 0), ('Gem', 200), ('ResCoin', 1);"
+  if ! (cd "$profile" && "$build/quorvel-drive" --data-dir "$profile" --seed "$seed" \
+          "$data/monkey.drive" > monkey.out 2> monkey.log); then
+    echo "seed $seed: the monkey run failed: $(grep -m1 -E 'ERROR: |runtime error|drive:' "$profile/monkey.log")" >&2
+    failed=1
+    continue
+  fi
+  back=library
+  [ "$(sqlite3 "$profile/prefs.sqlite" "SELECT value FROM prefs WHERE key = 'NeedTutorial'")" = 1 ] &&
+    back=lesson
+  if ! (cd "$profile" && "$build/quorvel-drive" --data-dir "$profile" --seed "$seed" \
+          "$data/$back.drive" > library.out 2> library.log); then
+    echo "seed $seed: the library cannot be reached after the monkey: $(grep -m1 'drive:' "$profile/library.log")" >&2
+    failed=1
+    continue
+  fi
+  echo "seed $seed: ok, ended in $(tail -1 "$profile/monkey.out"), back to the library by $back.drive"
+done
+exit $failed
