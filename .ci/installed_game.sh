@@ -30,9 +30,10 @@ if out=$("$prefix/bin/quorvel" --data-dir "$work/data" 2>&1); then
 fi
 grep -qF "$settings" <<< "$out" || { echo "not the installed settings file: $out" >&2; exit 1; }
 cp "$work/settings.ini" "$settings"
+source "$(dirname "$0")/../tests/e2e/start_xvfb.sh"
+start_xvfb "$work/x"
 set +e
-xvfb-run -a -s "-screen 0 1080x1920x24" env SDL_VIDEODRIVER=x11 \
-  timeout 4 "$prefix/bin/quorvel" --data-dir "$work/data"
+SDL_VIDEODRIVER=x11 timeout 4 "$prefix/bin/quorvel" --data-dir "$work/data"
 status=$?
 set -e
 [ "$status" -eq 124 ] || { echo "the installed game exited with $status" >&2; exit 1; }

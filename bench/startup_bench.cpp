@@ -39,8 +39,10 @@ fs::path freshFolder() {
 }
 
 // Wall time from nothing to the open library, once per iteration. A
-// returning player has played the first-run tutorial already; a fresh one
-// first visits the tutorial's level.
+// returning player has started the game before and played the lesson. A
+// fresh install is a first start (the new player is booked on the way) whose
+// lesson and first-run story are marked done, since with them the first
+// screen would be the lesson's level, not the library.
 void startToHome(benchmark::State& state, bool returning) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -48,10 +50,13 @@ void startToHome(benchmark::State& state, bool returning) {
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path data = freshFolder();
-        if (returning) {
+        {
             Preferences prefs(data);
             prefs.setInt("NeedTutorial", 0);
-            prefs.setInt("game_enter_first", 0);
+            if (returning)
+                prefs.setInt("game_enter_first", 0);
+            else
+                prefs.setInt("FirstTutorial", 0);
             prefs.flush();
         }
         state.ResumeTiming();

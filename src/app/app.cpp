@@ -8,8 +8,10 @@
 
 #include "app/content_root.h"
 #include "app/register_components.h"
+#include "app/window_keys.h"
 #include "core/game_context.h"
 #include "core/global_func.h"
+#include "data/ui_localization.h"
 #include "level/run/game_scene.h"
 #include "platform/anim/animation_library.h"
 #include "platform/audio/audio_system.h"
@@ -28,6 +30,7 @@
 #include "platform/scene/touch_input.h"
 #include "songimport/video/download_install.h"
 #include "songlist/prelevel/play_game_wnd.h"
+#include "ui/dialogs/hint_box_wnd.h"
 #include "ui/layout/test_size.h"
 
 namespace qv {
@@ -98,6 +101,10 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
             "cannot save in the data folder {} ({}); free some space there, make it writable "
             "or choose another folder with --data-dir",
             dataDir_.string(), writeFault(dataDir_));
+    // Writes cut short by a kill or a crash leave their temporaries behind;
+    // the saved file beside each is whole, so they are only clutter.
+    if (const int removed = removeStaleTemporaries(dataDir_); removed > 0)
+        log::info("Removed {} unfinished temporary files from {}", removed, dataDir_.string());
     device_ = DeviceFacts::detect();
 
     registerAllComponents();
@@ -138,11 +145,14 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
         game::TestSize::OnDebugKey(*world_, key.name);
         if (game::GameScene::Instance()) game::GameScene::Instance()->OnDebugKey(key.name);
     };
+    wireWindowKeys(loop_->input(), *world_);
     loop_->beforeStep = [this] {
+        followTextFocus(loop_->input(), *world_);
         world_->service<UiScreen>().setPixelSize(
             glm::vec2(window_->viewport().z, window_->viewport().w));
         messages_.step();
         http_->poll();
+        reportSaveFault();
     };
 
     world_->service<AnimationLibrary>().setRoot(contentRoot_);
@@ -186,8 +196,22 @@ void App::step(double seconds) {
         glm::vec2(window_->viewport().z, window_->viewport().w));
     messages_.step();
     http_->poll();
+    reportSaveFault();
     world_->service<AudioSystem>().advance(seconds);
     world_->step(seconds);
+}
+
+void App::reportSaveFault() {
+    // Every few seconds while it lasts: one notice can pass unseen mid-level.
+    constexpr auto kRepeat = std::chrono::seconds(20);
+    if (!preferences_->saveFault()) {
+        saveFaultShown_.reset();
+        return;
+    }
+    const WallTime now = clock_->now();
+    if (saveFaultShown_ && now - *saveFaultShown_ < kRepeat) return;
+    saveFaultShown_ = now;
+    game::HintBoxWnd::Show(game::UILocalization::Name("save_failed"));
 }
 
 void App::setPaused(bool paused) {

@@ -82,6 +82,8 @@ class App {
   private:
     App() = default;
     std::string start(const AppOptions& options, const AppMode& mode);
+    // Tells the player when progress stops reaching the disk (full, say).
+    void reportSaveFault();
 
     AppMode mode_;
     Settings settings_;
@@ -99,6 +101,7 @@ class App {
     Random random_;
     std::unique_ptr<game::GameContext> context_;
     bool paused_ = false;
+    std::optional<WallTime> saveFaultShown_;  // the last notice, while saving fails
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "core/main_script.h"
 #include "core/scenes/home_scene.h"
 #include "core/scenes/level_scene.h"
+#include "core/scenes/splash_scene.h"
 #include "core/scenes/start_scene.h"
 #include "platform/scene/component_registry.h"
 

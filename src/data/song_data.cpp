@@ -1,7 +1,6 @@
 #include "data/song_data.h"
 
 #include <array>
-#include <climits>
 
 #include <fmt/format.h>
 
@@ -81,12 +80,7 @@ const TableFields<SongData>& SongData::Fields() {
 }
 
 int SongData::GetUnlockNum(int i) const {
-    const std::vector<int> nums = TableUtil::IntArray(UnlockNum);
-    if (i < 0 || i >= static_cast<int>(nums.size())) {
-        log::error("wrong unlock number");
-        return INT_MAX;
-    }
-    return nums[static_cast<std::size_t>(i)];
+    return TableUtil::UnlockNumAt(UnlockNum, i);
 }
 
 int SongData::SnowflakeNum() const {

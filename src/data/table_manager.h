@@ -53,6 +53,23 @@ namespace table_detail {
 // Logs "Table paser err: <name> is null." and throws the TableError for a
 // table that gave no rows.
 [[noreturn]] void failNoRows(const std::string& tableName);
+
+// The rows of the named table, in file order; throws as failNoRows.
+template <class T>
+std::vector<T> parseRows(const std::string& tableName) {
+    auto rows = TableParser::Parse<T>(tableName);
+    if (!rows) failNoRows(tableName);
+    return std::move(*rows);
+}
+
+// The rows as the table interface hands them out.
+template <class T>
+std::vector<const ITableItem*> rowPointers(const std::vector<T>& rows) {
+    std::vector<const ITableItem*> pointers;
+    pointers.reserve(rows.size());
+    for (const T& row : rows) pointers.push_back(&row);
+    return pointers;
+}
 }  // namespace table_detail
 
 template <class T, class U>
@@ -78,10 +95,7 @@ class TableManager : public Singleton<U>, public ITableManager {
 
     std::string TableName() const override { return mTableName; }
     std::vector<const ITableItem*> TableData() const override {
-        std::vector<const ITableItem*> rows;
-        rows.reserve(mItemArray.size());
-        for (const T& row : mItemArray) rows.push_back(&row);
-        return rows;
+        return table_detail::rowPointers(mItemArray);
     }
 
   protected:
@@ -94,11 +108,7 @@ class TableManager : public Singleton<U>, public ITableManager {
     std::unordered_map<int, std::size_t> mKeyItemMap;  // key -> index in mItemArray
 
   private:
-    std::vector<T> parse() const {
-        auto rows = TableParser::Parse<T>(mTableName);
-        if (!rows) table_detail::failNoRows(mTableName);
-        return std::move(*rows);
-    }
+    std::vector<T> parse() const { return table_detail::parseRows<T>(mTableName); }
     void buildKeyMap() {
         mKeyItemMap.clear();
         for (std::size_t i = 0; i < mItemArray.size(); ++i) {
@@ -107,49 +117,6 @@ class TableManager : public Singleton<U>, public ITableManager {
         }
     }
 
-    std::string mTableName;
-};
-
-// A table whose consecutive rows with one key form a group. No table of the
-// game uses it yet.
-template <class T, class U>
-class CollectionTableManager : public Singleton<U>, public ITableManager {
-  public:
-    // The group of the key (its last group when the key returns later), or null.
-    const std::vector<T>* GetCollection(int key) const {
-        const auto it = mKeyCollectionMap.find(key);
-        return it == mKeyCollectionMap.end() ? nullptr : &mItemCollection[it->second];
-    }
-    const std::vector<std::vector<T>>& GetAllCollection() const { return mItemCollection; }
-
-    std::string TableName() const override { return mTableName; }
-    std::vector<const ITableItem*> TableData() const override {
-        std::vector<const ITableItem*> rows;
-        rows.reserve(mAllItemArray.size());
-        for (const T& row : mAllItemArray) rows.push_back(&row);
-        return rows;
-    }
-
-  protected:
-    explicit CollectionTableManager(std::string tableName) : mTableName(std::move(tableName)) {
-        auto rows = TableParser::Parse<T>(mTableName);
-        if (!rows) table_detail::failNoRows(mTableName);
-        mAllItemArray = std::move(*rows);
-        for (std::size_t i = 0; i < mAllItemArray.size();) {
-            const int key = mAllItemArray[i].Key();
-            std::vector<T> group;
-            while (i < mAllItemArray.size() && mAllItemArray[i].Key() == key)
-                group.push_back(mAllItemArray[i++]);
-            mKeyCollectionMap[key] = mItemCollection.size();
-            mItemCollection.push_back(std::move(group));
-        }
-    }
-
-    std::vector<T> mAllItemArray;
-    std::vector<std::vector<T>> mItemCollection;
-    std::unordered_map<int, std::size_t> mKeyCollectionMap;  // key -> index in mItemCollection
-
-  private:
     std::string mTableName;
 };
 

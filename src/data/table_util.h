@@ -14,6 +14,9 @@ class TableUtil {
     static std::vector<int> IntArray(std::string_view val);
     // The "|"-separated entries, empty entries kept.
     static std::vector<std::string> StringArray(std::string_view val);
+    // Entry i of an unlock-number list (IntArray); INT_MAX, a count never
+    // reached, with an error logged when the list has no such entry.
+    static int UnlockNumAt(std::string_view val, int i);
 };
 
 }  // namespace qv::game

@@ -1,7 +1,6 @@
 #include "data/weapon_data.h"
 
 #include <chrono>
-#include <climits>
 
 #include <fmt/format.h>
 
@@ -50,12 +49,7 @@ const TableFields<WeaponData>& WeaponData::Fields() {
 }
 
 int WeaponData::GetUnlockNum(int i) const {
-    const std::vector<int> nums = TableUtil::IntArray(UnlockNum);
-    if (i < 0 || i >= static_cast<int>(nums.size())) {
-        log::error("wrong unlock number");
-        return INT_MAX;
-    }
-    return nums[static_cast<std::size_t>(i)];
+    return TableUtil::UnlockNumAt(UnlockNum, i);
 }
 
 std::vector<int> WeaponData::GetBuffIds() const {

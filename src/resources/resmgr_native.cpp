@@ -49,6 +49,37 @@ void runGuarded(std::string_view what, const std::string& path, const std::funct
     }
 }
 
+// The common path of the asynchronous loads: an unknown group fails at
+// once, a file at hand (in its group or, with `orStartupGroup`, in the
+// start-up group) begins loading, anything else is downloaded first.
+template <class Begin, class Fail>
+void loadOrDownload(ResmgrNative& kit, std::string_view group, std::string_view path,
+                    std::string tag, bool orStartupGroup, Begin begin, Fail fail,
+                    OnProgress onProgress) {
+    if (!kit.CheckGroupExist(group)) {
+        fail(tag);
+        return;
+    }
+    if (kit.CheckFileExist(group, path)) {
+        begin(*kit.GetResInfo(group, path), std::move(tag));
+        return;
+    }
+    if (orStartupGroup && kit.CheckFileExist(Const::RES_GROUP, path)) {
+        begin(*kit.GetResInfo(Const::RES_GROUP, path), std::move(tag));
+        return;
+    }
+    kit.Download(
+        group, path,
+        [begin, fail, tag](ResInfo& entry, const ResError& error) {
+            if (error) {
+                fail(tag);
+                return;
+            }
+            begin(entry, tag);
+        },
+        std::move(onProgress));
+}
+
 }  // namespace
 
 ResmgrNative& ResmgrNative::Instance() {
@@ -431,28 +462,16 @@ void ResmgrNative::LoadAssetTextAsync(std::string_view group, std::string_view p
                                       std::string tag, OnTextAsync onLoad, OnProgress onProgress,
                                       std::optional<CallbackOwner> owner) {
     onLoad = guarded(owner, std::move(onLoad));
-    auto read = [onLoad](ResInfo& entry, std::string t) {
-        entry.BeginLoadTextAsset(std::move(t),
-                                 [onLoad](const std::string& text, const std::string& tg) {
-                                     if (onLoad) onLoad(text, tg);
-                                 });
-    };
-    if (!CheckGroupExist(group)) {
-        if (onLoad) onLoad(std::nullopt, tag);
-        return;
-    }
-    if (CheckFileExist(group, path)) {
-        read(*GetResInfo(group, path), std::move(tag));
-        return;
-    }
-    Download(
-        group, path,
-        [onLoad, read, tag](ResInfo& entry, const ResError& error) {
-            if (error) {
-                if (onLoad) onLoad(std::nullopt, tag);
-                return;
-            }
-            read(entry, tag);
+    loadOrDownload(
+        *this, group, path, std::move(tag), false,
+        [onLoad](ResInfo& entry, std::string t) {
+            entry.BeginLoadTextAsset(std::move(t),
+                                     [onLoad](const std::string& text, const std::string& tg) {
+                                         if (onLoad) onLoad(text, tg);
+                                     });
+        },
+        [onLoad](const std::string& t) {
+            if (onLoad) onLoad(std::nullopt, t);
         },
         std::move(onProgress));
 }
@@ -461,26 +480,14 @@ void ResmgrNative::LoadAssetBundleAsync(std::string_view group, std::string_view
                                         std::string tag, OnBundle onLoad, OnProgress onProgress,
                                         std::optional<CallbackOwner> owner) {
     onLoad = guarded(owner, std::move(onLoad));
-    if (!CheckGroupExist(group)) {
-        if (onLoad) onLoad(nullptr, tag);
-        return;
-    }
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadAssetBundle(std::move(tag), std::move(onLoad));
-        return;
-    }
-    if (CheckFileExist(Const::RES_GROUP, path)) {
-        GetResInfo(Const::RES_GROUP, path)->BeginLoadAssetBundle(std::move(tag), std::move(onLoad));
-        return;
-    }
-    Download(
-        group, path,
-        [onLoad, tag](ResInfo& entry, const ResError& error) {
-            if (error) {
-                if (onLoad) onLoad(nullptr, tag);
-                return;
-            }
-            entry.BeginLoadAssetBundle(tag, onLoad);
+    // A bundle may also ship in the start-up group.
+    loadOrDownload(
+        *this, group, path, std::move(tag), true,
+        [onLoad](ResInfo& entry, std::string t) {
+            entry.BeginLoadAssetBundle(std::move(t), onLoad);
+        },
+        [onLoad](const std::string& t) {
+            if (onLoad) onLoad(nullptr, t);
         },
         std::move(onProgress));
 }
@@ -489,22 +496,11 @@ void ResmgrNative::LoadAssetDataAsync(std::string_view group, std::string_view p
                                       std::string tag, OnBytes onLoad, OnProgress onProgress,
                                       std::optional<CallbackOwner> owner) {
     onLoad = guarded(owner, std::move(onLoad));
-    if (!CheckGroupExist(group)) {
-        if (onLoad) onLoad(std::nullopt, tag);
-        return;
-    }
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadAssetData(std::move(tag), std::move(onLoad));
-        return;
-    }
-    Download(
-        group, path,
-        [onLoad, tag](ResInfo& entry, const ResError& error) {
-            if (error) {
-                if (onLoad) onLoad(std::nullopt, tag);
-                return;
-            }
-            entry.BeginLoadAssetData(tag, onLoad);
+    loadOrDownload(
+        *this, group, path, std::move(tag), false,
+        [onLoad](ResInfo& entry, std::string t) { entry.BeginLoadAssetData(std::move(t), onLoad); },
+        [onLoad](const std::string& t) {
+            if (onLoad) onLoad(std::nullopt, t);
         },
         std::move(onProgress));
 }

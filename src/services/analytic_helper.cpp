@@ -130,6 +130,11 @@ void AnalyticHelper::SetLocaltion(std::string_view name) {
     LogEvent(state().currentLocation, std::nullopt, false);
 }
 
+void AnalyticHelper::SetCurrentLocation(std::string_view location) {
+    if (!GameContext::exists()) return;
+    state().currentLocation = location;
+}
+
 void AnalyticHelper::FirstShowWndEvnet(std::string_view name) {
     if (!GameContext::exists()) return;
     LogEvent("show_" + std::string(name) + "_first", std::nullopt, false);

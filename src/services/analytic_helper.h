@@ -45,7 +45,6 @@ class AnalyticHelper : public Component {
     float playDuration = 0;
     WallTime startActiveTime{};
     WallTime lastActiveTime{};
-    std::string currentLocation;  // only SetCurrentLocation writes this copy
 
     // 1 while the player counts as new today, else 0 (worked out once per game).
     static int mUseType();
@@ -90,7 +89,8 @@ class AnalyticHelper : public Component {
     static void SetUserProperty(std::string_view id);
 
     // Instance operations.
-    void SetCurrentLocation(std::string_view location) { currentLocation = location; }
+    // Makes `location`, as given, the current page that "p" reports.
+    void SetCurrentLocation(std::string_view location);
     // Restores the session counter; the argument is not read.
     void GameStart(bool isFirstGame);
     void QuitGame() {}

@@ -64,20 +64,24 @@ void OpenAdManager::onCreate() {
 
 void OpenAdManager::onAppPause(bool paused) {
     const WallTime now = GameContext::current().clock().now();
-    const auto away = std::chrono::duration_cast<std::chrono::seconds>(now - lastDateTime).count();
+    // Kept unrounded: with intervalTime 0 any time away at all qualifies, even
+    // a return within the same second.
+    const auto away = now - lastDateTime;
+    const double awaySeconds = std::chrono::duration<double>(away).count();
     GameLog::Debug("OpenAdManager: pause {}", paused);
     bool asked = false;
     if (paused) {
         lastDateTime = now;
         resumeCanShow() = !pauseOnOther();
     } else {
-        if (away > intervalTime() && resumeCanShow() && !IsFirstInGame() && !isDIY()) {
+        if (away > std::chrono::seconds(intervalTime()) && resumeCanShow() && !IsFirstInGame() &&
+            !isDIY()) {
             ShowAppOpenAds();
             asked = true;
         }
         intervalTime() = 0;
     }
-    GameLog::Debug("OpenAdManager: away {} s, resumeCanShow {}, pauseOnOther {}", away,
+    GameLog::Debug("OpenAdManager: away {} s, resumeCanShow {}, pauseOnOther {}", awaySeconds,
                    resumeCanShow(), pauseOnOther());
     // The ad just asked for leaves the game at once; that trip is the game's
     // own, so the flag it set must survive until the ad has taken the player

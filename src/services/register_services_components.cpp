@@ -7,6 +7,7 @@
 #include "services/analytic_helper.h"
 #include "services/crash/exception_handler.h"
 #include "services/device/android_tool.h"
+#include "services/device/ios_tool.h"
 #include "services/device/vibration.h"
 #include "services/net/net_manager.h"
 #include "services/open_ad_manager.h"
@@ -50,6 +51,7 @@ void registerServicesComponents() {
     ComponentRegistry::define<AndroidCallback>("AndroidCallback");
     ComponentRegistry::define<IOSCallback>("IOSCallback");
     ComponentRegistry::define<AndroidTool>("AndroidTool");
+    ComponentRegistry::define<IOSTool>("IOSTool");
     ComponentRegistry::define<VibrationBehaviour>("VibrationBehaviour");
     ComponentRegistry::define<NetManager>("NetManager");
 }

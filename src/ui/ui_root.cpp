@@ -2,6 +2,7 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
 #include "meta/currency/ui_resource_bar.h"
@@ -21,7 +22,6 @@
 #include "ui/common/ui_common_return.h"
 #include "ui/common/ui_fps.h"
 #include "ui/common/ui_mask.h"
-#include "ui/dialogs/loading_wnd.h"
 #include "ui/ui_control.h"
 #include "ui/window.h"
 
@@ -146,14 +146,7 @@ void UIRoot::UpdateResource(int option) {
 }
 
 void UIRoot::ShowLoading(bool show) {
-    if (show) {
-        if (Window<LoadingWnd>::Exist())
-            LoadingWnd::Instance()->Show();
-        else
-            LoadingWnd::Instance()->Open();
-    } else if (Window<LoadingWnd>::Exist()) {
-        LoadingWnd::Instance()->Hide();
-    }
+    GlobalFunc::ShowLoading(show);
 }
 
 void UIRoot::SetMainActivityWindow(const std::shared_ptr<IWindow>& window) {

@@ -1,3 +1,5 @@
+#include "ui/window_base.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -26,7 +28,7 @@
 #include "ui/ui_control.h"
 #include "ui/ui_root.h"
 #include "ui/ui_templates.h"
-#include "ui/window.h"
+#include "ui/window_manager.h"
 
 namespace qv::game {
 namespace {

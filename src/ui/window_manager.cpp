@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "core/game_context.h"
-#include "ui/window.h"
+#include "ui/i_window.h"
 
 namespace qv::game {
 namespace {

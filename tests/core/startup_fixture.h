@@ -22,6 +22,8 @@
 #include "platform/base/files.h"
 #include "platform/base/linked_folder.h"
 #include "platform/base/log.h"
+
+#include "../platform/base/log_lines.h"
 #include "platform/scene/scene_manager.h"
 #include "songlist/library/level_wnd.h"
 
@@ -91,24 +93,7 @@ inline fs::path makeContent(const fs::path& where, const std::vector<ContentChan
     return root;
 }
 
-class LogLines {
-  public:
-    LogLines() {
-        log::setSink([this](log::Level, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogLines() { log::setSink({}); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    std::size_t count(std::string_view part) const {
-        std::size_t n = 0;
-        for (const std::string& line : lines) n += line.find(part) != std::string::npos;
-        return n;
-    }
-    bool has(std::string_view part) const { return count(part) > 0; }
-
-    std::vector<std::string> lines;
-};
+using qv::test::LogLines;
 
 // A content folder under `where` that links every entry of `built` but
 // serves the given chart files (name without ".txt" to text) in "Notes" and

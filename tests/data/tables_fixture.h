@@ -18,6 +18,8 @@
 #include "platform/base/device_facts.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+
+#include "../platform/base/log_lines.h"
 #include "platform/base/preferences.h"
 #include "platform/base/random.h"
 
@@ -57,23 +59,7 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-class LogLines {
-  public:
-    LogLines() {
-        log::setSink([this](log::Level, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogLines() { log::setSink({}); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool has(std::string_view part) const {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<std::string> lines;
-};
+using qv::test::LogLines;
 
 struct TablesGame {
     explicit TablesGame(std::filesystem::path package = samplePackage(),

@@ -8,8 +8,10 @@ start_serve() {
   "$program" "$site" --port 0 "$@" > "$out" &
   serve_pid=$!
   trap 'kill "$serve_pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 50); do
+  # Up to 20 s: a loaded machine or a sanitizer build starts slowly.
+  for _ in $(seq 200); do
     grep -q '^video_api_url = ' "$out" 2>/dev/null && break
+    kill -0 "$serve_pid" 2>/dev/null || break
     sleep 0.1
   done
   serve_url=$(sed -n 's/^video_api_url = //p' "$out")

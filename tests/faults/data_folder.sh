@@ -5,15 +5,8 @@
 # Needs a tiny file system of its own: skipped (77) where it cannot mount one.
 set -eu
 drive=$1 script=$2 work=$3
-mnt="$work/mnt"
-mkdir -p "$mnt"
-mountpoint -q "$mnt" && umount "$mnt"
-mount -t tmpfs -o size=2m tmpfs "$mnt" 2>/dev/null || { echo "cannot mount a file system: skipped"; exit 77; }
-trap 'umount "$mnt" 2>/dev/null || true' EXIT
-profile="$mnt/profile"
-mkdir -p "$profile"
-sqlite3 "$profile/prefs.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
-  INSERT INTO prefs VALUES ('NeedTutorial', 0), ('FirstTutorial', 0), ('Gem', 321), ('IsMusicOn', 1);"
+. "$(dirname "$0")/tiny_disk.sh"
+tiny_disk "$work" 2m
 cp "$profile/prefs.sqlite" "$work/prefs.before"
 
 # start CASE: one start that must fail cleanly.

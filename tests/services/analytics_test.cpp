@@ -42,6 +42,12 @@ TEST_F(AnalyticsTest, EventsCarryTheUserFlagAndThePageOnlyWhenPagedAndKnown) {
         EXPECT_EQ(paramsOf(sent[0]), c.expected) << c.name;
         EXPECT_EQ(sent[0]["service"], "analytics");
     }
+    // The instance's own setter moves the page that "p" reports.
+    AnalyticHelper helper;
+    helper.SetCurrentLocation("Show_ShopWnd");
+    EXPECT_EQ(AnalyticHelper::CurrentPage(), "Show_ShopWnd");
+    AnalyticHelper::FireEvent("e_after_set", {});
+    EXPECT_EQ(paramsOf(named("e_after_set").at(0)), (Params{{"u", "1"}, {"p", "show_shopwnd"}}));
     // No map at all and unpaged: exactly one parameter.
     AnalyticHelper::FireEvent("e_bare", {}, false);
     EXPECT_EQ(paramsOf(named("e_bare").at(0)), (Params{{"u", "1"}}));

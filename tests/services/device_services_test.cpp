@@ -23,11 +23,11 @@ class OpenAdTest : public ServicesTest {
         frame();
         return manager;
     }
-    // The player leaves for a minute and comes back; an ad asked for shows
-    // on the next frame.
-    void awayAndBack(OpenAdManager& m) {
+    // The player leaves (for a minute unless told) and comes back; an ad
+    // asked for shows on the next frame.
+    void awayAndBack(OpenAdManager& m, double seconds = 60) {
         m.onAppPause(true);
-        game->clock.advance(60);
+        game->clock.advance(seconds);
         m.onAppPause(false);
         frame();
     }
@@ -83,6 +83,21 @@ TEST_F(OpenAdTest, TheAdIsATripOutAndItsReturnAsksForNoOther) {
     awayAndBack(m);  // then the player's own trip again
     EXPECT_EQ(shown(), 2);
     EXPECT_TRUE(showing());
+}
+
+TEST_F(OpenAdTest, AnyTimeAwayBeyondTheIntervalQualifies) {
+    OpenAdManager& m = startAds(true);
+    OpenAdManager::canShowOpenAd() = false;
+    awayAndBack(m, 0.3);  // interval 0: a fraction of a second is enough
+    ASSERT_EQ(shown(), 1);
+    closeAd();
+    OpenAdManager::intervalTime() = 2;
+    awayAndBack(m, 1.5);  // short of the interval
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(OpenAdManager::intervalTime(), 0);  // set back after every return
+    OpenAdManager::intervalTime() = 2;
+    awayAndBack(m, 2.4);  // past it, though not a whole second past
+    EXPECT_EQ(shown(), 2);
 }
 
 TEST_F(OpenAdTest, TheDeviceReportShowsAtMostOneAdPerRun) {

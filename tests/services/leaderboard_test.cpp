@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/song_data.h"
+#include "data/song_data_manager.h"
 #include "platform/base/files.h"
 #include "services/leaderboard.h"
+#include "services/leaderboard/leaderboard_wnd.h"
 #include "services/sdk/game_services_sdk.h"
 #include "services_fixture.h"
+#include "ui/dialogs/dialog_support.h"
 
 namespace qv::game::test {
 namespace {
@@ -28,6 +32,42 @@ TEST_F(LeaderboardTest, ScoresCountOnlyAfterSignInAndTheBestIsKept) {
     const auto boards = nlohmann::json::parse(*readFileText(file));
     EXPECT_EQ(boards, nlohmann::json({{"snow", 55}}));
     EXPECT_EQ(logged("Report Score Successs"), 3u);
+}
+
+TEST_F(LeaderboardTest, TheLocalScreenListsThePlayersBestsHighestFirst) {
+    start();
+    makeRoot();
+    Leaderboard& board = Leaderboard::Instance();
+    frame();
+    // Nothing scored yet: the window opens on its empty line.
+    board.ShowTotalLeaderboard();
+    frame();
+    ASSERT_TRUE(Window<LeaderboardWnd>::Exist());
+    auto wnd = LeaderboardWnd::Instance();
+    EXPECT_TRUE(wnd->Entries().empty());
+    EXPECT_TRUE(wnd->Control("Empty")->activeSelf());
+    wnd->Close();
+    frame();
+
+    const auto& songs = SongDataManager::Instance().GetAllItem();
+    ASSERT_GE(songs.size(), 3u);
+    songs[0].SetScoreNum(120);
+    songs[1].SetScoreNum(900);
+    songs[2].SetScoreNum(0);           // never scored: left out
+    board.DoLeaderboard("any_board");  // one board asked for: the same screen
+    frame();
+    ASSERT_TRUE(Window<LeaderboardWnd>::Exist());
+    wnd = LeaderboardWnd::Instance();
+    using E = LeaderboardWnd::Entry;
+    EXPECT_EQ(wnd->Entries(), (std::vector<E>{{songs[1].SongId, songs[1].Name, 900},
+                                              {songs[0].SongId, songs[0].Name, 120}}));
+    EXPECT_FALSE(wnd->Control("Empty")->activeSelf());
+    const auto label = [&](const char* row, const char* part) {
+        return dialog::textValue(dialog::textOf(wnd->Control(part, wnd->Control(row))));
+    };
+    EXPECT_EQ(label("Row1", "Score"), "900");
+    EXPECT_EQ(label("Row2", "Name"), songs[0].Name);
+    EXPECT_EQ(logged("Show Leaderboard"), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include "platform/base/preferences.h"
 #include "platform/net/http_client.h"
 #include "services/net/net_manager.h"
+#include "services/sdk/game_server_client.h"
 #include "services_fixture.h"
 
 namespace qv::game::test {
@@ -138,6 +141,25 @@ TEST_F(ServicesTest, WithoutAHostTheClientStaysIdle) {
     EXPECT_EQ(manager.serverPort, 7351);
     EXPECT_EQ(game->http.pending(), 0u);
     EXPECT_EQ(&NetManager::Instance(), &manager);
+}
+
+TEST(GameServerReplies, OnlyATcpPortIsTakenFromTheSocketReply) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {R"({"port": 7351})", 7351},
+        {R"({"port": 1, "extra": true})", 1},
+        {R"({"port": 65535})", 65535},
+        {R"({"port": 0})", std::nullopt},
+        {R"({"port": -7351})", std::nullopt},
+        {R"({"port": 65536})", std::nullopt},
+        {R"({"port": 4294974647})", std::nullopt},  // 2^32 + 7351 must not wrap to 7351
+        {R"({"port": 18446744073709551615})", std::nullopt},
+        {R"({"port": 7351.5})", std::nullopt},
+        {R"({"port": "7351"})", std::nullopt},
+        {R"([7351])", std::nullopt},
+        {R"({"port": 73)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [body, port] : cases) EXPECT_EQ(ParseSocketPort(body), port) << body;
 }
 
 }  // namespace

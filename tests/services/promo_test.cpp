@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "core/global_func.h"
 #include "dev_server.h"
@@ -125,6 +127,24 @@ TEST_F(AdBannerTestSuite, OneDownloadPerUrlThenTheDecodedFramesAreReused) {
     EXPECT_EQ(popped->width, 456);
     EXPECT_EQ(banner.bannerCache.size(), 1u);
     EXPECT_EQ(named("pelkad_request").size(), 1u);
+
+    // The frames decoded off the frame thread play in a banner view.
+    Object& view = game->world.create("Banner");
+    view.addComponent<RawImage>();
+    auto& gif = view.addComponent<GifImage>();
+    auto& item = view.addComponent<AdBannerItem>();
+    item.gifImage = Ref<GifImage>(&gif);
+    item.InitBanner(*popped);
+    std::set<int> seen;
+    for (int i = 0; i < 120; ++i) {
+        frame(0.05);
+        seen.insert(gif.frame());
+        const auto& shown = view.getComponent<RawImage>()->texture;
+        ASSERT_TRUE(shown);
+        EXPECT_NE(std::find(popped->gifListTextur.begin(), popped->gifListTextur.end(), shown),
+                  popped->gifListTextur.end());
+    }
+    EXPECT_GT(seen.size(), 1u);
 }
 
 TEST_F(AdBannerTestSuite, AnEmptyRemoteListFallsBackToThePackagedOne) {

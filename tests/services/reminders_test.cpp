@@ -144,5 +144,48 @@ TEST_F(DailyPushTest, TheScheduleOutlivesTheGameAndADamagedFileStartsAfresh) {
     EXPECT_EQ(logged("is damaged"), 1u);
 }
 
+TEST_F(DailyPushTest, ADamagedIntervalCostsNoLoopAndABadOneIsRefused) {
+    // A hand-edited file: a reminder every second, due years ago (stepping it
+    // one interval at a time would take some 10^9 steps), and a negative one.
+    ASSERT_TRUE(writeFileAtomic(dataDir / LocalNotifications::kFileName, std::string(R"({
+        "scheduled": [{"id": 4, "event": "Reward", "due": "1996-01-01T00:00:00Z", "interval_s": 1},
+                      {"id": 5, "event": "Music", "due": "2026-03-02T09:00:00Z", "interval_s": -3}]
+    })")));
+    start(at("2026-03-02T08:00:00"));
+    std::size_t shown = 0;
+    service().show = [&](const std::string&, const std::string&) { return ++shown, true; };
+    game->world.create("DailyPush").addComponent<DailyPush>();
+    frame();
+    const WallTime now = game->clock.now();
+    auto list = service().scheduled();
+    ASSERT_EQ(list.size(), 1u);  // (the start-up clears 2, 3, 5 and 6, not 4)
+    EXPECT_EQ(list[0].id, 4);
+    EXPECT_GT(list[0].due, now);  // the first showing after now, on the 1 s grid
+    EXPECT_LE(list[0].due, now + std::chrono::seconds(1));
+    EXPECT_EQ(list[0].due - std::chrono::floor<std::chrono::seconds>(list[0].due),
+              WallTime::duration::zero());
+    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(logged("interval_s -3"), 1u);
+    EXPECT_GE(logged(LocalNotifications::kFileName), 1u);
+
+    // A daily one long overdue lands on its own time of day.
+    const WallTime set = game->clock.now();
+    service().scheduleRepeating({.eventId = "Reward",
+                                 .id = 4,
+                                 .delay = -std::chrono::hours(24 * 400),
+                                 .interval = std::chrono::hours(24)});
+    frames(0.1);
+    list = service().scheduled();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].due, set + std::chrono::hours(24));
+    EXPECT_EQ(shown, 2u);
+
+    // Asked in code for a repeating reminder that never steps: refused.
+    service().scheduleRepeating(
+        {.eventId = "Reward", .id = 7, .interval = std::chrono::seconds(0)});
+    EXPECT_EQ(service().scheduled().size(), 1u);
+    EXPECT_EQ(logged("repeating reminder 7 refused"), 1u);
+}
+
 }  // namespace
 }  // namespace qv::game::test

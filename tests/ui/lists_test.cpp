@@ -102,6 +102,25 @@ TEST_F(ListTest, ViewsFollowTheFirstVisibleItemOneAboveIt) {
     EXPECT_EQ(l.PreviousPosition(), 0);
 }
 
+TEST_F(ListTest, TheFirstViewIsFoundAtItemEdgesOfMixedSizes) {
+    InfiniteScroll& l = makeList();
+    // Item ends from the content's top (padding 10, spacing 2): 0 ends at 60,
+    // 1 (empty) at 62, 2 at 364, 3 at 416, 4..11 every 102 from 518.
+    std::vector<int> heights = {50, 0, 300, 50, 100, 100, 100, 100, 100, 100, 100, 100};
+    l.OnHeight = [&](int i) { return heights[static_cast<std::size_t>(i)]; };
+    l.InitData(static_cast<int>(heights.size()));
+    struct Case {
+        float y;
+        int first;
+    };
+    for (Case c : {Case{-50, 0}, Case{0, 0}, Case{62, 0}, Case{62.5f, 1}, Case{364, 1},
+                   Case{365, 2}, Case{416, 2}, Case{417, 3}, Case{620, 4}, Case{621, 5},
+                   Case{1130, 9}, Case{1131, 10}, Case{5000, 0}}) {
+        l.UpdatePos(c.y);
+        EXPECT_EQ(l.PreviousPosition(), c.first) << "at " << c.y;
+    }
+}
+
 TEST_F(ListTest, PullingPastAnEndShowsItsLabelAndReleasingRaisesOnPullOnce) {
     InfiniteScroll& l = makeList();
     std::vector<InfiniteScroll::Direction> pulls;

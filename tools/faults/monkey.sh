@@ -6,6 +6,10 @@
 # Meant for a build with -DQV_SANITIZE=ON.
 set -eu
 build=$(cd "$1" && pwd) data=$2 seeds=${3:-20} count=${4:-5000} first=${5:-1}
+# Without its songs the lesson cannot load and every start takes the way
+# round it to the library: such a build would check nothing.
+[ -n "$(ls "$build/content/Sounds/Songs" 2>/dev/null)" ] ||
+  { echo "monkey: $build/content holds no songs: build the content target first" >&2; exit 1; }
 mkdir -p "$data"
 data=$(cd "$data" && pwd)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

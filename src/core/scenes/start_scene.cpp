@@ -13,12 +13,4 @@ std::unique_ptr<Component> StartScene::clone() const {
     return std::make_unique<StartScene>();
 }
 
-void splashScene::onStart() {
-    GlobalFunc::LoadScene("Home");
-}
-
-std::unique_ptr<Component> splashScene::clone() const {
-    return std::make_unique<splashScene>();
-}
-
 }  // namespace qv::game

@@ -15,14 +15,6 @@ class StartScene : public BaseScene {
     std::unique_ptr<Component> clone() const override;
 };
 
-// A start scene may hold this instead of a controller: on its first frame it
-// loads "Home".
-class splashScene : public Component {
-  public:
-    void onStart() override;
-    std::unique_ptr<Component> clone() const override;
-};
-
 // Nothing to configure yet.
 class AppConfig {};
 

@@ -2,6 +2,7 @@
 
 #include "level/character/animation_state_controller.h"
 #include "level/character/unit_info.h"
+#include "level/run/runner_controller.h"
 #include "platform/scene/object.h"
 
 namespace qv::game {
@@ -48,7 +49,7 @@ void Player::OnMessage(std::string_view type, std::string_view msg) {
 SplineFollower& Player::Runner() {
     if (SplineFollower* follower = mRunControler.get()) return *follower;
     Object& root = *RootObject();
-    SplineFollower& follower = root.getOrAddComponent<SplineFollower>();
+    SplineFollower& follower = root.getOrAddComponent<RunnerController>();
     mRunControler = &follower;
     return follower;
 }

@@ -179,6 +179,10 @@ Object* GameScene::mainCameraObject() const {
     return camera ? &camera->object() : nullptr;
 }
 
+void GameScene::sendLevel(std::string_view type, std::any data) const {
+    GlobalFunc::SendMessage(this, kFilterLevel, type, std::move(data));
+}
+
 void GameScene::Initialize() {
     for (const std::string& name : GlobalFunc::state().NameList)
         if (Object* hidden = world().findByName(name)) {

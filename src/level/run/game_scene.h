@@ -8,9 +8,11 @@
 // Other parts of the level read its run state below; the fields keep the
 // names the rest of the level uses.
 
+#include <any>
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -256,6 +258,8 @@ class GameScene : public Component {
     float FrontDistanceUnits() const;
     Object* Find(std::string_view name) const;
     Object* mainCameraObject() const;
+    // Sends a message to the level's pieces (the level filter), from this scene.
+    void sendLevel(std::string_view type, std::any data = {}) const;
     void StartSetupRoutine();
     // Star times, lane mirror, path and scenery row for the chart just chosen.
     void FinishDifficulty();

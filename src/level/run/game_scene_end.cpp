@@ -29,8 +29,6 @@
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
 #include "platform/base/message_dispatcher.h"
-#include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
@@ -56,15 +54,6 @@ const glm::vec3 kFeverPlaceWide{11.7f, -2.8f, -56.4f};  // scene 2010
 const glm::vec3 kFeverTilt{69.10001f, 0, 0};            // degrees
 constexpr int kWideFeverScene = 2010;
 constexpr int kInkWashScene = 2012;
-
-Object* mainCamera(World& world) {
-    Camera* camera = world.service<Renderer>().mainCamera();
-    return camera ? &camera->object() : nullptr;
-}
-
-void sendLevel(const GameScene& from, std::string_view type, std::any data = {}) {
-    GlobalFunc::SendMessage(&from, kFilterLevel, type, std::move(data));
-}
 
 bool hasWindowTemplate(std::string_view name) {
     return GameContext::current().templates().exists("ui/" + std::string(name));
@@ -148,7 +137,7 @@ void GameScene::FinishLevel() {
     if (isEnd) return;
     isSuccess = true;
     endRoutine_ = startRoutine(*this, EndGame(false, false, false));
-    sendLevel(*this, EMessageType::LevelActiveFeverIcon, false);
+    sendLevel(EMessageType::LevelActiveFeverIcon, false);
 }
 
 void GameScene::GameMiss(bool isBomb) {
@@ -169,7 +158,7 @@ void GameScene::GameOverDirectly() {
 }
 
 Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) {
-    sendLevel(*this, EMessageType::LevelActivePauseBtn, false);
+    sendLevel(EMessageType::LevelActivePauseBtn, false);
     IsPlaying = false;
     isEnd = true;
     startRoutine_.stop();
@@ -229,7 +218,7 @@ Routine GameScene::EndGameEvents() {
 
 Routine GameScene::EndPointCameraAnimation() {
     canMove = false;
-    Object* camera = mainCamera(world());
+    Object* camera = mainCameraObject();
     ChaseCamera* chase = chaseCame.get();
     if (mSongData && mSongData->IsVideoSong()) {
         co_await waitSeconds(kMusicFade);
@@ -416,7 +405,7 @@ void GameScene::InfinityTransition() {
 }
 
 Routine GameScene::InfinityTransitionRout() {
-    sendLevel(*this, EMessageType::LevelRoundTransition, round + 2);
+    sendLevel(EMessageType::LevelRoundTransition, round + 2);
     co_await waitSeconds(kRoundBanner);
     co_await waitUntil([this] { return IsPlaying || isEnd; });
     if (isEnd || SettlementWnd::Exist()) {

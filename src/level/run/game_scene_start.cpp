@@ -29,8 +29,6 @@
 #include "level/scenery/ground_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "songimport/video_player_wnd.h"
@@ -46,15 +44,6 @@ constexpr float kFlyInLongest = 4;
 constexpr float kSyncSettle = 1;   // s of play before the clock is nudged
 constexpr float kRampSeconds = 3;  // a star's speed ramp, s
 constexpr float kResumeCountdown = 3;
-
-Object* mainCamera(World& world) {
-    Camera* camera = world.service<Renderer>().mainCamera();
-    return camera ? &camera->object() : nullptr;
-}
-
-void sendLevel(const GameScene& from, std::string_view type, std::any data = {}) {
-    GlobalFunc::SendMessage(&from, kFilterLevel, type, std::move(data));
-}
 
 }  // namespace
 
@@ -115,8 +104,8 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     }
     ScoreAdd(0, 0);
     co_await nextFrame();
-    sendLevel(*this, EMessageType::LevelActivePauseBtn, true);
-    sendLevel(*this, EMessageType::LevelActiveFeverIcon, true);
+    sendLevel(EMessageType::LevelActivePauseBtn, true);
+    sendLevel(EMessageType::LevelActiveFeverIcon, true);
     // An app pause that came while the run was starting takes effect now.
     // Not through onAppPause: this routine still counts as starting.
     if (pauseAfterStart_) {
@@ -127,7 +116,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
 
 Routine GameScene::StartPointCameraAnimation() {
     ChaseCamera* chase = chaseCame.get();
-    Object* camera = mainCamera(world());
+    Object* camera = mainCameraObject();
     if (chase) {
         chase->MoveTo = cameraTarget;
         chase->ChaseTime = kFlyInChaseTime;

@@ -48,6 +48,18 @@ std::string readText(const std::filesystem::path& file) {
 
 constexpr const char* kDiamondRow = "diamond_all";
 
+// The components registered under `id` that still exist.
+template <class T>
+std::vector<T*> liveRefs(const std::map<std::string, std::vector<Ref<T>>>& registered,
+                         const std::string& id) {
+    std::vector<T*> out;
+    auto it = registered.find(id);
+    if (it == registered.end()) return out;
+    for (const auto& ref : it->second)
+        if (T* live = ref.get()) out.push_back(live);
+    return out;
+}
+
 }  // namespace
 
 ColorController* ColorController::Instance(World& world) {
@@ -143,21 +155,11 @@ Environment* ColorController::sceneEnvironment() const {
 }
 
 std::vector<MaterialColorRecord*> ColorController::liveRecords(const std::string& id) {
-    std::vector<MaterialColorRecord*> out;
-    auto it = colorChangers.find(id);
-    if (it == colorChangers.end()) return out;
-    for (auto& ref : it->second)
-        if (MaterialColorRecord* r = ref.get()) out.push_back(r);
-    return out;
+    return liveRefs(colorChangers, id);
 }
 
 std::vector<ParticleSystem*> ColorController::liveParticles(const std::string& id) {
-    std::vector<ParticleSystem*> out;
-    auto it = particleSystemColorChangers.find(id);
-    if (it == particleSystemColorChangers.end()) return out;
-    for (auto& ref : it->second)
-        if (ParticleSystem* p = ref.get()) out.push_back(p);
-    return out;
+    return liveRefs(particleSystemColorChangers, id);
 }
 
 void ColorController::ModifyAllColor(const std::string& nameId, int type,

@@ -1,6 +1,8 @@
 #pragma once
 // Scrolls the main texture of its material: the offset moves by ItemPos
-// times speed per second and is written as "_MainTex_ST" (scale xy, offset zw).
+// times speed per second and is written as the offset (zw) of "_MainTex_ST",
+// keeping the material's scale (xy). The material is the mesh renderer's own
+// copy, or, on a UI image, the image's material (made for it when it has none).
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -9,8 +11,10 @@
 #include "platform/scene/component_ref.h"
 
 namespace qv {
+class Image;
+class Material;
 class MeshRenderer;
-}
+}  // namespace qv
 
 namespace qv::game {
 
@@ -25,8 +29,13 @@ class eluosifangkuai : public Component {
     void onStep() override;
     std::unique_ptr<Component> clone() const override;
 
+    // The material it scrolls; none when the object has neither a mesh
+    // renderer nor a UI image.
+    Material* ScrolledMaterial();
+
   private:
     Ref<MeshRenderer> renderer_;  // drawn with a material of its own
+    Ref<Image> image_;
 };
 
 }  // namespace qv::game

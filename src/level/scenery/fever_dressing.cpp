@@ -1,5 +1,7 @@
 #include "level/scenery/fever_dressing.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/game_log.h"
@@ -69,12 +71,17 @@ void SetFeverCaption(Object& feverEffect, float scoreMultiple) {
     const bool thai = DataManager::Language() == "Thai";
     const std::string line =
         fmt::format("{} ×{}", LanguagesManager::Instance().Name("score"), scoreMultiple);
-    for (const char* name : {"FeverTimeAdjust/FeverTime", "FeverTimeAdjust/FeverTime_Thai"}) {
+    for (const char* name :
+         {"FeverTimeAdjust/Pop/FeverTime", "FeverTimeAdjust/Pop/FeverTime_Thai"}) {
         Object* caption = feverEffect.find(name);
         if (!caption) continue;
         caption->setActive(thai == std::string_view(name).ends_with("_Thai"));
-        if (Object* scoreLine = caption->find("Score"))
-            if (auto* text = scoreLine->getComponent<TextMesh3D>()) text->text = line;
+        // The line and the dark rim behind it.
+        if (Object* scoreLine = caption->find("Score")) {
+            std::vector<TextMesh3D*> texts;
+            scoreLine->getComponentsInChildren(texts, true);
+            for (TextMesh3D* text : texts) text->text = line;
+        }
     }
 }
 

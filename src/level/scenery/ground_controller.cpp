@@ -1,6 +1,6 @@
 #include "level/scenery/ground_controller.h"
 
-#include "platform/anim/spline_follower.h"
+#include "level/run/runner_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_instantiate.h"
 #include "platform/scene/world.h"
@@ -8,7 +8,7 @@
 namespace qv::game {
 
 SplineFollower& GroundController::Runner() {
-    return object().getOrAddComponent<SplineFollower>();
+    return object().getOrAddComponent<RunnerController>();
 }
 
 void GroundController::PlayRun(float speed) {

@@ -5,6 +5,7 @@
 #include "level/scenery/color_controller.h"
 #include "level/scenery/delay_enable_anim.h"
 #include "level/scenery/eluosifangkuai.h"
+#include "level/scenery/fever_dressing_caption.h"
 #include "level/scenery/game_object_width.h"
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/into_camera_alpha_changer.h"
@@ -96,6 +97,10 @@ void registerSceneryComponents() {
         .field("isSharedMaterial", &IntoCameraAlphaChanger::isSharedMaterial)
         .field("duration", &IntoCameraAlphaChanger::duration)
         .field("times", &IntoCameraAlphaChanger::times);
+    ComponentRegistry::define<FeverCaptionPlacer>("FeverCaptionPlacer")
+        .field("screenPoint", &FeverCaptionPlacer::screenPoint)
+        .field("depth", &FeverCaptionPlacer::depth)
+        .field("pixelsPerUnit", &FeverCaptionPlacer::pixelsPerUnit);
     ComponentRegistry::define<ParticleStopWhenGameStop>("ParticleStopWhenGameStop");
     ComponentRegistry::define<LowLevelAutoDisable>("LowLevelAutoDisable")
         .field("needAlwaysExcute", &LowLevelAutoDisable::needAlwaysExcute)

@@ -111,18 +111,22 @@ void SplineFollower::advance(float seconds) {
     }
 }
 
+void SplineFollower::copySettingsTo(SplineFollower& to) const {
+    to.path = path;
+    to.speed = speed;
+    to.distance = distance;
+    to.playOnStart = playOnStart;
+    to.wrap = wrap;
+    to.followRotation = followRotation;
+    to.up = up;
+    to.offset = offset;
+    to.rotationOffset = rotationOffset;
+    to.unscaledTime = unscaledTime;
+}
+
 std::unique_ptr<Component> SplineFollower::clone() const {
     auto copy = std::make_unique<SplineFollower>();
-    copy->path = path;
-    copy->speed = speed;
-    copy->distance = distance;
-    copy->playOnStart = playOnStart;
-    copy->wrap = wrap;
-    copy->followRotation = followRotation;
-    copy->up = up;
-    copy->offset = offset;
-    copy->rotationOffset = rotationOffset;
-    copy->unscaledTime = unscaledTime;
+    copySettingsTo(*copy);
     return copy;
 }
 

@@ -59,6 +59,10 @@ class SplineFollower : public Component {
     // Moves on by `seconds` of travel (the frame step calls this).
     void advance(float seconds);
 
+  protected:
+    // The settings a clone carries (not the run state: playing, target, callbacks).
+    void copySettingsTo(SplineFollower& to) const;
+
   private:
     struct Callback {
         std::optional<CallbackOwner> owner;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,6 +62,30 @@ void syncFolder(const fs::path& folder) {
 }
 
 std::atomic<unsigned> gTempCounter{0};
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The writer's process id when name is one of writeFileAtomic's temporaries
+// ("<target>.tmp-<pid>-<counter>", both numbers decimal).
+std::optional<pid_t> temporaryWriter(std::string_view name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view numbers = name.substr(mark + kTempMark.size());
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view pid = numbers.substr(0, dash), counter = numbers.substr(dash + 1);
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 10 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(pid) || !digits(counter)) return std::nullopt;
+    return static_cast<pid_t>(std::strtoll(std::string(pid).c_str(), nullptr, 10));
+}
+
+// Whether another running process may still be writing its temporary.
+bool writerAlive(pid_t pid) {
+    if (pid <= 0 || pid == ::getpid()) return false;  // ours are never left at start-up
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 fs::path homeDir(const EnvLookup& env) {
     if (auto home = env("HOME"); home && !home->empty()) return *home;
@@ -117,6 +142,21 @@ bool writeFileAtomic(const fs::path& file, std::string_view contents) {
 bool writeFileAtomic(const fs::path& file, std::span<const std::uint8_t> contents) {
     return writeFileAtomic(
         file, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
+}
+
+int removeStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    for (const fs::path& file : listFilesRecursive(folder)) {
+        const auto writer = temporaryWriter(file.filename().string());
+        if (!writer || writerAlive(*writer)) continue;
+        if (::unlink(file.c_str()) == 0) {
+            ++removed;
+        } else {
+            log::warn("Cannot remove the stale temporary {}: {}", file.string(),
+                      std::strerror(errno));
+        }
+    }
+    return removed;
 }
 
 bool pathExists(const fs::path& path) {

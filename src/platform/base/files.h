@@ -21,6 +21,10 @@ std::optional<std::string> readFileText(const std::filesystem::path& file);
 // logged with the reason and return false; the old file, if any, is untouched.
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view contents);
 bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> contents);
+// Removes the temporaries that interrupted atomic writes left below folder
+// ("<name>.tmp-<pid>-<n>"), except those of a process still running, which may
+// be mid-write. Nothing else is touched. Returns how many were removed.
+int removeStaleTemporaries(const std::filesystem::path& folder);
 
 // Named apart from std::filesystem::exists, which argument lookup would also find.
 bool pathExists(const std::filesystem::path& path);

@@ -138,6 +138,7 @@ struct Preferences::Impl {
     mutable std::mutex dataMutex;  // guards everything below up to the thread
     std::map<std::string, Value, std::less<>> cache;
     Batch pending;
+    std::optional<std::string> saveFault;  // the latest commit's failure
     SteadyTime commitDue{};
     bool stopping = false;
     std::condition_variable wake;
@@ -296,8 +297,8 @@ bool Preferences::Impl::moveAside() {
 }
 
 bool Preferences::Impl::write(const Batch& batch) {
-    if (execute(db, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
-    bool ok = !batch.clearAll || execute(db, "DELETE FROM prefs") == SQLITE_OK;
+    const bool begun = execute(db, "BEGIN IMMEDIATE") == SQLITE_OK;
+    bool ok = begun && (!batch.clearAll || execute(db, "DELETE FROM prefs") == SQLITE_OK);
     Statement upsert(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
     Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
     ok = ok && upsert.prepareResult() == SQLITE_OK && remove.prepareResult() == SQLITE_OK;
@@ -319,9 +320,16 @@ bool Preferences::Impl::write(const Batch& batch) {
         }
         ok = sqlite3_step(s) == SQLITE_DONE;
     }
-    if (ok && execute(db, "COMMIT") == SQLITE_OK) return true;
-    log::error("Preferences: cannot save to {}: {}", file.string(), sqlite3_errmsg(db));
-    execute(db, "ROLLBACK");
+    if (ok && execute(db, "COMMIT") == SQLITE_OK) {
+        std::lock_guard lock(dataMutex);
+        saveFault.reset();
+        return true;
+    }
+    std::string reason = sqlite3_errmsg(db);
+    log::error("Preferences: cannot save to {}: {}", file.string(), reason);
+    if (begun) execute(db, "ROLLBACK");
+    std::lock_guard lock(dataMutex);
+    saveFault = std::move(reason);
     return false;
 }
 
@@ -452,6 +460,11 @@ const fs::path& Preferences::file() const {
 
 bool Preferences::persistent() const {
     return impl_->db != nullptr;
+}
+
+std::optional<std::string> Preferences::saveFault() const {
+    std::lock_guard lock(impl_->dataMutex);
+    return impl_->saveFault;
 }
 
 const std::optional<fs::path>& Preferences::setAsideFile() const {

@@ -64,6 +64,8 @@ class Preferences {
 
     const std::filesystem::path& file() const;
     bool persistent() const;
+    // Why the latest commit failed (a full disk, say); none once one succeeds.
+    std::optional<std::string> saveFault() const;
     // Where a damaged store found at open was moved, if one was.
     const std::optional<std::filesystem::path>& setAsideFile() const;
 

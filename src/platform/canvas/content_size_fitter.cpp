@@ -10,21 +10,16 @@ namespace qv {
 
 void ContentSizeFitter::onCreate() {
     RectTransform::of(object());
-    world().service<LayoutSystem>().addWatch(*this, *this);
-    watching_ = true;
 }
 
 void ContentSizeFitter::onEnable() {
+    world().service<LayoutSystem>().addWatch(*this, *this);
     setDirty();
 }
 
 void ContentSizeFitter::onDisable() {
+    world().service<LayoutSystem>().removeWatch(*this);
     if (!object().destroyed()) setDirty();
-}
-
-void ContentSizeFitter::onDestroy() {
-    if (watching_) world().service<LayoutSystem>().removeWatch(*this);
-    watching_ = false;
 }
 
 void ContentSizeFitter::setDirty() {

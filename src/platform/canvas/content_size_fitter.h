@@ -22,7 +22,6 @@ class ContentSizeFitter : public Component, public LayoutController, public Layo
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
     bool pollLayoutChange() override;
     std::unique_ptr<Component> clone() const override;
 
@@ -30,7 +29,6 @@ class ContentSizeFitter : public Component, public LayoutController, public Layo
     void fit(int axis);
 
     FitMode last_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
-    bool watching_ = false;
 };
 
 }  // namespace qv

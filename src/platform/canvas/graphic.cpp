@@ -29,14 +29,18 @@ std::shared_ptr<Texture> Graphic::mainTexture() const {
 
 void Graphic::onCreate() {
     RectTransform::of(object());
-    world().service<LayoutSystem>().addWatch(*this, *this);
-    watching_ = true;
     UiNodes::of(world()).at(object()).graphics.push_back(this);
 }
 
+void Graphic::onEnable() {
+    world().service<LayoutSystem>().addWatch(*this, *this);
+}
+
+void Graphic::onDisable() {
+    world().service<LayoutSystem>().removeWatch(*this);
+}
+
 void Graphic::onDestroy() {
-    if (watching_) world().service<LayoutSystem>().removeWatch(*this);
-    watching_ = false;
     auto& nodes = UiNodes::of(world());
     if (UiNode* node = nodes.find(&object())) {
         std::erase(node->graphics, this);

@@ -47,6 +47,8 @@ class Graphic : public Component, public LayoutWatch {
     void crossFadeTint(const Color& target, float seconds);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     void onStep() override;
     bool pollLayoutChange() override;
@@ -61,7 +63,6 @@ class Graphic : public Component, public LayoutWatch {
   private:
     unsigned lastSizeVersion_ = 0;
     bool verticesDirty_ = false;
-    bool watching_ = false;
     Color fadeFrom_ = Color::white();
     Color fadeTo_ = Color::white();
     float fadeDuration_ = 0;

@@ -10,22 +10,22 @@ namespace qv {
 
 void LayoutElement::onCreate() {
     RectTransform::of(object());
-    world().service<LayoutSystem>().addWatch(*this, *this);
     watching_ = true;
     lastIgnore_ = ignoreLayout;
     UiNodes::of(world()).at(object()).element = this;
 }
 
 void LayoutElement::onEnable() {
+    world().service<LayoutSystem>().addWatch(*this, *this);
     setDirty();
 }
 
 void LayoutElement::onDisable() {
+    world().service<LayoutSystem>().removeWatch(*this);
     if (!object().destroyed()) setDirty();
 }
 
 void LayoutElement::onDestroy() {
-    if (watching_) world().service<LayoutSystem>().removeWatch(*this);
     watching_ = false;
     auto& nodes = UiNodes::of(world());
     if (UiNode* node = nodes.find(&object()); node && node->element == this) {

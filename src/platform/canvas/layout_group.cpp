@@ -25,22 +25,20 @@ RectTransform& LayoutGroup::rectTransform() const {
 
 void LayoutGroup::onCreate() {
     RectTransform::of(object());
-    world().service<LayoutSystem>().addWatch(*this, *this);
-    watching_ = true;
     UiNodes::of(world()).at(object()).layoutGroup = this;
 }
 
 void LayoutGroup::onEnable() {
+    world().service<LayoutSystem>().addWatch(*this, *this);
     setDirty();
 }
 
 void LayoutGroup::onDisable() {
+    world().service<LayoutSystem>().removeWatch(*this);
     if (!object().destroyed()) setDirty();
 }
 
 void LayoutGroup::onDestroy() {
-    if (watching_) world().service<LayoutSystem>().removeWatch(*this);
-    watching_ = false;
     auto& nodes = UiNodes::of(world());
     if (UiNode* node = nodes.find(&object()); node && node->layoutGroup == this) {
         node->layoutGroup = nullptr;
@@ -98,15 +96,17 @@ void LayoutGroup::appendSignature(std::vector<float>& out) const {
 }
 
 bool LayoutGroup::pollLayoutChange() {
-    std::vector<float> sig;
+    std::vector<float>& sig = pollSignature_;
+    std::vector<std::uint64_t>& kids = pollChildSignature_;
+    sig.clear();
+    kids.clear();
     appendSignature(sig);
-    std::vector<std::uint64_t> kids;
     for (Object* child : object().children())
         if (takesPart(*child))
             kids.push_back((std::uint64_t(child->id().slot) << 32) | child->id().generation);
     bool changed = sig != signature_ || kids != childSignature_;
-    signature_ = std::move(sig);
-    childSignature_ = std::move(kids);
+    signature_.swap(sig);
+    childSignature_.swap(kids);
     return changed;
 }
 

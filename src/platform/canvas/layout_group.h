@@ -81,7 +81,10 @@ class LayoutGroup : public Component,
     float totalFlexible_[2] = {0, 0};
     std::vector<float> signature_;
     std::vector<std::uint64_t> childSignature_;
-    bool watching_ = false;
+    // This poll's signatures, swapped with the kept ones: a poll allocates
+    // nothing once the lists have their size.
+    std::vector<float> pollSignature_;
+    std::vector<std::uint64_t> pollChildSignature_;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/object.h"
+#include "platform/scene/parent_change.h"
 #include "platform/scene/world.h"
 
 namespace qv {
@@ -36,15 +37,24 @@ int depthOf(const Object* o) {
     return d;
 }
 
+void noteReparented(Object& object) {
+    if (RectTransform* rt = RectTransform::find(&object))
+        if (auto* system = object.world().findService<LayoutSystem>()) system->rectReparented(*rt);
+}
+
 }  // namespace
 
-void LayoutSystem::addRect(RectTransform& rect) {
-    rects_.push_back(&rect);
+LayoutSystem::LayoutSystem(World& world) : world_(&world) {
+    setParentChangeHook(noteReparented);
+}
+
+void LayoutSystem::rectReparented(RectTransform& rect) {
+    if (rect.registered_) reparented_.push_back(&rect);
 }
 
 void LayoutSystem::removeRect(RectTransform& rect) {
-    std::erase(rects_, &rect);
     std::erase(dirtyRects_, &rect);
+    std::erase(reparented_, &rect);
     std::erase(resizedWhileRebuilding_, &rect);
     placedThisPass_.erase(&rect);
 }
@@ -181,24 +191,24 @@ void LayoutSystem::update(bool framePass) {
     updating_ = true;
     ++passes_;
     prepareCanvases();
-    // Reparented rectangles are placed against their new parent.
-    // Marking adds no rectangles, so the list is walked in place.
-    for (std::size_t i = 0; i < rects_.size(); ++i) {
-        RectTransform* rt = rects_[i];
+    // Reparented rectangles are placed against their new parent. Marking
+    // reparents nothing, so the list is walked in place.
+    for (RectTransform* rt : reparented_)
         if (!rt->dirty_ && rt->lastParent_ != rt->object().parent()) {
             rt->markDirty();
             markLayoutForRebuild(*rt);
         }
-    }
-    for (auto [owner, watch] : std::vector<std::pair<Component*, LayoutWatch*>>(watches_))
+    reparented_.clear();
+    watchWalk_.assign(watches_.begin(), watches_.end());
+    for (auto [owner, watch] : watchWalk_)
         if (!owner->destroyed() && owner->isActiveAndEnabled() && watch->pollLayoutChange())
             markLayoutForRebuild(RectTransform::of(owner->object()));
     resolveDirty();
     rebuildDirtyRoots();
     resolveDirty();
     if (framePass) {
-        for (auto [owner, listener] :
-             std::vector<std::pair<Component*, LayoutListener*>>(listeners_))
+        listenerWalk_.assign(listeners_.begin(), listeners_.end());
+        for (auto [owner, listener] : listenerWalk_)
             if (!owner->destroyed() && owner->isActiveAndEnabled()) listener->afterLayout();
         rebuildDirtyRoots();
         resolveDirty();

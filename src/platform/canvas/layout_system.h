@@ -29,7 +29,7 @@ class World;
 
 class LayoutSystem : public WorldService {
   public:
-    explicit LayoutSystem(World& world) : world_(&world) {}
+    explicit LayoutSystem(World& world);
 
     void lateStep() override { update(true); }
 
@@ -46,16 +46,18 @@ class LayoutSystem : public WorldService {
     std::uint64_t passCount() const { return passes_; }
 
     // Registration, from the components themselves.
-    void addRect(RectTransform& rect);
     void removeRect(RectTransform& rect);
     void rectDirty(RectTransform& rect);
     void rectSizeChanged(RectTransform& rect);
+    // A watch is listed from its owner's onEnable to its onDisable, so a pass
+    // polls only the watches that can change anything.
     void addWatch(Component& owner, LayoutWatch& watch);
     void removeWatch(Component& owner);
     void addListener(Component& owner, LayoutListener& listener);
     void removeListener(Component& owner);
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
+    void rectReparented(RectTransform& rect);
     const std::vector<Canvas*>& canvases() const { return canvases_; }
 
   private:
@@ -68,10 +70,16 @@ class LayoutSystem : public WorldService {
     void markCanvasRenderables();
 
     World* world_;
-    std::vector<RectTransform*> rects_;
     std::vector<RectTransform*> dirtyRects_;
+    // Rectangles given a new parent since the last pass; only these can need
+    // placing against another parent.
+    std::vector<RectTransform*> reparented_;
     std::vector<std::pair<Component*, LayoutWatch*>> watches_;
     std::vector<std::pair<Component*, LayoutListener*>> listeners_;
+    // The snapshots a pass walks, kept so that a pass allocates nothing
+    // (a pass never runs inside another).
+    std::vector<std::pair<Component*, LayoutWatch*>> watchWalk_;
+    std::vector<std::pair<Component*, LayoutListener*>> listenerWalk_;
     std::vector<Canvas*> canvases_;
     std::vector<Ref<Renderable>> marked_;
     std::vector<const Object*> markedObjects_;  // whose nodes hold marked_, emptied next pass

@@ -29,7 +29,6 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 void RectTransform::onCreate() {
-    system()->addRect(*this);
     registered_ = true;
     UiNodes::of(world()).at(object()).rect = this;
     if (dirty_) system()->rectDirty(*this);

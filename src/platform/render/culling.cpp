@@ -58,9 +58,11 @@ bool sphereInFrustum(const glm::mat4& m, const glm::vec3& centre, float radius) 
 }
 
 BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model) {
-    const float scale =
-        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                  glm::length(glm::vec3(model[2]))});
+    // The longest axis, with one square root: the root of the largest square
+    // is the largest root, to the bit.
+    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                            glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                            glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
     return {glm::vec3(model * glm::vec4(bounds.center(), 1)),
             glm::length(bounds.size()) * 0.5f * scale};
 }
@@ -88,6 +90,11 @@ float boundsPixelsAcross(const CameraView& camera, const Bounds& bounds, const g
 bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& s) {
     if (camera.targetHeight > 0 && spherePixelsAcross(camera, s) < kSmallestDrawnPixels)
         return false;
+    return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
+}
+
+bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& s, float pixelsAcross) {
+    if (camera.targetHeight > 0 && pixelsAcross < kSmallestDrawnPixels) return false;
     return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
 }
 

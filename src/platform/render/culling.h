@@ -30,6 +30,9 @@ BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model);
 // transform stays put).
 float spherePixelsAcross(const CameraView& camera, const BoundingSphere& sphere);
 bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& sphere);
+// sphereWorthDrawing for a caller that has measured the sphere already
+// (`pixelsAcross` from spherePixelsAcross).
+bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& sphere, float pixelsAcross);
 
 // The bounding sphere of the bounds placed by model, across on screen in
 // pixels of the camera's viewport height; infinite for a camera inside it.

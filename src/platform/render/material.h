@@ -7,7 +7,8 @@
 // in greys), "unlit", "unlit_vertex_color",
 // "sky" (vertical gradient), "ui" (texture * vertex colour, clip rect),
 // "text" (single-channel coverage atlas), "particle" (texture * vertex colour).
-// Common properties: "_Color", "_MainTex", "_EmissionColor", "_TintColor".
+// Common properties: "_Color", "_MainTex", "_EmissionColor", "_TintColor";
+// "_MainTex_ST" maps the main texture (scale xy, offset zw; 1, 1, 0, 0 if unset).
 
 #include <cstdint>
 #include <map>

@@ -30,10 +30,11 @@ void MeshRenderer::collect(DrawContext& context) const {
     const Mesh* drawn = mesh.get();
     if (frustumCulling || coarseMesh()) {
         const BoundingSphere& sphere = placedSphere(model);
-        if (frustumCulling && !sphereWorthDrawing(context.camera, sphere)) return;
-        if (const Mesh* coarse = coarseMesh();
-            coarse && spherePixelsAcross(context.camera, sphere) < coarseBelow_)
-            drawn = coarse;
+        // One measure of the sphere on screen serves the speck test and the
+        // choice of mesh.
+        const float pixels = spherePixelsAcross(context.camera, sphere);
+        if (frustumCulling && !sphereWorthDrawing(context.camera, sphere, pixels)) return;
+        if (const Mesh* coarse = coarseMesh(); coarse && pixels < coarseBelow_) drawn = coarse;
     }
     DrawCommand& c = context.out.emplace_back();
     c.mesh = drawn;

@@ -36,6 +36,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 uniform mat4 qv_Model;
 uniform mat3 qv_NormalMatrix;
+uniform vec4 _MainTex_ST;  // main texture scale xy, offset zw (scrolling textures)
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -44,7 +45,7 @@ void main() {
     vec4 world = qv_Model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = qv_NormalMatrix * a_normal;
-    v_uv = a_uv;
+    v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
     v_color = a_color;
     gl_Position = qv_ViewProj * world;
 }
@@ -133,8 +134,15 @@ void main() {
              {"_Fog", glm::vec4(1)}}};
 }
 
+// Every mesh shader maps its uv through "_MainTex_ST"; left out it is the
+// identity, so only materials that set it see a moved texture.
+std::array<ShaderSource, 8> withTextureTransform(std::array<ShaderSource, 8> shaders) {
+    for (ShaderSource& s : shaders) s.defaults.emplace_back("_MainTex_ST", glm::vec4(1, 1, 0, 0));
+    return shaders;
+}
+
 const std::array<ShaderSource, 8>& publicShaders() {
-    static const std::array<ShaderSource, 8> shaders{{
+    static const std::array<ShaderSource, 8> shaders = withTextureTransform({{
         litShader("lit", ""),
         // Lit, with the surface colour drained to its brightness first, so a
         // model painted in colour reads as ink on paper.
@@ -212,7 +220,7 @@ void main() {
 }
 )"),
          {{"_TintColor", glm::vec4(1)}, {"_Fog", glm::vec4(1)}}},
-    }};
+    }});
     return shaders;
 }
 

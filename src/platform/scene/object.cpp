@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/scene/parent_change.h"
 #include "platform/scene/world.h"
 
 namespace qv {
+
+namespace {
+ParentChangeHook parentChangeHook = nullptr;
+}  // namespace
+
+void setParentChangeHook(ParentChangeHook hook) {
+    parentChangeHook = hook;
+}
 
 Object::Object(World& world, ObjectId id, std::string name)
     : world_(&world), id_(id), name_(std::move(name)), transform_(*this) {}
@@ -61,10 +70,12 @@ void Object::setParent(Object* parent, bool keepWorld) {
         transform_.position_ = glm::vec3(local[3]);
         transform_.rotation_ = glm::quat_cast(rot);
         transform_.scale_ = scale;
+        transform_.localDirty_ = true;
     }
     transform_.dirty_ = false;  // force the walk below
     transform_.markDirty();
     refreshActiveInHierarchy();
+    if (parentChangeHook) parentChangeHook(*this);
 }
 
 std::size_t Object::siblingCount() const {

@@ -7,21 +7,38 @@
 
 namespace qv {
 
+namespace {
+
+// parent * local, in the same order of operations as the library's product
+// (so the same bits), but inlined here: a moved subtree runs it once for
+// every descendant.
+glm::mat4 product(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 r;
+    for (int i = 0; i < 4; ++i)
+        r[i] = a[0] * b[i][0] + a[1] * b[i][1] + a[2] * b[i][2] + a[3] * b[i][3];
+    return r;
+}
+
+}  // namespace
+
 void Transform::setLocalPosition(const glm::vec3& p) {
     if (p == position_) return;
     position_ = p;
+    localDirty_ = true;
     markDirty();
 }
 
 void Transform::setLocalRotation(const glm::quat& r) {
     if (r == rotation_) return;
     rotation_ = r;
+    localDirty_ = true;
     markDirty();
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
     if (s == scale_) return;
     scale_ = s;
+    localDirty_ = true;
     markDirty();
 }
 
@@ -48,10 +65,16 @@ void Transform::markDirty() {
 
 const glm::mat4& Transform::localToWorld() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1), position_) * glm::mat4_cast(rotation_) *
-                          glm::scale(glm::mat4(1), scale_);
+        if (localDirty_) {
+            // translate * rotate * scale, written out: the rotation's columns
+            // scaled, the position as the last column.
+            const glm::mat4 r = glm::mat4_cast(rotation_);
+            local_ = glm::mat4(r[0] * scale_.x, r[1] * scale_.y, r[2] * scale_.z,
+                               glm::vec4(position_, 1));
+            localDirty_ = false;
+        }
         Object* parent = owner_->parent();
-        world_ = parent ? parent->transform().localToWorld() * local : local;
+        world_ = parent ? product(parent->transform().localToWorld(), local_) : local_;
         dirty_ = false;
     }
     return world_;

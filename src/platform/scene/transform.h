@@ -1,7 +1,7 @@
 #pragma once
-// Local placement of an object relative to its parent, with a cached world
-// matrix. Changing the local values marks this transform and its descendants
-// dirty; the world matrix is rebuilt on demand.
+// Local placement of an object relative to its parent, with cached local and
+// world matrices. Changing the local values marks this transform and its
+// descendants dirty; the matrices are rebuilt on demand.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -54,7 +54,11 @@ class Transform {
     glm::vec3 position_{0};
     glm::quat rotation_{1, 0, 0, 0};
     glm::vec3 scale_{1};
+    // The local matrix is rebuilt only when the local values change: a moving
+    // parent costs each descendant one product, not a recomposition.
+    mutable glm::mat4 local_{1};
     mutable glm::mat4 world_{1};
+    mutable bool localDirty_ = true;
     mutable bool dirty_ = true;
     unsigned version_ = 1;
 };

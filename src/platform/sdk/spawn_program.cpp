@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -20,8 +22,13 @@ bool runProgram(const std::string& program, const std::vector<std::string>& args
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         return false;
-    int status = 0;
-    waitpid(child, &status, 0);
+    // Collected on a thread of its own: the caller is the frame thread, and a
+    // browser started by xdg-open may run for as long as the player keeps it.
+    std::thread([child] {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

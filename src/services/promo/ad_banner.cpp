@@ -1,5 +1,8 @@
 #include "services/promo/ad_banner.h"
 
+#include <chrono>
+#include <system_error>
+
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "platform/base/files.h"
@@ -11,7 +14,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/sdk/device_links.h"
-#include "platform/sdk/gif_decoder.h"
 #include "services/analytic_helper.h"
 #include "services/remote_data.h"
 #include "ui/ui_control.h"
@@ -131,25 +133,51 @@ void AdBanner::Download(const std::string& url, const std::string& appName,
                 return;
             }
             AnalyticHelper::FireEvent(Event_Type::pelkad_loading_success, {{"app_name", appName}});
-            Decoded(url, std::vector<std::uint8_t>(r.body.begin(), r.body.end()), appName, appUrl);
+            Decode(url, std::vector<std::uint8_t>(r.body.begin(), r.body.end()), appName, appUrl);
         });
 }
 
-void AdBanner::Decoded(const std::string& url, std::vector<std::uint8_t> bytes,
-                       const std::string& appName, const std::string& appUrl) {
-    downloadedList[url] = std::nullopt;  // decoding
-    const sdk::GifFrames gif = sdk::decodeGif(bytes);
-    downloadList.erase(url);
+void AdBanner::Decode(const std::string& url, std::vector<std::uint8_t> bytes,
+                      const std::string& appName, const std::string& appUrl) {
+    downloadedList[url] = std::nullopt;  // decoding; the URL stays in downloadList meanwhile
+    Decoding d{url, appName, appUrl, std::move(bytes), {}};
+    try {
+        d.frames =
+            std::async(std::launch::async, [copy = d.bytes] { return sdk::decodeGif(copy); });
+    } catch (const std::system_error&) {
+        // No thread to be had: decode here rather than lose the banner.
+        std::promise<sdk::GifFrames> now;
+        now.set_value(sdk::decodeGif(d.bytes));
+        d.frames = now.get_future();
+    }
+    decoding_.push_back(std::move(d));
+}
+
+void AdBanner::onStep() {
+    for (std::size_t i = 0; i < decoding_.size();) {
+        Decoding& d = decoding_[i];
+        if (d.frames.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++i;
+            continue;
+        }
+        Decoding done = std::move(d);
+        decoding_.erase(decoding_.begin() + static_cast<std::ptrdiff_t>(i));
+        Decoded(done, done.frames.get());
+    }
+}
+
+void AdBanner::Decoded(Decoding& done, const sdk::GifFrames& gif) {
+    downloadList.erase(done.url);
     if (gif.frames.empty()) {
         // Left empty: a later pick downloads it again.
-        GameLog::Warn("cross-promotion image {} is not a readable GIF", url);
+        GameLog::Warn("cross-promotion image {} is not a readable GIF", done.url);
         return;
     }
-    AdGifData data{std::move(bytes), texturesOf(gif), gif.delaysMs,
-                   gif.loop,         gif.width,       gif.height};
-    bannerCache.push_back({appName, appUrl, data.data, data.gifTextures, data.delaysMs, data.loop,
-                           data.width, data.height});
-    downloadedList[url] = std::move(data);
+    AdGifData data{
+        std::move(done.bytes), texturesOf(gif), gif.delaysMs, gif.loop, gif.width, gif.height};
+    bannerCache.push_back({done.appName, done.appUrl, data.data, data.gifTextures, data.delaysMs,
+                           data.loop, data.width, data.height});
+    downloadedList[done.url] = std::move(data);
 }
 
 bool AdBanner::IsAvailable() const {
@@ -177,6 +205,7 @@ void AdBanner::onStart() {
 
 void AdBanner::onDestroy() {
     alive_.reset();
+    decoding_.clear();  // waits for a decoding under way; the decoder's limits keep that short
 }
 
 std::unique_ptr<Component> AdBanner::clone() const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -57,6 +58,20 @@ std::optional<GameServerSession> GameServerSession::FromReply(std::string_view b
     return Restore(token->get<std::string>());
 }
 
+std::optional<int> ParseSocketPort(std::string_view body) {
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object()) return std::nullopt;
+    const auto port = reply.find("port");
+    if (port == reply.end() || !port->is_number_integer()) return std::nullopt;
+    // Read wide first: a large or negative number must not wrap into a port.
+    const auto number =
+        port->is_number_unsigned()
+            ? static_cast<std::int64_t>(std::min<std::uint64_t>(port->get<std::uint64_t>(), 65536))
+            : port->get<std::int64_t>();
+    if (number < 1 || number > 65535) return std::nullopt;
+    return static_cast<int>(number);
+}
+
 GameServerClient::GameServerClient(std::string scheme, std::string host, int port,
                                    std::string serverKey, HttpClient& http)
     : scheme_(std::move(scheme)),
@@ -83,15 +98,14 @@ void GameServerSocket::ConnectAsync(const GameServerSession& session, Done done)
     done_ = std::move(done);
     HttpRequest request = HttpRequest::get(client_->BaseUrl() + "/v2/socket");
     request.headers.set("Authorization", "Bearer " + session.AuthToken);
-    client_->Http().send(
-        std::move(request), alive_, [this, token = session.AuthToken](HttpResponse r) {
-            if (std::string fault = faultOf(r); !fault.empty()) return end(false, fault);
-            const nlohmann::json reply = nlohmann::json::parse(r.body, nullptr, false);
-            const auto port = reply.is_object() ? reply.find("port") : reply.end();
-            if (!reply.is_object() || port == reply.end() || !port->is_number_integer())
-                return end(false, "the server named no socket");
-            open(port->get<int>(), token);
-        });
+    client_->Http().send(std::move(request), alive_,
+                         [this, token = session.AuthToken](HttpResponse r) {
+                             if (std::string fault = faultOf(r); !fault.empty())
+                                 return end(false, fault);
+                             const std::optional<int> port = ParseSocketPort(r.body);
+                             if (!port) return end(false, "the server named no socket");
+                             open(*port, token);
+                         });
 }
 
 void GameServerSocket::open(int port, const std::string& token) {

@@ -44,6 +44,10 @@ struct GameServerSession {
     static std::optional<GameServerSession> FromReply(std::string_view body);
 };
 
+// The real-time socket's port from a GET /v2/socket reply ({"port": n});
+// none for any other body or a number that is no TCP port (1 to 65535).
+std::optional<int> ParseSocketPort(std::string_view body);
+
 class GameServerClient;
 
 // The client's real-time socket: a connection to the server kept open, on

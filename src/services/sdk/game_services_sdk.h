@@ -1,8 +1,9 @@
 #pragma once
 // The game-services platform behind the leaderboard: sign-in, leaderboard
 // screens and score reports. LocalGameServices is the local backend: the local
-// player signs in at once and the best score of each board is kept in
-// "leaderboards.json" in the data folder.
+// player signs in at once, the best score of each board is kept in
+// "leaderboards.json" in the data folder, and a leaderboard screen is the
+// game's own window of the player's best score per song.
 
 #include <cstdint>
 #include <functional>

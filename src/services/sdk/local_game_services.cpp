@@ -2,10 +2,12 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/global_func.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "services/leaderboard/leaderboard_wnd.h"
 #include "services/sdk/game_services_sdk.h"
 
 namespace qv::game {
@@ -52,12 +54,15 @@ void LocalGameServices::showLeaderboards() {
     const nlohmann::json boards = readBoards();
     log::info("Leaderboards: {}", boards.size());
     for (const auto& [id, best] : boards.items()) log::info("  {}: {}", id, best.dump());
+    GlobalFunc::OpenWnd<LeaderboardWnd>();
 }
 
 void LocalGameServices::showLeaderboard(std::string_view boardId) {
     const nlohmann::json boards = readBoards();
     auto it = boards.find(boardId);
     log::info("Leaderboard {}: {}", boardId, it == boards.end() ? "no score yet" : it->dump());
+    // There is no one else on a local board: the player's own bests stand for it.
+    GlobalFunc::OpenWnd<LeaderboardWnd>();
 }
 
 void LocalGameServices::reportScore(std::string_view boardId, std::int64_t score,

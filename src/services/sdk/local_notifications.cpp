@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/game_context.h"
 #include "core/game_log.h"
@@ -13,6 +14,16 @@ namespace {
 
 std::filesystem::path scheduleFile() {
     return GameContext::current().dataDir() / LocalNotifications::kFileName;
+}
+
+// Whole intervals from `due` to `now` (due <= now, interval > 0), counted on
+// whole seconds so far-apart dates do not overflow the clock's finer unit;
+// it can be one more than the exact count only when that lands after `now`.
+std::int64_t stepsBehind(WallTime due, WallTime now, std::chrono::seconds interval) {
+    using std::chrono::seconds;
+    const seconds behind = std::chrono::floor<seconds>(now).time_since_epoch() -
+                           std::chrono::floor<seconds>(due).time_since_epoch();
+    return behind / interval;
 }
 
 WallTime nowOfGame() {
@@ -48,9 +59,18 @@ void LocalNotifications::readSchedule(const nlohmann::json& file,
         if (!e.is_object()) continue;
         const auto due = parseIsoDateTime(e.value("due", std::string()));
         if (!due) continue;
-        list.push_back({e.value("id", 0), e.value("event", std::string()),
-                        e.value("title", std::string()), e.value("body", std::string()), *due,
-                        std::chrono::seconds(e.value("interval_s", 0))});
+        const int id = e.value("id", 0);
+        // 0 marks a one-shot; a repeating one steps by 1 s up to kMaxInterval.
+        const auto interval = std::chrono::seconds(e.value("interval_s", std::int64_t{0}));
+        if (interval.count() < 0 || interval > kMaxInterval) {
+            GameLog::Warn(
+                "reminders: {} holds reminder {} with interval_s {} (0 for a one-shot, "
+                "else 1 to {}); dropped it",
+                scheduleFile().string(), id, interval.count(), kMaxInterval.count());
+            continue;
+        }
+        list.push_back({id, e.value("event", std::string()), e.value("title", std::string()),
+                        e.value("body", std::string()), *due, interval});
     }
     for (const auto& id : file.value("shown", nlohmann::json::array()))
         if (id.is_number_integer()) shown.push_back(id.get<int>());
@@ -83,6 +103,13 @@ void LocalNotifications::schedule(const LocalNotification& n) {
 }
 
 void LocalNotifications::scheduleRepeating(const LocalNotification& n) {
+    if (n.interval.count() <= 0 || n.interval > kMaxInterval) {
+        GameLog::Warn(
+            "reminders: repeating reminder {} refused: interval {} s is not 1 to {} s "
+            "(schedule {} left as it was)",
+            n.id, n.interval.count(), kMaxInterval.count(), scheduleFile().string());
+        return;
+    }
     add(n, n.interval);
 }
 
@@ -117,7 +144,11 @@ void LocalNotifications::deliverDue(WallTime now) {
         changed = true;
         if (r.interval.count() > 0) {
             // The next showing after now: a game that slept past several days
-            // shows one reminder, not one for each missed day.
+            // shows one reminder, not one for each missed day. Counted in
+            // whole steps at once, so a tiny interval and a due date long
+            // past cost no long loop; the count is within one step, and the
+            // loop settles that step.
+            r.due += r.interval * stepsBehind(r.due, now, r.interval);
             while (r.due <= now) r.due += r.interval;
             ++i;
         } else {

@@ -59,6 +59,8 @@ struct ScheduledReminder {
 class LocalNotifications final : public LocalNotificationsSdk {
   public:
     static constexpr std::string_view kFileName = "reminders.json";
+    // The longest gap between the showings of a repeating reminder.
+    static constexpr std::chrono::seconds kMaxInterval = std::chrono::hours(24 * 366);
 
     void schedule(const LocalNotification& notification) override;
     void scheduleRepeating(const LocalNotification& notification) override;

@@ -193,7 +193,7 @@ void Mp3SearchWnd::startSearch() {
         NetErrorUI();
         return;
     }
-    const std::string url = VideoSearchUrl(host, text, kSearchResultCount, key);
+    const std::string url = VideoSearchUrl(host, text, ConstantData::SearchResultCount(), key);
     GameLog::Debug("[Youtube] search {}", redactUrl(url));
     AnalyticHelper::FireEvent("youtube_diy_search");
     searchAlive_ = std::make_shared<int>(0);
@@ -270,7 +270,11 @@ void Mp3SearchWnd::ShowSearchResult() {
     show(descriptions, false);
     show(botTips, true);
     searchView = true;
-    if (itemNum <= 0) HintBoxWnd::Show(UILocalization::Name("no_results"));
+    if (itemNum <= 0) {
+        // Shown before any thumbnail came in: only the time-out gets here so.
+        GameLog::Debug("WTF..........................");
+        HintBoxWnd::Show(UILocalization::Name("no_results"));
+    }
 }
 
 void Mp3SearchWnd::StartLoading() {

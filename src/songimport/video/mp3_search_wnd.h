@@ -27,7 +27,6 @@ class ShowCountDown;
 
 class Mp3SearchWnd : public Window<Mp3SearchWnd> {
   public:
-    static constexpr int kSearchResultCount = 40;      // "maxResults" of a search
     static constexpr float kLoadingCountDown = 15.0f;  // s of the mask's first count
 
     // The player waits for this window's work (a search or an import).

@@ -3,6 +3,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/component_registry.h"
+#include "songimport/video/audio_file_importer.h"
 #include "songimport/video/play_youtube_music.h"
 #include "songimport/video/show_count_down.h"
 #include "songimport/video/ui_youtube_item.h"
@@ -17,6 +18,7 @@ void registerVideoSearchComponents() {
         .reference<Text>("showText", &ShowCountDown::showText);
     ComponentRegistry::define<PlayYoutubeMusic>("PlayYoutubeMusic")
         .reference("ADIcon", &PlayYoutubeMusic::ADIcon);
+    ComponentRegistry::define<AudioFileImporter>("AudioFileImporter");
 }
 
 }  // namespace qv::game

@@ -48,6 +48,7 @@ void InfiniteScroll::Initialize() {
     _heights.clear();
     _widths.clear();
     _positions.clear();
+    _ends.clear();
     CreateLabels();
 }
 
@@ -146,7 +147,7 @@ void InfiniteScroll::CreateViews() {
         // As many views as items of the average width fill the container,
         // and extendCount more; without items or width only those.
         long sum = 0;
-        for (auto& [i, w] : _widths) sum += w;
+        for (int w : _widths) sum += w;
         long items = static_cast<long>(_widths.size());
         long average = items > 0 ? sum / items : 0;
         float width = _container ? _container->rect().size.x : 0;
@@ -158,18 +159,24 @@ void InfiniteScroll::CreateViews() {
 }
 
 float InfiniteScroll::CalcSizesPositions(int count) {
-    std::map<int, int>& sizes = vertical() ? _heights : _widths;
+    std::vector<int>& sizes = vertical() ? _heights : _widths;
     const HeightItem& size = vertical() ? OnHeight : OnWidth;
     int lead = vertical() ? TopPadding : LeftPadding;
     int tail = vertical() ? BottomPadding : RightPadding;
-    sizes.clear();
-    _positions.clear();
+    const std::size_t n = static_cast<std::size_t>(std::max(0, count));
+    sizes.assign(n, 0);
+    _positions.assign(n, 0);
+    _ends.assign(n, 0);
+    _endsAscending = true;
     float sum = 0;  // sizes of the items before i
-    for (int i = 0; i < count; ++i) {
-        int s = size ? size(i) : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int index = static_cast<int>(i);
+        int s = size ? size(index) : 0;
         sizes[i] = s;
-        float offset = static_cast<float>(lead) + sum + static_cast<float>(ItemSpacing * i);
+        float offset = static_cast<float>(lead) + sum + static_cast<float>(ItemSpacing * index);
         _positions[i] = vertical() ? -offset : offset;
+        _ends[i] = std::abs(_positions[i]) + static_cast<float>(s);
+        if (i > 0 && _ends[i] < _ends[i - 1]) _endsAscending = false;
         sum += static_cast<float>(s);
     }
     return static_cast<float>(lead + tail) + sum +
@@ -177,14 +184,14 @@ float InfiniteScroll::CalcSizesPositions(int count) {
 }
 
 float InfiniteScroll::positionOf(int index) const {
-    auto it = _positions.find(index);
-    return it == _positions.end() ? 0 : it->second;
+    if (index < 0 || static_cast<std::size_t>(index) >= _positions.size()) return 0;
+    return _positions[static_cast<std::size_t>(index)];
 }
 
 int InfiniteScroll::sizeOf(int index) const {
     const auto& sizes = vertical() ? _heights : _widths;
-    auto it = sizes.find(index);
-    return it == sizes.end() ? 0 : it->second;
+    if (index < 0 || static_cast<std::size_t>(index) >= sizes.size()) return 0;
+    return sizes[static_cast<std::size_t>(index)];
 }
 
 void InfiniteScroll::InitVertical(int count, float yPos) {
@@ -236,10 +243,25 @@ void InfiniteScroll::TryCalcSizesPositions() {
         c->setSizeWithCurrentAnchors(vertical() ? Axis::Vertical : Axis::Horizontal, total);
 }
 
+// The item just above the first one whose end lies at or below the view's
+// top (y), or 0 when none does. Item ends grow down the list whenever sizes
+// and spacing are not negative, so that is a bisection; items past the last
+// lay-out end at 0.
 int InfiniteScroll::CalcCurrentPostion() const {
     float y = _content ? _content->anchoredPosition().y : 0;
-    for (int j = 1; j < _count; ++j)
-        if (y <= std::abs(positionOf(j)) + static_cast<float>(sizeOf(j))) return j - 1;
+    const int laidOut = std::min(_count, static_cast<int>(_ends.size()));
+    const bool sizesMatch =
+        _ends.empty() || (vertical() ? _heights : _widths).size() == _ends.size();
+    if (_endsAscending && sizesMatch && laidOut > 1) {
+        auto first = _ends.begin() + 1, last = _ends.begin() + laidOut;
+        auto it = std::lower_bound(first, last, y);
+        if (it != last) return static_cast<int>(it - _ends.begin()) - 1;
+    } else {
+        for (int j = 1; j < laidOut; ++j)
+            if (y <= std::abs(positionOf(j)) + static_cast<float>(sizeOf(j))) return j - 1;
+    }
+    const int past = std::max(laidOut, 1);
+    if (past < _count && y <= 0) return past - 1;
     return 0;
 }
 

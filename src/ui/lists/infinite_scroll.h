@@ -12,7 +12,6 @@
 // is the first child of the viewport. Offsets and sizes are canvas units.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -140,8 +139,12 @@ class InfiniteScroll : public Component, public DropHandler {
          _isCanLoadRight = false;
     int _previousPosition = -1;
     int _count = 0;
-    std::map<int, int> _heights, _widths;
-    std::map<int, float> _positions;
+    // Per item of the last lay-out: sizes along each axis, offsets, and where
+    // each item ends (|offset| + size), which the first visible item is
+    // searched in; `_endsAscending` says whether that search may bisect.
+    std::vector<int> _heights, _widths;
+    std::vector<float> _positions, _ends;
+    bool _endsAscending = true;
     double _lastMoveTime = -1e9;  // wall seconds of the last accepted move
     float _previousScrollPosition = 0;
     bool initialized = false;

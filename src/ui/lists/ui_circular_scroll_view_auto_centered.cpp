@@ -148,6 +148,25 @@ void UICircularScrollViewAutoCentered::beginDrag(PointerEventData&) {
 
 void UICircularScrollViewAutoCentered::endDrag(PointerEventData&) {
     m_IsDrag = false;
+    ScrollRect* s = scroll();
+    RectTransform* c = content();
+    if (!s || !c || m_ListPageValue.empty()) return;
+    // Aim at once for the cell where the fling would have come to rest and
+    // glide there, instead of coasting for seconds while the cell centred
+    // before the drag is still the reported one.
+    updateWrap();
+    targetIndex = nearestPage(along(c->anchoredPosition()) + coastDistance(*s));
+    mNeedCalculateAutoCentered = false;
+    s->stopMovement();
+}
+
+float UICircularScrollViewAutoCentered::coastDistance(const ScrollRect& s) const {
+    const float v = along(s.velocity());  // units a second
+    const float kept = s.decelerationRate;
+    if (!s.inertia || kept <= 0 || kept >= 1 || std::abs(v) <= minSpeed) return 0;
+    // The speed falls as v * kept^t until it drops under minSpeed; the way
+    // covered until then is (v - minSpeed) / ln(1 / kept).
+    return (v - std::copysign(minSpeed, v)) / -std::log(kept);
 }
 
 }  // namespace qv::game

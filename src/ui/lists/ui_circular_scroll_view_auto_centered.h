@@ -1,8 +1,9 @@
 #pragma once
-// A carousel that settles on one cell: once the row slows below minSpeed it
-// glides to the nearest cell's centred position, enlarges that cell (1.2,
-// growing from its bottom middle) and reports it once; it also glides to a
-// cell on request and tells the cells which scene is selected.
+// A carousel that settles on one cell: when a drag ends it glides to the cell
+// the fling was heading for (and once a row moved otherwise slows below
+// minSpeed, to the nearest cell), enlarges that cell (1.2, growing from its
+// bottom middle) and reports it once; it also glides to a cell on request and
+// tells the cells which scene is selected.
 
 #include <functional>
 #include <vector>
@@ -47,6 +48,8 @@ class UICircularScrollViewAutoCentered : public CircularScrollView {
     void enlarge(int i);
     void restore(int i);
     int nearestPage(float x) const;
+    // How far a row released with the scroll's speed would coast on (units).
+    float coastDistance(const ScrollRect& s) const;
 
     bool m_IsDrag = false;
     bool mNeedCalculateAutoCentered = false;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "level/scenery/delay_enable_anim.h"
+#include "level/scenery/eluosifangkuai.h"
 #include "level/scenery/into_camera_alpha_changer.h"
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/particle_stop_when_game_stop.h"
 #include "level/scenery/scene_action_behavior.h"
 #include "platform/anim/particle_system.h"
 #include "platform/base/log.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_mesh.h"
@@ -116,6 +119,44 @@ TEST(SceneActionBehavior, ShowsOneChildAtATimeQuietlyAndWithoutChildrenDoesNothi
     EXPECT_EQ(empty.index, 0);
     EXPECT_EQ(errors, 0);  // a level start or a colour change is no error
     log::setSink({});
+}
+
+TEST(eluosifangkuai, ScrollsItsOwnMaterialOrItsImagesAndKeepsTheScale) {
+    World world;
+    // A mesh: the offset moves on its own copy; the shared material and the
+    // texture scale stay as they were.
+    Object& belt = world.create("Belt");
+    auto& renderer = belt.addComponent<MeshRenderer>();
+    renderer.sharedMaterial = std::make_shared<Material>("unlit");
+    renderer.sharedMaterial->setVector("_MainTex_ST", {2, 3, 0.7f, 0.7f});
+    auto& scroll = belt.addComponent<eluosifangkuai>();
+    scroll.speed = 2;
+    scroll.ItemPos = {0.5f, -1};
+    // A UI image with no material of its own is given one.
+    Object& banner = world.create("Banner");
+    RectTransform::of(banner);
+    auto& image = banner.addComponent<Image>();
+    banner.addComponent<eluosifangkuai>();
+    // Neither: nothing to scroll, and no harm.
+    Object& bare = world.create("Bare");
+    auto& none = bare.addComponent<eluosifangkuai>();
+
+    world.step(0.0);  // first frame: the offset starts at (0, 0)
+    for (int i = 0; i < 10; ++i) world.step(0.1);
+    const glm::vec4 st = renderer.material().getVector("_MainTex_ST");
+    EXPECT_FLOAT_EQ(st.x, 2);
+    EXPECT_FLOAT_EQ(st.y, 3);
+    EXPECT_NEAR(st.z, 1, 1e-5f);  // 0.5 x 2 per second for 1 s
+    EXPECT_NEAR(st.w, -2, 1e-5f);
+    EXPECT_EQ(renderer.sharedMaterial->getVector("_MainTex_ST"), glm::vec4(2, 3, 0.7f, 0.7f));
+
+    ASSERT_NE(image.material, nullptr);
+    EXPECT_EQ(image.material->shader(), "ui");
+    EXPECT_EQ(image.material->blend, BlendMode::Alpha);
+    const glm::vec4 ui = image.material->getVector("_MainTex_ST");
+    EXPECT_EQ(glm::vec2(ui.x, ui.y), glm::vec2(1, 1));
+    EXPECT_NEAR(ui.w, 1, 1e-5f);  // the default (0, 1) at speed 1
+    EXPECT_EQ(none.ScrolledMaterial(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "temp_dir.h"
@@ -37,6 +38,31 @@ TEST(Files, AtomicWriteReplacesWholeFilesAndLeavesNoTemporaries) {
     // A missing folder fails too.
     EXPECT_FALSE(writeFileAtomic(dir / "missing" / "f", std::string_view("x")));
     EXPECT_EQ(listFilesRecursive(dir.path()), (std::vector<fs::path>{file}));
+}
+
+TEST(Files, StaleTemporariesAreRemovedAndNothingElse) {
+    test::TempDir dir;
+    makeDirs(dir / "DIYNotes");
+    // Left by writers that are gone (pid 1 is always running, so a pid that
+    // cannot exist stands for a dead one).
+    const std::vector<fs::path> stale{dir / "reminders.json.tmp-2147483646-0",
+                                      dir / "DIYNotes" / "song.json.tmp-2147483646-17"};
+    const std::vector<fs::path> kept{
+        dir / "reminders.json",
+        dir / "DIYNotes" / "song.json",
+        dir / "notes.tmp-x-1",               // not our pattern
+        dir / "notes.tmp-12-",               // no counter
+        dir / ".tmp-2147483646-0",           // no target name
+        dir / "song.tmp-2147483646-0.json",  // our mark mid-name
+        dir / "live.json.tmp-1-0",           // a running writer may be mid-write
+    };
+    for (const auto& f : stale) ASSERT_TRUE(writeFileAtomic(f, std::string_view("half")));
+    for (const auto& f : kept) ASSERT_TRUE(writeFileAtomic(f, std::string_view("keep")));
+    EXPECT_EQ(removeStaleTemporaries(dir.path()), 2);
+    std::vector<fs::path> left = kept;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(listFilesRecursive(dir.path()), left);
+    EXPECT_EQ(removeStaleTemporaries(dir / "missing"), 0);
 }
 
 TEST(Files, ReadListMoveRemove) {

@@ -27,6 +27,15 @@ class LayoutTest : public UiFixture {
         e.setMinHeight(min.y);
         return rt;
     }
+    // Rows 10 apart, top to bottom, in a content that grows to hold them.
+    static VerticalLayoutGroup& fittedList(RectTransform& content) {
+        auto& list = content.object().addComponent<VerticalLayoutGroup>();
+        list.spacing = 10;
+        list.childForceExpandHeight = false;
+        content.object().addComponent<ContentSizeFitter>().verticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
+        return list;
+    }
     // Left, bottom, right, top edges in world space (the canvas has no camera).
     static glm::vec4 edges(const RectTransform& rt) {
         auto c = rt.worldCorners();
@@ -138,11 +147,7 @@ TEST_F(LayoutTest, FittedListFollowsAddedAndHiddenRowsNextFrame) {
     content.setAnchors({0, 1}, {1, 1});
     content.setPivot({0.5f, 1});
     content.setSizeDelta({0, 0});
-    auto& list = content.object().addComponent<VerticalLayoutGroup>();
-    list.spacing = 10;
-    list.childForceExpandHeight = false;
-    content.object().addComponent<ContentSizeFitter>().verticalFit =
-        ContentSizeFitter::FitMode::PreferredSize;
+    fittedList(content);
     RectTransform& first = element("row", content.object(), {0, 120});
     element("row", content.object(), {0, 80});
     frame();
@@ -158,6 +163,36 @@ TEST_F(LayoutTest, FittedListFollowsAddedAndHiddenRowsNextFrame) {
     third.object().getComponent<LayoutElement>()->setPreferredHeight(140);
     frame();
     EXPECT_EQ(content.rect().size.y, 80 + 10 + 140);
+}
+
+TEST_F(LayoutTest, HiddenAndShownAgainTheListStillSeesDirectEdits) {
+    // Only enabled watchers are polled: one hidden and shown again must be
+    // polled again, or edits to public fields go unseen.
+    RectTransform& content = rect("content", {0, 0}, {500, 0});
+    VerticalLayoutGroup& list = fittedList(content);
+    RectTransform& row = element("row", content.object(), {0, 100});
+    element("row", content.object(), {0, 50});
+    frame();
+    EXPECT_EQ(content.rect().size.y, 160);
+
+    row.object().setActive(false);
+    frame();
+    EXPECT_EQ(content.rect().size.y, 50);
+    row.object().setActive(true);
+    frame();
+    EXPECT_EQ(content.rect().size.y, 160);
+    row.object().getComponent<LayoutElement>()->ignoreLayout = true;
+    frame();
+    EXPECT_EQ(content.rect().size.y, 50);
+
+    list.setEnabled(false);
+    frame();
+    list.setEnabled(true);
+    row.object().getComponent<LayoutElement>()->ignoreLayout = false;
+    frame();
+    list.spacing = 30;
+    frame();
+    EXPECT_EQ(content.rect().size.y, 180);
 }
 
 }  // namespace

@@ -249,6 +249,19 @@ TEST_F(Fonts, ShrinkPicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(lay(text, style, {5, 5})->fontSize, 10);  // nothing fits: the smallest
 }
 
+TEST_F(Fonts, ThaiWithoutSpacesWrapsBeforeItShrinks) {
+    // Thai writes no spaces between words: a long line wraps between
+    // syllables at the style's size instead of shrinking to one line.
+    const std::string text = "ฟีเวอร์นานขึ้นสองวินาทีและได้คะแนนมากขึ้นอีกด้วย";
+    const glm::vec2 box{300, 200};
+    ASSERT_GT(lay(text)->size.x, box.x);  // one line would not fit
+    const auto l = lay(text, {.size = 28, .minSize = 12, .overflow = TextOverflow::Shrink}, box);
+    EXPECT_FLOAT_EQ(l->fontSize, 28);
+    EXPECT_GE(l->lineCount(), 2);
+    EXPECT_TRUE(l->fits);
+    EXPECT_LE(l->size.x, box.x);
+}
+
 TEST_F(Fonts, GlyphsAreRasterisedAtTheDrawnSize) {
     TextStyle style;
     style.size = 20;

@@ -320,5 +320,37 @@ TEST_F(RenderTest, BlurCaptureIsTheUprightWorldWithoutOverlayCameras) {
     EXPECT_LT(bottom.r + bottom.b, 60);
 }
 
+TEST_F(RenderTest, MainTextureScaleAndOffsetMoveTheTexture) {
+    // Two texels, red then green, repeating; the quad fills the middle of the view.
+    auto texture = std::make_shared<Texture>(2, 1);
+    texture->pixels() = {255, 0, 0, 255, 0, 255, 0, 255};
+    texture->filter = TextureFilter::Nearest;
+    texture->wrap = TextureWrap::Repeat;
+    Object& screen = world.create("screen");
+    auto& quad = screen.addComponent<MeshRenderer>();
+    quad.mesh = MeshBuilder().quad({6, 6}).buildShared();
+    quad.sharedMaterial = world.service<MaterialLibrary>().get("unlit");
+    quad.material().setMainTexture(texture);
+    auto sides = [&] {
+        PixelImage image = frame();
+        return std::pair{at(image, 20, 32), at(image, 44, 32)};
+    };
+    auto isRed = [](Rgb c) { return c.r > 200 && c.g < 60; };
+    auto isGreen = [](Rgb c) { return c.g > 200 && c.r < 60; };
+
+    auto [a, b] = sides();  // unset: the texture as it is, one texel a side
+    ASSERT_TRUE((isRed(a) && isGreen(b)) || (isGreen(a) && isRed(b)));
+    const bool redFirst = isRed(a);
+
+    quad.material().setVector("_MainTex_ST", {1, 1, 0.5f, 0});  // half a width on
+    auto [c, d] = sides();
+    EXPECT_EQ(isRed(c), !redFirst);
+    EXPECT_EQ(isRed(d), redFirst);
+
+    quad.material().setVector("_MainTex_ST", {0, 1, 0.75f, 0});  // every u reads 0.75
+    auto [e, f] = sides();
+    EXPECT_TRUE(isGreen(e) && isGreen(f));
+}
+
 }  // namespace
 }  // namespace qv

@@ -17,14 +17,8 @@ cat > "$data/site/video/videos.json" <<'JSON'
  {"id": "broken_1", "title": "Broken Picture", "duration": "PT3M"}
 ]
 JSON
-"$serve" "$data/site" --port 0 --video-key e2e-key > "$data/serve.out" &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  grep -q '^video_api_url = ' "$data/serve.out" 2>/dev/null && break
-  sleep 0.1
-done
-url=$(sed -n 's/^video_api_url = //p' "$data/serve.out")
-[ -n "$url" ] || { echo "the server did not start" >&2; exit 1; }
+. "$(dirname "$0")/../../e2e/start_serve.sh"
+start_serve "$serve" "$data/site" "$data/serve.out" --video-key e2e-key
+url="$serve_url"
 "$drive" --data-dir "$data/game" --seed 5 --set "video_api_url=$url" \
   --set video_api_key=e2e-key "$script"

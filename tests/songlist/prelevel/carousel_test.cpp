@@ -100,6 +100,36 @@ TEST_F(Carousel, EquippingMovesEveryMarkAtOnceAndTellsTheShop) {
     GlobalFunc::removeListeners(&shop);
 }
 
+// A swipe settles soon after the finger lifts, on the cell the fling was
+// heading for, and the name, description and action row follow that cell.
+TEST_F(Carousel, ASwipeSettlesPromptlyAndTheInfoFollowsTheCentredCell) {
+    for (float dx : {-330.0f, 330.0f, -60.0f}) {
+        auto w = openCarousel();
+        Object& view = *w->Control("ScrollView");
+        dragAt(screenOf(view), {dx, 0}, 12);
+        frames(0.8);
+        UICircularScrollViewAutoCentered& c = carousel(*w);
+        ASSERT_TRUE(c.AutoCentered()) << dx;
+        const int centred = w->centredWeapon();
+        if (dx != -60.0f) {
+            EXPECT_NE(centred, kBlade) << dx;
+        }
+        // The reported cell is the one standing in the middle of the view.
+        ComWeapon* cell = cellOf(*w, centred);
+        ASSERT_NE(cell, nullptr) << dx;
+        EXPECT_EQ(&cell->object(), c.cellObject(c.TargetIndex())) << dx;
+        EXPECT_NEAR(c.content()->anchoredPosition().x,
+                    c.PageValues()[static_cast<std::size_t>(c.TargetIndex())], 1)
+            << dx;
+        EXPECT_EQ(textOf(w->Control("centerWeaponNameTxt")), WeaponDisplayName(*cell->weaponData()))
+            << dx;
+        EXPECT_EQ(w->currentWeapon(), centred) << dx;
+        EXPECT_EQ(shown(w->Control("equipButton")), centred != kBlade) << dx;
+        w->Close();
+        frame();
+    }
+}
+
 TEST_F(Carousel, ReturnPutsTheEquippedWeaponBackAndTheChoiceAgain) {
     auto w = openCarousel();
     carousel(*w).SetIndex(1);
