@@ -94,17 +94,9 @@ void scrollLibrary(benchmark::State& state) {
         prefs.flush();
     }
     auto clock = std::make_shared<ManualClock>(0, *parseIsoDateTime("2026-03-10T12:00:00"));
-    AppMode mode;
-    mode.offscreen = true;
-    mode.simulatedAudio = true;
-    mode.frameSize = {1080, 1920};
-    mode.clock = clock;
-    mode.seed = 7;
-    mode.contentRoot = songs > 16 ? contentWith(songs, where) : fs::path();
-    AppOptions options;
-    options.dataDir = data.string();
     std::string error;
-    auto app = App::create(options, mode, error);
+    auto app = bench::makeOffscreenApp(data.string(), clock, error,
+                                       songs > 16 ? contentWith(songs, where) : fs::path());
     if (!app) {
         state.SkipWithError(error.c_str());
         return;
