@@ -153,25 +153,31 @@ inline double measuredFrame(LevelBenchGame& game, std::size_t& commands) {
     const double began = threadCpuSeconds();
     game.step();
     commands = 0;
-    for (Camera* camera : renderer.cameras())
-        commands += renderer.collect(*camera, {1080, 1920}).size();
+    for (const std::vector<DrawCommand>& camera : renderer.collectFrame({1080, 1920}))
+        commands += camera.size();
     return threadCpuSeconds() - began;
 }
 
 // The most draw calls and triangles of the frames drawn: every `every`th
 // measured frame is also drawn offscreen at the reference size, so that the
-// GL work stays out of the CPU figures of the others.
+// GL work stays out of the CPU figures of the others. The software rasterizer
+// that draws it here sweeps the processor's caches as a GPU does not, so the
+// frame after it is played but not measured: it would time the rasterizer's
+// footprint rather than the game.
 struct DrawSampler {
     int every = 50;
     int drawCalls = 0;
     int triangles = 0;
 
     // After the `measured`th measured frame (counting from 1).
-    void after(std::size_t measured, Renderer& renderer) {
+    void after(std::size_t measured, LevelBenchGame& game) {
         if (measured % static_cast<std::size_t>(every) != 1) return;
+        Renderer& renderer = game.app->world().service<Renderer>();
         renderer.renderOffscreen({1080, 1920});
         drawCalls = std::max(drawCalls, renderer.stats().drawCalls);
         triangles = std::max(triangles, renderer.stats().triangles);
+        std::size_t commands = 0;
+        measuredFrame(game, commands);
     }
 };
 

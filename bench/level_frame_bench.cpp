@@ -25,7 +25,6 @@
 #include "level/run/level_links.h"
 #include "level_bench_game.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "resources/sound_asset_manager.h"
 
@@ -71,7 +70,6 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     }
     using game::GameScene;
     using game::ScoreController;
-    Renderer& renderer = game.app->world().service<Renderer>();
     std::vector<double> cpu;
     cpu.reserve(kFrames);
     bench::DrawSampler drawn{kDrawEvery};
@@ -90,7 +88,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
         cpu.push_back(spent);
-        drawn.after(cpu.size(), renderer);
+        drawn.after(cpu.size(), game);
     }
     const GameScene* level = GameScene::Instance();
     state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;

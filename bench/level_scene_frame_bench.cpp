@@ -21,7 +21,6 @@
 #include "level/run/game_scene.h"
 #include "level_bench_game.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 
 namespace qv {
@@ -66,7 +65,6 @@ void BM_LevelFrameOnScene(benchmark::State& state, const char* name, int songId,
         return;
     }
     using game::GameScene;
-    Renderer& renderer = game.app->world().service<Renderer>();
     std::vector<double> cpu;
     cpu.reserve(kFrames);
     bench::DrawSampler drawn{kDrawEvery};
@@ -81,7 +79,7 @@ void BM_LevelFrameOnScene(benchmark::State& state, const char* name, int songId,
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
         cpu.push_back(spent);
-        drawn.after(cpu.size(), renderer);
+        drawn.after(cpu.size(), game);
     }
     state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;
     state.counters["mean_cpu_ms"] =

@@ -358,6 +358,10 @@ class Checker {
             if (s.MinFireworkTime > s.MaxFireworkTime)
                 fail(table, line, "MinFireworkTime is above MaxFireworkTime");
             sprite(s.GroupIcon, table.file, line);
+            if (s.Name.empty())
+                fail(table, line, "a scene needs the Name of its scenery file");
+            else
+                templ("scenes/" + s.Name, table.file, line);
         }
         for (int id = 2001; id <= 2014; ++id)
             needRow(table, t_.scene(id) != nullptr, fmt::format("no scene {}", id));

@@ -1,5 +1,9 @@
 #include "level/scenery/ground_controller.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "level/run/runner_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_instantiate.h"
@@ -29,15 +33,58 @@ void GroundController::onStep() {
     Object* runner = world().get(player);
     Object* piece = world().get(childObj);
     if (!runner || !piece || childSize <= 0) return;
-    const float reach = runner->transform().position().z + kAhead - transform().position().z;
-    if (reach <= childSize * (static_cast<float>(childnum) - 1 + 0.5f)) return;
-    // A plain copy, not pooled: the ground only grows.
+    const float runnerZ = runner->transform().position().z - transform().position().z;
+    // One more place ahead once the ground's far end is within kAhead.
+    if (runnerZ + kAhead > childSize * (static_cast<float>(childnum) - 1 + 0.5f)) ++childnum;
+    // The places that may be seen: from kBehind behind the runner to the last
+    // one the ground has reached (capped at kAhead ahead after a replay).
+    const auto placeAt = [this](float z) { return static_cast<int>(std::floor(z / childSize)); };
+    const int runnerPlace = placeAt(runnerZ);
+    const int first = std::max(1, placeAt(runnerZ - kBehind));
+    const int last = std::min(childnum - 1, placeAt(runnerZ + kAhead) + 2);
+    // Spare copies move at once, so a runner taken back finds its ground in
+    // the same frame; at most one plain new copy is made a frame.
+    int place = placeToFill(runnerPlace, first, last);
+    for (; place >= 0; place = placeToFill(runnerPlace, first, last)) {
+        Object* spare = world().get(spareCopy(runnerPlace, first, last));
+        if (!spare) break;
+        std::erase_if(copies_, [&](const auto& entry) { return entry.second == spare->id(); });
+        put(*spare, *piece, place);
+    }
+    if (place < 0) return;
     Object* made = instantiateCopy(*piece, &object());
-    made->transform().setLocalScale(piece->transform().localScale());
-    made->transform().setLocalPosition(
-        {0, piece->transform().localPosition().y, childSize * static_cast<float>(childnum)});
     for (Object* child : made->children()) child->setActive(true);
-    ++childnum;
+    put(*made, *piece, place);
+}
+
+int GroundController::placeToFill(int runnerPlace, int first, int last) const {
+    int best = -1;
+    for (int place = first; place <= last; ++place) {
+        const auto it = copies_.find(place);
+        if (it != copies_.end() && world().get(it->second)) continue;
+        if (best < 0 || std::abs(place - runnerPlace) < std::abs(best - runnerPlace)) best = place;
+    }
+    return best;
+}
+
+ObjectId GroundController::spareCopy(int runnerPlace, int first, int last) const {
+    ObjectId spare{};
+    int distance = -1;
+    for (const auto& [place, id] : copies_) {
+        if (place >= first && place <= last) continue;
+        if (std::abs(place - runnerPlace) > distance && world().get(id)) {
+            distance = std::abs(place - runnerPlace);
+            spare = id;
+        }
+    }
+    return spare;
+}
+
+void GroundController::put(Object& copy, const Object& piece, int place) {
+    copy.transform().setLocalScale(piece.transform().localScale());
+    copy.transform().setLocalPosition(
+        {0, piece.transform().localPosition().y, childSize * static_cast<float>(place)});
+    copies_[place] = copy.id();
 }
 
 std::unique_ptr<Component> GroundController::clone() const {

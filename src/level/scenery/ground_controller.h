@@ -1,8 +1,15 @@
 #pragma once
 // The ground of a scene ("GroundParent"): it travels along the path at the
-// scene's ground speed and keeps adding copies of its ground piece until they
-// reach 300 units ahead of the runner. Pieces stay while the level lives.
+// scene's ground speed and keeps adding pieces, copies of its ground piece,
+// until they reach 300 units ahead of the runner.
+//
+// A piece more than kBehind units behind the runner is behind the camera,
+// which follows the runner looking ahead: it is moved to the next place ahead
+// instead of a new copy being made, so a long song keeps about
+// (kAhead + kBehind) / piece length pieces, not one for every piece length run. A runner taken back
+// (a replay) gets its pieces back the same way, nearest first, one a frame.
 
+#include <map>
 #include <memory>
 
 #include "platform/scene/component.h"
@@ -17,6 +24,7 @@ namespace qv::game {
 class GroundController : public Component {
   public:
     static constexpr float kAhead = 300;  // world units of ground ahead of the runner
+    static constexpr float kBehind = 60;  // world units: the road units keep 50 behind
 
     ObjectId player{};    // the runner, set by the level driver
     ObjectId childObj{};  // the ground piece, set in the scene
@@ -32,6 +40,15 @@ class GroundController : public Component {
     void onStart() override;
     void onStep() override;
     std::unique_ptr<Component> clone() const override;
+
+  private:
+    // The place (piece number) that most needs a piece this frame, if any.
+    int placeToFill(int runnerPlace, int first, int last) const;
+    // A placed copy outside [first, last], farthest from the runner; none: 0.
+    ObjectId spareCopy(int runnerPlace, int first, int last) const;
+    void put(Object& copy, const Object& piece, int place);
+
+    std::map<int, ObjectId> copies_;  // place number -> the copy there (place 0: childObj)
 };
 
 }  // namespace qv::game

@@ -68,7 +68,7 @@ struct ParticleBounds {
             }
         }
         const float radius = glm::length(box.size()) * 0.5f + reach;
-        return sphereInFrustum(camera.projection * camera.view, box.center(), radius);
+        return sphereInView(camera, {box.center(), radius});
     }
 };
 

@@ -99,7 +99,12 @@ std::optional<WallTime> parseIsoDateTime(std::string_view text) {
     const year_month_day ymd{year{*y}, month{static_cast<unsigned>(*mo)},
                              day{static_cast<unsigned>(*d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    return WallTime{sys_days{ymd} + hours{h} + minutes{mi} + seconds{s}};
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2262): a date
+    // outside it would wrap around to another one.
+    const sys_days day = sys_days{ymd};
+    if (day <= ceil<days>(WallTime::min()) || day >= floor<days>(WallTime::max()))
+        return std::nullopt;
+    return WallTime{day + hours{h} + minutes{mi} + seconds{s}};
 }
 
 std::string formatIsoDateTime(WallTime time) {

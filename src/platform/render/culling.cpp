@@ -17,19 +17,9 @@ void planesOf(const glm::mat4& m, FrustumPlanes& out) {
     const glm::vec4 planes[6] = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
                                  row[3] - row[1], row[3] + row[2], row[3] - row[2]};
     for (int i = 0; i < 6; ++i) {
-        out.planes[i] = planes[i];
-        out.lengths[i] = glm::length(glm::vec3(planes[i]));
+        const float length = glm::length(glm::vec3(planes[i]));
+        out.planes[i] = length > 0 ? planes[i] / length : glm::vec4(0);
     }
-}
-
-bool sphereInPlanes(const FrustumPlanes& f, const glm::vec3& centre, float radius) {
-    for (int i = 0; i < 6; ++i) {
-        const glm::vec4& p = f.planes[i];
-        const float len = f.lengths[i];
-        if (len <= 0) continue;
-        if ((glm::dot(glm::vec3(p), centre) + p.w) / len < -radius) return false;
-    }
-    return true;
 }
 
 bool sameBits(const glm::mat4& a, const glm::mat4& b) {
@@ -37,6 +27,12 @@ bool sameBits(const glm::mat4& a, const glm::mat4& b) {
 }
 
 }  // namespace
+
+bool sphereInPlanes(const FrustumPlanes& f, const BoundingSphere& s) {
+    for (const glm::vec4& p : f.planes)
+        if (p.x * s.centre.x + p.y * s.centre.y + p.z * s.centre.z + p.w < -s.radius) return false;
+    return true;
+}
 
 const FrustumPlanes& frustumPlanes(const CameraView& camera) {
     std::optional<FrustumPlanes>& f = camera.frustum;
@@ -54,7 +50,7 @@ const FrustumPlanes& frustumPlanes(const CameraView& camera) {
 bool sphereInFrustum(const glm::mat4& m, const glm::vec3& centre, float radius) {
     FrustumPlanes f;
     planesOf(m, f);
-    return sphereInPlanes(f, centre, radius);
+    return sphereInPlanes(f, BoundingSphere{centre, radius});
 }
 
 BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model) {
@@ -73,14 +69,17 @@ float spherePixelsAcross(const CameraView& camera, const BoundingSphere& s) {
     // projection[1][1] maps a view-space height to clip space (2 across).
     const float perUnit = std::abs(camera.projection[1][1]) * 0.5f * height;
     if (camera.orthographic) return 2 * s.radius * perUnit;
-    const float depth = -(camera.view * glm::vec4(s.centre, 1)).z;
+    // Only the view-space depth is needed: the third row of the view matrix.
+    const glm::mat4& v = camera.view;
+    const float depth =
+        -(v[0][2] * s.centre.x + v[1][2] * s.centre.y + v[2][2] * s.centre.z + v[3][2]);
     if (depth <= s.radius) return std::numeric_limits<float>::infinity();
     return 2 * s.radius * perUnit / depth;
 }
 
 bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {
     const BoundingSphere s = worldSphere(bounds, model);
-    return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
+    return sphereInPlanes(frustumPlanes(camera), s);
 }
 
 float boundsPixelsAcross(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {
@@ -90,12 +89,15 @@ float boundsPixelsAcross(const CameraView& camera, const Bounds& bounds, const g
 bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& s) {
     if (camera.targetHeight > 0 && spherePixelsAcross(camera, s) < kSmallestDrawnPixels)
         return false;
-    return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
+    return sphereInPlanes(frustumPlanes(camera), s);
 }
 
-bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& s, float pixelsAcross) {
-    if (camera.targetHeight > 0 && pixelsAcross < kSmallestDrawnPixels) return false;
-    return sphereInPlanes(frustumPlanes(camera), s.centre, s.radius);
+bool sphereInView(const CameraView& camera, const BoundingSphere& s) {
+    return sphereInPlanes(frustumPlanes(camera), s);
+}
+
+bool tooSmallToDraw(const CameraView& camera, float pixelsAcross) {
+    return camera.targetHeight > 0 && pixelsAcross < kSmallestDrawnPixels;
 }
 
 bool boundsWorthDrawing(const CameraView& camera, const Bounds& bounds, const glm::mat4& model) {

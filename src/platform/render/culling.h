@@ -19,20 +19,20 @@ bool sphereInFrustum(const glm::mat4& viewProjection, const glm::vec3& centre, f
 // The mesh bounds placed by model, as a bounding sphere, against the camera.
 bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::mat4& model);
 
-// Bounds placed in the world as a sphere (world units).
-struct BoundingSphere {
-    glm::vec3 centre{0};
-    float radius = 0;
-};
 BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model);
+
+// Whether any of the sphere lies inside all six planes.
+bool sphereInPlanes(const FrustumPlanes& planes, const BoundingSphere& sphere);
 
 // The same tests for a sphere placed already (a renderer keeps it while its
 // transform stays put).
 float spherePixelsAcross(const CameraView& camera, const BoundingSphere& sphere);
 bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& sphere);
-// sphereWorthDrawing for a caller that has measured the sphere already
-// (`pixelsAcross` from spherePixelsAcross).
-bool sphereWorthDrawing(const CameraView& camera, const BoundingSphere& sphere, float pixelsAcross);
+// Its two halves, for a caller that tests the frustum first (most scenery is
+// outside it) and measures only what is inside (`pixelsAcross` from
+// spherePixelsAcross).
+bool sphereInView(const CameraView& camera, const BoundingSphere& sphere);
+bool tooSmallToDraw(const CameraView& camera, float pixelsAcross);
 
 // The bounding sphere of the bounds placed by model, across on screen in
 // pixels of the camera's viewport height; infinite for a camera inside it.

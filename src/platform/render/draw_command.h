@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/ext/vector_int4.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <optional>
 #include <vector>
@@ -32,14 +33,21 @@ struct DrawCommand {
     // is enough for the game; keep clip above.
 };
 
-// The side planes of projection * view (left, right, bottom, top, near, far)
-// and their normal lengths, kept with the matrices they came from: every
-// culled renderable of a camera pass tests against the same ones.
+// Bounds placed in the world as a sphere (world units).
+struct BoundingSphere {
+    glm::vec3 centre{0};
+    float radius = 0;
+};
+
+// The side planes of projection * view (left, right, bottom, top, near, far),
+// each scaled to a unit normal so that a plane's value at a point is its
+// distance in world units (a degenerate plane is all zeros and rejects
+// nothing), kept with the matrices they came from: every culled renderable of
+// a camera pass tests against the same ones.
 struct FrustumPlanes {
     glm::mat4 view{0};
     glm::mat4 projection{0};
     glm::vec4 planes[6];
-    float lengths[6] = {};
 };
 
 // What a renderable sees of the camera it is drawn for.
@@ -60,6 +68,9 @@ struct CameraView {
 struct DrawContext {
     const CameraView& camera;
     std::vector<DrawCommand>& out;
+    // Set by a renderable that culls itself by one sphere: the sphere it
+    // tested, which the frame's other cameras may then test for it.
+    std::optional<BoundingSphere> culledBy;
 };
 
 }  // namespace qv

@@ -30,10 +30,14 @@ void MeshRenderer::collect(DrawContext& context) const {
     const Mesh* drawn = mesh.get();
     if (frustumCulling || coarseMesh()) {
         const BoundingSphere& sphere = placedSphere(model);
+        if (frustumCulling) {
+            context.culledBy = sphere;
+            if (!sphereInView(context.camera, sphere)) return;
+        }
         // One measure of the sphere on screen serves the speck test and the
         // choice of mesh.
         const float pixels = spherePixelsAcross(context.camera, sphere);
-        if (frustumCulling && !sphereWorthDrawing(context.camera, sphere, pixels)) return;
+        if (frustumCulling && tooSmallToDraw(context.camera, pixels)) return;
         if (const Mesh* coarse = coarseMesh(); coarse && pixels < coarseBelow_) drawn = coarse;
     }
     DrawCommand& c = context.out.emplace_back();

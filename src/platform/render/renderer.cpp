@@ -255,18 +255,21 @@ CameraView Renderer::viewOf(const Camera& camera, glm::ivec2 targetSize) const {
 }
 
 void Renderer::collectInto(const Camera& camera, const CameraView& view,
-                           std::vector<DrawCommand>& out) const {
+                           std::vector<DrawCommand>& out, FrameCulls* culls) const {
     // A camera that sees no layer has nothing to walk.
     if (!camera.cullingMask) return;
     // Every culled renderable of this pass tests against the same planes.
-    frustumPlanes(view);
+    const FrustumPlanes& planes = frustumPlanes(view);
     DrawContext context{view, out};
     const std::vector<std::uint32_t>& bits = layerBits();
     for (std::size_t i = 0; i < renderables_.size(); ++i) {
         if (!(bits[i] & camera.cullingMask)) continue;
+        if (culls && culls->outside(i, planes)) continue;
         Renderable* r = renderables_[i];
         if (r->drawnByCanvas || !r->isActiveAndEnabled()) continue;
+        context.culledBy.reset();
         r->collect(context);
+        if (culls && context.culledBy) culls->record(i, *context.culledBy);
     }
 }
 
@@ -274,6 +277,14 @@ std::vector<DrawCommand> Renderer::collect(const Camera& camera, glm::ivec2 targ
     std::vector<DrawCommand> out;
     collectInto(camera, viewOf(camera, targetSize), out);
     return out;
+}
+
+std::vector<std::vector<DrawCommand>> Renderer::collectFrame(glm::ivec2 targetSize) const {
+    frameCulls_.begin(renderables_.size());
+    std::vector<std::vector<DrawCommand>> perCamera;
+    for (const Camera* camera : cameras())
+        collectInto(*camera, viewOf(*camera, targetSize), perCamera.emplace_back(), &frameCulls_);
+    return perCamera;
 }
 
 // ---- frame -----------------------------------------------------------------
@@ -396,6 +407,7 @@ void Renderer::renderOffscreen(glm::ivec2 size) {
 
 void Renderer::drawCameras(const std::vector<const Camera*>& list) {
     gpu_->forgetState();
+    frameCulls_.begin(renderables_.size());
     for (const Camera* camera : list) drawCamera(*camera);
     glBindVertexArray(0);
 }
@@ -776,7 +788,7 @@ void Renderer::drawCamera(const Camera& camera) {
     clearCamera(camera);
 
     g.commands.clear();
-    collectInto(camera, view, g.commands);
+    collectInto(camera, view, g.commands, &frameCulls_);
     stats_.commands += static_cast<int>(g.commands.size());
     g.sort(view, device);
 

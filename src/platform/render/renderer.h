@@ -23,6 +23,7 @@
 #include "platform/base/color.h"
 #include "platform/render/draw_command.h"
 #include "platform/render/environment.h"
+#include "platform/render/frame_culls.h"
 #include "platform/render/pixel_image.h"
 #include "platform/render/render_stats.h"
 #include "platform/scene/world_service.h"
@@ -118,12 +119,17 @@ class Renderer : public WorldService {
     // What a camera would be handed by the renderables it sees, unsorted. Needs
     // no GPU: tests and picking use it.
     std::vector<DrawCommand> collect(const Camera& camera, glm::ivec2 targetSize) const;
+    // What each enabled camera would be handed this frame, in drawing order,
+    // every camera at the target size: the CPU side of a frame, culled as a
+    // frame is (benchmarks).
+    std::vector<std::vector<DrawCommand>> collectFrame(glm::ivec2 targetSize) const;
     CameraView viewOf(const Camera& camera, glm::ivec2 targetSize) const;
 
   private:
     struct Gpu;
-    void collectInto(const Camera& camera, const CameraView& view,
-                     std::vector<DrawCommand>& out) const;
+    // `culls`, when given, holds the spheres of this frame's earlier cameras.
+    void collectInto(const Camera& camera, const CameraView& view, std::vector<DrawCommand>& out,
+                     FrameCulls* culls = nullptr) const;
     void drawCameras(const std::vector<const Camera*>& list);
     // The cameras a blur capture draws (captureBlurred).
     std::vector<const Camera*> captureCameras(const Camera* through) const;
@@ -149,6 +155,7 @@ class Renderer : public WorldService {
     std::vector<Light*> lights_;
     std::vector<Environment*> environments_;
     std::unique_ptr<Gpu> gpu_;
+    mutable FrameCulls frameCulls_;  // for the cameras of the frame being drawn
 };
 
 }  // namespace qv

@@ -2,6 +2,9 @@
 // pieces added up to 300 ahead.
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/register_scenery_components.h"
@@ -98,6 +101,49 @@ TEST(GroundController, AddsOnePiecePerFrameUpTo300Ahead) {
     world.step(0.016);
     world.step(0.016);
     EXPECT_EQ(g.childnum, 17);
+}
+
+// The places (local Z / 20) of the ground's copies, sorted.
+std::vector<int> piecePlaces(const Object& ground, const Object& piece) {
+    std::vector<int> places;
+    for (const Object* child : ground.children())
+        if (child != &piece)
+            places.push_back(
+                static_cast<int>(std::lround(child->transform().localPosition().z / 20)));
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+TEST(GroundController, MovesPiecesFarBehindAheadAndBackAfterARewind) {
+    World world;
+    Object& runner = world.create("Runner");
+    Object& ground = world.create("GroundParent");
+    Object& piece = world.create("Piece", &ground);
+    piece.transform().setLocalScale({1, 2.6666667f, 1});  // 20 units long
+    auto& g = ground.addComponent<GroundController>();
+    g.childObj = piece.id();
+    g.player = runner.id();
+    // 5,000 units at 10 a frame: a new place about every other frame.
+    for (int z = 0; z <= 5000; z += 10) {
+        runner.transform().setLocalPosition({0, 0, static_cast<float>(z)});
+        world.step(0.016);
+    }
+    // Every place from 60 behind to 300 ahead is covered, by about 19 copies
+    // rather than the 265 a copy for every place would make.
+    std::vector<int> places = piecePlaces(ground, piece);
+    EXPECT_EQ(g.childnum, 266);
+    EXPECT_LE(places.size(), 21u);
+    for (int place = (5000 - 60) / 20 + 1; place <= 265; ++place)
+        EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place)) << place;
+    // Taken back to the start, the runner gets its ground again in that frame,
+    // from the copies it had.
+    runner.transform().setLocalPosition({0, 0, 0});
+    world.step(0.016);
+    places = piecePlaces(ground, piece);
+    EXPECT_LE(places.size(), 21u);
+    for (int place = 1; place <= 16; ++place)
+        EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place)) << place;
+    EXPECT_EQ(g.childnum, 266);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ TEST(IsoDateTime, ParsesTheAcceptedFormsAndRefusesTheRest) {
         {"2024-1-01", nullptr},
         {"2024-01-01T10", nullptr},
         {"2024-01-01x", nullptr},
+        {"1900-01-01", "1900-01-01T00:00:00Z"},
+        {"2261-12-31", "2261-12-31T00:00:00Z"},
+        {"0000-01-01", nullptr},  // before the clock's range: it would wrap
+        {"9999-12-31", nullptr},
         {"", nullptr},
     };
     for (const Case& c : cases) {

@@ -151,6 +151,34 @@ TEST_F(RenderTest, LayersFollowChangesAfterRegistration) {
     EXPECT_EQ(seen(~0u).size(), 2u);
 }
 
+TEST_F(RenderTest, AFrameCullsAsEachCameraAlone) {
+    // The frame's later cameras reject what lies outside their view by the
+    // spheres the earlier ones found: they must see what they would see alone,
+    // and a renderable moved since the last frame where it is now.
+    Object& far = world.create("far camera");
+    far.transform().setLocalPosition({0, -5000, -5});
+    Camera& farCamera = far.addComponent<Camera>();
+    farCamera.depth = 1;
+    MeshRenderer& near = box({0, 0, 0}, Color(1, 0, 0, 1));
+    box({1, 0, 0}, Color(0, 1, 0, 1));
+    box({0, -5000, 0}, Color(0, 0, 1, 1));
+    auto meshesOf = [](const std::vector<DrawCommand>& commands) {
+        std::vector<const Mesh*> meshes;
+        for (const DrawCommand& d : commands) meshes.push_back(d.mesh);
+        return meshes;
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        const auto perCamera = renderer().collectFrame({64, 64});
+        ASSERT_EQ(perCamera.size(), 2u);
+        EXPECT_EQ(meshesOf(perCamera[0]), meshesOf(renderer().collect(*camera, {64, 64})));
+        EXPECT_EQ(meshesOf(perCamera[1]), meshesOf(renderer().collect(farCamera, {64, 64})));
+        EXPECT_EQ(perCamera[0].size(), 2u - frame);
+        EXPECT_EQ(perCamera[1].size(), 1u + frame);
+        near.transform().setLocalPosition({0, -5000, -2});  // into the far camera's view, in front
+    }
+    EXPECT_GT(at(frame(), 32, 32).r, 100) << "drawn by the far camera, over the main one";
+}
+
 TEST_F(RenderTest, MirroredScaleKeepsFacesOutside) {
     // One mirrored box alone draws from its own buffers; two in a row are
     // merged on the CPU. Both must still show their outside.
