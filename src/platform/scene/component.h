@@ -63,6 +63,7 @@ class Component {
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    bool startQueued_ = false;    // in the world's list of starts to run, once
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;
     static constexpr std::uint8_t kNoFixedStep = 1, kNoStep = 2, kNoLateStep = 4;

@@ -105,7 +105,13 @@ void World::activateComponent(Component& component) {
         component.enabledCalled_ = true;
         component.onEnable();
     }
-    if (!component.started_) pendingStart_.push_back(&component);
+    // Queued once: a pooled object taken out and put back many times before its
+    // start can run (a disabled component's never does) must not add itself
+    // again each time.
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        pendingStart_.push_back(&component);
+    }
 }
 
 void World::deactivateComponent(Component& component) {
@@ -234,7 +240,11 @@ void World::runStarts() {
         c->started_ = true;
         c->onStart();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    std::erase_if(pendingStart_, [](Component* c) {
+        if (!c->started_ && !c->destroyed_) return false;
+        c->startQueued_ = false;
+        return true;
+    });
 }
 
 void World::step(double wallDelta) {

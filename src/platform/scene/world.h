@@ -41,6 +41,8 @@ class World {
     // First object with this name anywhere (active or not), depth first.
     Object* findByName(std::string_view name) const;
     std::size_t objectCount() const { return liveObjects_; }
+    // Components made and active whose start has not run yet (one entry each).
+    std::size_t pendingStartCount() const { return pendingStart_.size(); }
     // Counts layer changes of any object, so that lists kept by layer know
     // when to look again.
     std::uint64_t layerVersion() const { return layerVersion_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,34 @@ TEST(World, InactiveObjectWaitsForCreationAndStart) {
     EXPECT_EQ(journal[2], "start");
     parent.setActive(false);
     EXPECT_EQ(journal.back(), "disable");
+}
+
+TEST(World, AStartWaitsInTheQueueOnceHoweverOftenItsObjectComesAndGoes) {
+    // A pooled object taken out and put back each frame, with a component that
+    // is disabled (its start never runs) and one shown only between frames.
+    std::vector<std::string> journal;  // outlives the world, which logs into it as it goes
+    World world;
+    Object& pooled = world.create("pooled");
+    Recorder& disabled = pooled.addComponent<Recorder>(journal, "d");
+    disabled.setEnabled(false);
+    Object& flicker = world.create("flicker");
+    flicker.addComponent<Recorder>(journal, "f");
+    for (int frame = 0; frame < 200; ++frame) {
+        pooled.setActive(false);
+        pooled.setActive(true);
+        flicker.setActive(true);
+        flicker.setActive(false);
+        world.step(0.016);
+    }
+    EXPECT_EQ(world.pendingStartCount(), 2u);
+    flicker.setActive(true);
+    world.step(0.016);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "fstart"), 1);
+    EXPECT_EQ(world.pendingStartCount(), 1u);
+    disabled.setEnabled(true);
+    world.step(0.016);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "dstart"), 1);
+    EXPECT_EQ(world.pendingStartCount(), 0u);
 }
 
 TEST(World, InstantiateBracketDelaysCreationUntilFieldsAreSet) {
