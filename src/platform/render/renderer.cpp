@@ -279,12 +279,15 @@ std::vector<DrawCommand> Renderer::collect(const Camera& camera, glm::ivec2 targ
     return out;
 }
 
-std::vector<std::vector<DrawCommand>> Renderer::collectFrame(glm::ivec2 targetSize) const {
+const std::vector<std::vector<DrawCommand>>& Renderer::collectFrame(glm::ivec2 targetSize) const {
     frameCulls_.begin(renderables_.size());
-    std::vector<std::vector<DrawCommand>> perCamera;
-    for (const Camera* camera : cameras())
-        collectInto(*camera, viewOf(*camera, targetSize), perCamera.emplace_back(), &frameCulls_);
-    return perCamera;
+    const std::vector<Camera*> list = cameras();
+    frameCommands_.resize(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        frameCommands_[i].clear();
+        collectInto(*list[i], viewOf(*list[i], targetSize), frameCommands_[i], &frameCulls_);
+    }
+    return frameCommands_;
 }
 
 // ---- frame -----------------------------------------------------------------

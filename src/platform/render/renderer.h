@@ -121,8 +121,9 @@ class Renderer : public WorldService {
     std::vector<DrawCommand> collect(const Camera& camera, glm::ivec2 targetSize) const;
     // What each enabled camera would be handed this frame, in drawing order,
     // every camera at the target size: the CPU side of a frame, culled as a
-    // frame is (benchmarks).
-    std::vector<std::vector<DrawCommand>> collectFrame(glm::ivec2 targetSize) const;
+    // frame is (benchmarks). The lists are kept, as a frame keeps its own,
+    // and valid until the next call.
+    const std::vector<std::vector<DrawCommand>>& collectFrame(glm::ivec2 targetSize) const;
     CameraView viewOf(const Camera& camera, glm::ivec2 targetSize) const;
 
   private:
@@ -156,6 +157,7 @@ class Renderer : public WorldService {
     std::vector<Environment*> environments_;
     std::unique_ptr<Gpu> gpu_;
     mutable FrameCulls frameCulls_;  // for the cameras of the frame being drawn
+    mutable std::vector<std::vector<DrawCommand>> frameCommands_;  // collectFrame's
 };
 
 }  // namespace qv

@@ -168,7 +168,7 @@ TEST_F(RenderTest, AFrameCullsAsEachCameraAlone) {
         return meshes;
     };
     for (int frame = 0; frame < 2; ++frame) {
-        const auto perCamera = renderer().collectFrame({64, 64});
+        const auto& perCamera = renderer().collectFrame({64, 64});
         ASSERT_EQ(perCamera.size(), 2u);
         EXPECT_EQ(meshesOf(perCamera[0]), meshesOf(renderer().collect(*camera, {64, 64})));
         EXPECT_EQ(meshesOf(perCamera[1]), meshesOf(renderer().collect(farCamera, {64, 64})));
