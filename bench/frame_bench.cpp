@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "frame_times.h"
+
 #include "bobber.h"
 
 #include <cmath>
@@ -67,12 +69,17 @@ void BM_Frame2000MovingAnd300Ui(benchmark::State& state) {
     const glm::ivec2 size{1080, 1920};
     world.step(1.0 / 60);
     std::size_t draws = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        world.step(1.0 / 60);
-        draws = 0;
-        for (Camera* camera : renderer.cameras()) draws += renderer.collect(*camera, size).size();
+        times.measure([&] {
+            world.step(1.0 / 60);
+            draws = 0;
+            for (Camera* camera : renderer.cameras())
+                draws += renderer.collect(*camera, size).size();
+        });
         benchmark::DoNotOptimize(draws);
     }
+    times.report(state);
     state.counters["draw_commands"] = static_cast<double>(draws);
 }
 BENCHMARK(BM_Frame2000MovingAnd300Ui)->Unit(benchmark::kMicrosecond);

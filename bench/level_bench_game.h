@@ -3,7 +3,6 @@
 // with a data folder of its own that holds a 1,000-note chart as an imported
 // song's ("DIYNotes/thousand.txt"), stepped through start-up to Home.
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "app/app.h"
 #include "core/global_func.h"
 #include "data/data_manager.h"
+#include "frame_times.h"
 #include "level/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/level_links.h"
@@ -138,13 +138,6 @@ inline std::string startAutoplayRun(LevelBenchGame& game, int intoRunFrames,
     return {};
 }
 
-// Seconds of CPU this thread has used: a frame's cost whatever else runs.
-inline double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // One measured frame at the reference size: the game's step plus what every
 // camera collects to draw, in seconds of this thread's CPU. `commands` gets
 // the number of draw commands collected.
@@ -180,12 +173,5 @@ struct DrawSampler {
         measuredFrame(game, commands);
     }
 };
-
-// The p-quantile (0 to 1) of the samples, nearest rank.
-inline double percentile(std::vector<double> samples, double p) {
-    std::sort(samples.begin(), samples.end());
-    const auto at = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
-    return samples[std::min(at, samples.size() - 1)];
-}
 
 }  // namespace qv::bench

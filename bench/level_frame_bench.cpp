@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "core/global_func.h"
@@ -70,8 +69,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     }
     using game::GameScene;
     using game::ScoreController;
-    std::vector<double> cpu;
-    cpu.reserve(kFrames);
+    bench::FrameTimes times;
     bench::DrawSampler drawn{kDrawEvery};
     std::size_t commands = 0;
     for (auto _ : state) {
@@ -87,13 +85,11 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
         const double spent = bench::measuredFrame(game, commands);
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
-        cpu.push_back(spent);
-        drawn.after(cpu.size(), game);
+        times.add(spent);
+        drawn.after(times.count(), game);
     }
     const GameScene* level = GameScene::Instance();
-    state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;
-    state.counters["mean_cpu_ms"] =
-        std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size()) * 1e3;
+    times.report(state);
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
     state.counters["draw_commands"] = static_cast<double>(commands);

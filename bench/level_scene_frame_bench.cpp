@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "data/data_manager.h"
@@ -65,8 +64,7 @@ void BM_LevelFrameOnScene(benchmark::State& state, const char* name, int songId,
         return;
     }
     using game::GameScene;
-    std::vector<double> cpu;
-    cpu.reserve(kFrames);
+    bench::FrameTimes times;
     bench::DrawSampler drawn{kDrawEvery};
     for (auto _ : state) {
         GameScene* level = GameScene::Instance();
@@ -78,12 +76,10 @@ void BM_LevelFrameOnScene(benchmark::State& state, const char* name, int songId,
         const double spent = bench::measuredFrame(game, commands);
         benchmark::DoNotOptimize(commands);
         state.SetIterationTime(spent);
-        cpu.push_back(spent);
-        drawn.after(cpu.size(), game);
+        times.add(spent);
+        drawn.after(times.count(), game);
     }
-    state.counters["p99_cpu_ms"] = bench::percentile(cpu, 0.99) * 1e3;
-    state.counters["mean_cpu_ms"] =
-        std::accumulate(cpu.begin(), cpu.end(), 0.0) / static_cast<double>(cpu.size()) * 1e3;
+    times.report(state);
     state.counters["draw_calls"] = drawn.drawCalls;
     state.counters["triangles"] = drawn.triangles;
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "frame_times.h"
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
@@ -118,12 +119,16 @@ void scrollLibrary(benchmark::State& state) {
     const float end =
         std::min(cap, scroller->content()->size().y - scroller->scroll()->viewRect().size().y);
     float y = 0, dir = 1;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        y += dir * kStep;
-        if (y >= end || y <= 0) dir = -dir;
-        scroller->UpdatePos(y);
-        step();
+        times.measure([&] {
+            y += dir * kStep;
+            if (y >= end || y <= 0) dir = -dir;
+            scroller->UpdatePos(y);
+            step();
+        });
     }
+    times.report(state);
     state.counters["songs"] = songs;
     state.counters["range"] = end;
     state.counters["groups"] = static_cast<double>(wnd->ItemDatas().size());

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "frame_times.h"
+
 #include "bobber.h"
 
 #include <cmath>
@@ -20,13 +22,17 @@ void BM_SceneFrame2000Moving(benchmark::State& state) {
         o.addComponent<bench::Bobber>().phase = static_cast<float>(i) * 0.01f;
     }
     world.step(1.0 / 60);
+    bench::FrameTimes times;
     for (auto _ : state) {
-        world.step(1.0 / 60);
-        // Reading the world matrices is part of every frame (culling, drawing).
         float sum = 0;
-        for (Object* o : root.children()) sum += o->transform().localToWorld()[3].y;
+        times.measure([&] {
+            world.step(1.0 / 60);
+            // Reading the world matrices is part of every frame (culling, drawing).
+            for (Object* o : root.children()) sum += o->transform().localToWorld()[3].y;
+        });
         benchmark::DoNotOptimize(sum);
     }
+    times.report(state);
 }
 BENCHMARK(BM_SceneFrame2000Moving)->Unit(benchmark::kMicrosecond);
 

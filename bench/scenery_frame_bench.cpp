@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "frame_times.h"
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/render/camera.h"
@@ -50,14 +51,18 @@ void BM_SceneryFrame(benchmark::State& state, const char* preview) {
     Renderer& renderer = app->world().service<Renderer>();
     const glm::ivec2 size{1080, 1920};
     std::size_t commands = 0;
+    bench::FrameTimes times;
     for (auto _ : state) {
-        clock->advance(kFrame);
-        app->step(kFrame);
-        commands = 0;
-        for (Camera* camera : renderer.cameras())
-            commands += renderer.collect(*camera, size).size();
+        times.measure([&] {
+            clock->advance(kFrame);
+            app->step(kFrame);
+            commands = 0;
+            for (const std::vector<DrawCommand>& camera : renderer.collectFrame(size))
+                commands += camera.size();
+        });
         benchmark::DoNotOptimize(commands);
     }
+    times.report(state);
     renderer.renderOffscreen(size);
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
