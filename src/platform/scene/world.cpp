@@ -75,6 +75,7 @@ Object* World::findByName(std::string_view name) const {
 void World::registerComponent(Component& component) {
     component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    for (auto& list : stepping_) list.push_back(&component);
     if (instantiateDepth_ > 0) {
         pendingCreate_.push_back(&component);
         return;
@@ -207,6 +208,8 @@ void World::collectGarbage() {
     }
     if (componentsDirty_) {
         std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        for (auto& list : stepping_)
+            std::erase_if(list, [](Component* c) { return c->destroyed_; });
         std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
         for (auto& slot : slots_)
             if (slot.object)
@@ -252,13 +255,17 @@ void World::step(double wallDelta) {
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beforeStep();
     runStarts();
 
-    auto each = [this](void (Component::*hook)(), std::uint8_t empty) {
+    auto each = [this](void (Component::*hook)(), std::uint8_t empty, int kind) {
+        std::vector<Component*>& list = stepping_[kind];
         // Index loop over the size at entry: components added now wait a frame.
-        std::size_t count = components_.size();
+        const std::size_t count = list.size();
+        bool foundEmpty = false;
         for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
+            Component* c = list[i];
             if (!(c->stepless_ & empty) && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+            foundEmpty = foundEmpty || (c->stepless_ & empty);
         }
+        if (foundEmpty) std::erase_if(list, [empty](Component* c) { return c->stepless_ & empty; });
     };
 
     fixedAccumulator_ += time_.deltaTime;
@@ -267,15 +274,15 @@ void World::step(double wallDelta) {
            fixedSteps < 8) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
-        each(&Component::onFixedStep, Component::kNoFixedStep);
+        each(&Component::onFixedStep, Component::kNoFixedStep, 0);
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep();
         ++fixedSteps;
     }
     if (fixedSteps == 8) fixedAccumulator_ = 0;  // never spiral after a stall
 
-    each(&Component::onStep, Component::kNoStep);
+    each(&Component::onStep, Component::kNoStep, 1);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->step();
-    each(&Component::onLateStep, Component::kNoLateStep);
+    each(&Component::onLateStep, Component::kNoLateStep, 2);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->lateStep();
 
     collectGarbage();

@@ -118,6 +118,10 @@ class World {
     int defaultSceneId_ = 0;
 
     std::vector<Component*> components_;  // creation order; destroyed ones removed at frame end
+    // Per step kind (fixed, frame, late): the components whose step of that
+    // kind has not been found empty, in creation order. Most components have
+    // no step at all and leave these lists after their first call.
+    std::vector<Component*> stepping_[3];
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;

@@ -100,6 +100,45 @@ TEST(World, AStartWaitsInTheQueueOnceHoweverOftenItsObjectComesAndGoes) {
     EXPECT_EQ(world.pendingStartCount(), 0u);
 }
 
+// Steps only, and adds a Stepper to its object on its first step.
+struct Stepper : Component {
+    Stepper(std::vector<std::string>& journal, std::string tag, bool spawns)
+        : journal(journal), tag(std::move(tag)), spawns(spawns) {}
+    void onStep() override {
+        journal.push_back(tag);
+        if (spawns) {
+            spawns = false;
+            object().addComponent<Stepper>(journal, tag + "+", false);
+        }
+    }
+    std::vector<std::string>& journal;
+    std::string tag;
+    bool spawns;
+};
+
+TEST(World, StepsKeepCreationOrderPastComponentsWithoutSteps) {
+    // Components without a step leave the stepping lists after their first
+    // frame; those with one keep their order, and one added during a step
+    // steps from its next frame on.
+    std::vector<std::string> journal;  // outlives the world, which logs into it as it goes
+    World world;
+    Object& o = world.create("o");
+    o.addComponent<Stepper>(journal, "a", true);
+    o.addComponent<Component>();
+    Object& quiet = world.create("quiet");
+    quiet.addComponent<Component>();
+    o.addComponent<Stepper>(journal, "b", false);
+    for (int frame = 0; frame < 3; ++frame) world.step(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a", "b", "a+", "a", "b", "a+"}));
+    journal.clear();
+    o.setActive(false);
+    world.step(0.016);
+    EXPECT_TRUE(journal.empty());
+    o.setActive(true);
+    world.step(0.016);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a+"}));
+}
+
 TEST(World, InstantiateBracketDelaysCreationUntilFieldsAreSet) {
     std::vector<std::string> journal;  // outlives the world, which logs into it as it goes
     World world;
