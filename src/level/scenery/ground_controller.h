@@ -6,8 +6,9 @@
 // A piece more than kBehind units behind the runner is behind the camera,
 // which follows the runner looking ahead: it is moved to the next place ahead
 // instead of a new copy being made, so a long song keeps about
-// (kAhead + kBehind) / piece length pieces, not one for every piece length run. A runner taken back
-// (a replay) gets its pieces back the same way, nearest first, one a frame.
+// (kAhead + kBehind) / piece length pieces, not one for every piece length
+// run. A runner taken back (a replay, an endless round) gets its pieces back
+// the same way, all in that frame.
 
 #include <map>
 #include <memory>
@@ -24,7 +25,8 @@ namespace qv::game {
 class GroundController : public Component {
   public:
     static constexpr float kAhead = 300;  // world units of ground ahead of the runner
-    static constexpr float kBehind = 60;  // world units: the road units keep 50 behind
+    // World units: the camera follows 7 to 10 behind; the road units keep 50.
+    static constexpr float kBehind = 60;
 
     ObjectId player{};    // the runner, set by the level driver
     ObjectId childObj{};  // the ground piece, set in the scene
