@@ -78,15 +78,23 @@ TEST(RoadUnitCreator, EmptyCreatorsDoNothing) {
     EXPECT_EQ(roadUnitNamesOfScene(2011).size(), 2u);
 }
 
-TEST(GroundController, AddsOnePiecePerFrameUpTo300Ahead) {
+// A runner and a ground whose piece is 20 units long.
+struct GroundScene {
     World world;
     Object& runner = world.create("Runner");
     Object& ground = world.create("GroundParent");
     Object& piece = world.create("Piece", &ground);
-    piece.transform().setLocalScale({1, 2.6666667f, 1});  // 20 units long
+    GroundController& g = ground.addComponent<GroundController>();
+    GroundScene() {
+        piece.transform().setLocalScale({1, 2.6666667f, 1});
+        g.childObj = piece.id();
+    }
+};
+
+TEST(GroundController, AddsOnePiecePerFrameUpTo300Ahead) {
+    GroundScene scene;
+    auto& [world, runner, ground, piece, g] = scene;
     piece.transform().setLocalPosition({0, -0.5f, 0});
-    auto& g = ground.addComponent<GroundController>();
-    g.childObj = piece.id();
     world.step(0.016);
     EXPECT_NEAR(g.childSize, 20, 1e-3f);
     EXPECT_EQ(g.childnum, 1);  // no runner: nothing happens
@@ -115,13 +123,8 @@ std::vector<int> piecePlaces(const Object& ground, const Object& piece) {
 }
 
 TEST(GroundController, MovesPiecesFarBehindAheadAndBackAfterARewind) {
-    World world;
-    Object& runner = world.create("Runner");
-    Object& ground = world.create("GroundParent");
-    Object& piece = world.create("Piece", &ground);
-    piece.transform().setLocalScale({1, 2.6666667f, 1});  // 20 units long
-    auto& g = ground.addComponent<GroundController>();
-    g.childObj = piece.id();
+    GroundScene scene;
+    auto& [world, runner, ground, piece, g] = scene;
     g.player = runner.id();
     // 5,000 units at 10 a frame: a new place about every other frame.
     for (int z = 0; z <= 5000; z += 10) {
