@@ -47,12 +47,6 @@ const FrustumPlanes& frustumPlanes(const CameraView& camera) {
     return *f;
 }
 
-bool sphereInFrustum(const glm::mat4& m, const glm::vec3& centre, float radius) {
-    FrustumPlanes f;
-    planesOf(m, f);
-    return sphereInPlanes(f, BoundingSphere{centre, radius});
-}
-
 BoundingSphere worldSphere(const Bounds& bounds, const glm::mat4& model) {
     // The longest axis, with one square root: the root of the largest square
     // is the largest root, to the bit.

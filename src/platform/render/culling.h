@@ -13,9 +13,6 @@ namespace qv {
 // or projection changed since.
 const FrustumPlanes& frustumPlanes(const CameraView& camera);
 
-// A sphere (world units) against the frustum of projection * view.
-bool sphereInFrustum(const glm::mat4& viewProjection, const glm::vec3& centre, float radius);
-
 // The mesh bounds placed by model, as a bounding sphere, against the camera.
 bool boundsVisible(const CameraView& camera, const Bounds& bounds, const glm::mat4& model);
 
