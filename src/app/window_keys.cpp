@@ -13,6 +13,7 @@
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/canvas/selectable.h"
+#include "platform/canvas/touch_reach.h"
 #include "platform/host/host_input.h"
 #include "platform/scene/world.h"
 #include "ui/common/ui_common_return.h"
@@ -41,11 +42,13 @@ bool textFieldFocused(World& world) {
     return field && field->isActiveAndEnabled() && field->isFocused();
 }
 
-// A button on show that a finger could tap now.
-bool tappable(Object* button) {
+// A button on show that a finger could tap now: nothing above it (a dialog
+// that is not the active window, say) takes the touch first.
+bool tappable(World& world, Object* button) {
     if (!button || button->destroyed() || !button->activeInHierarchy()) return false;
     auto* selectable = button->getComponent<Selectable>();
-    return !selectable || selectable->isInteractable();
+    if (selectable && !selectable->isInteractable()) return false;
+    return touchReach(world, *button).reaches;
 }
 
 // The click a tap on `button` ends with: its listeners, sounds and all.
@@ -70,13 +73,14 @@ bool levelWindow(const game::IWindow& window) {
 
 // The active window's own back button: an inner page's return first (the
 // pre-level weapon carousel), then the window's back.
-Object* ownBackButton(const game::IWindow& window) {
+Object* ownBackButton(World& world, const game::IWindow& window) {
     static constexpr std::array<std::string_view, 3> kNames{"UICommonReturn", "BtnBack",
                                                             "ReturnBtn"};
     Object* root = window.WndObject();
     if (!root) return nullptr;
     for (std::string_view name : kNames)
-        if (Object* button = game::FindControl(root, name, false); tappable(button)) return button;
+        if (Object* button = game::FindControl(root, name, false); tappable(world, button))
+            return button;
     return nullptr;
 }
 
@@ -108,11 +112,13 @@ bool pressBackKey(World& world) {
     if (!world.service<EventSystem>().enabled) return false;
     if (game::UIRoot* root = game::UIRoot::Instance())
         if (game::UICommonReturn* common = root->CommonReturn())
-            if (Object* button = common->SelfObject(); tappable(button)) return tap(world, button);
+            if (Object* button = common->SelfObject(); tappable(world, button))
+                return tap(world, button);
     std::shared_ptr<game::IWindow> active = game::WindowManager::ActiveWindow();
     if (!active || levelWindow(*active)) return false;
-    if (Object* back = ownBackButton(*active)) return tap(world, back);
-    if (Object* pause = pauseButton(world, *active); tappable(pause)) return tap(world, pause);
+    if (Object* back = ownBackButton(world, *active)) return tap(world, back);
+    if (Object* pause = pauseButton(world, *active); tappable(world, pause))
+        return tap(world, pause);
     return false;
 }
 

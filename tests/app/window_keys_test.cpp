@@ -20,7 +20,9 @@
 #include "songlist/library/search_song_wnd.h"
 #include "songlist/prelevel/play_game_wnd.h"
 #include "ui/common/ui_common_return.h"
+#include "ui/dialogs/guide_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
+#include "ui/dialogs/message_box_wnd.h"
 #include "ui/ui_control.h"
 #include "ui/ui_root.h"
 #include "ui/window_manager.h"
@@ -95,6 +97,25 @@ TEST_F(WindowKeys, TheSearchFieldTakesTypedTextAndEditingKeys) {
     EXPECT_TRUE(LevelWnd::Exist());
 }
 
+// A message box is never the active window: Escape must not reach through it
+// to the back button of the window underneath, which no finger could tap.
+TEST_F(WindowKeys, EscapeLeavesTheWindowUnderADialogAlone) {
+    GlobalFunc::OpenWnd<SearchSongWnd>();
+    ASSERT_TRUE(runUntil([] { return SearchSongWnd::Exist(); }, 2));
+    game->run(0.5);
+    MessageBoxWnd::Instance()->Show("MessageBox_Button_Confirm", MessageBoxWnd::Style::OK);
+    game->run(0.5);
+    ASSERT_TRUE(MessageBoxWnd::Exist());
+    EXPECT_FALSE(pressBackKey(world()));
+    game->run(0.5);
+    EXPECT_TRUE(SearchSongWnd::Instance()->Visible());
+    MessageBoxWnd::Instance()->Close();
+    ASSERT_TRUE(runUntil([] { return !MessageBoxWnd::Exist(); }, 2));
+    game->run(0.5);
+    EXPECT_TRUE(pressBackKey(world()));
+    ASSERT_TRUE(runUntil([] { return !SearchSongWnd::Instance()->Visible(); }, 2));
+}
+
 // The shop opened outside the main menu (over the results, say) shows the
 // common back button: Escape taps it.
 TEST_F(WindowKeys, EscapeTapsTheCommonBackButtonWhileItIsShown) {
@@ -121,10 +142,26 @@ TEST_F(WindowKeys, EscapeClosesThePreLevelAndPausesARunningLevel) {
         return active && active == PlayGameWnd::Instance() &&
                !(LoadingWnd::Exist() && LoadingWnd::Instance()->Visible());
     };
+    auto click = [this](Object* button) {
+        ASSERT_TRUE(button);
+        PointerEventData tap(world());
+        tap.pointerPress = button->id();
+        EventSystem::execute<PointerClickHandler>(
+            EventSystem::handlerFor<PointerClickHandler>(button),
+            [&](PointerClickHandler& h) { h.onPointerClick(tap); });
+    };
     // A returning player: a first-time player's pre-level has no way back.
     MainScript::setNewUser(false);
     Util::QuickPlay(1001);
     ASSERT_TRUE(runUntil(preLevel));
+    game->run(1);
+    // The scene's guide covers the pre-level at first, and it is not the
+    // active window: Escape does not reach through it to the back button.
+    ASSERT_TRUE(GuideWnd::Exist() && GuideWnd::Instance()->Visible());
+    EXPECT_FALSE(pressBackKey(world()));
+    game->run(0.5);
+    EXPECT_TRUE(PlayGameWnd::Exist());
+    click(FindControl(GuideWnd::Instance()->WndObject(), "BtnOk", false));
     game->run(1);
     back();
     ASSERT_TRUE(runUntil([] { return !PlayGameWnd::Exist() && LevelWnd::Exist(); }));
@@ -132,13 +169,7 @@ TEST_F(WindowKeys, EscapeClosesThePreLevelAndPausesARunningLevel) {
     Util::QuickPlay(1001);
     ASSERT_TRUE(runUntil(preLevel));
     game->run(1);
-    Object* play = FindControl(PlayGameWnd::Instance()->WndObject(), "BtnPlay", false);
-    ASSERT_TRUE(play);
-    PointerEventData tap(world());
-    tap.pointerPress = play->id();
-    EventSystem::execute<PointerClickHandler>(
-        EventSystem::handlerFor<PointerClickHandler>(play),
-        [&](PointerClickHandler& h) { h.onPointerClick(tap); });
+    click(FindControl(PlayGameWnd::Instance()->WndObject(), "BtnPlay", false));
     ASSERT_TRUE(runUntil([] { return GameScene::Instance() && GameScene::Instance()->IsPlaying; }));
     game->run(1);
     EXPECT_FALSE(PauseWnd::Exist());

@@ -19,6 +19,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/touch_reach.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/touch_input.h"
 #include "song_card.h"
@@ -246,17 +247,13 @@ std::optional<std::string> DriveSession::touchPointOf(Object& target, glm::vec2&
     Object* o = &target;
     if (!o->activeInHierarchy() || CanvasGroup::alphaOf(*o) <= 0)
         return fmt::format("'{}' is hidden", fullPath(*o));
-    auto* rect = o->getComponent<RectTransform>();
-    Canvas* canvas = o->getComponentInParent<Canvas>();
-    if (!rect || !canvas) return fmt::format("'{}' is not on a canvas", fullPath(*o));
-    auto corners = rect->worldCorners();
-    glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-    at = worldToScreenPoint(*canvas->rootCanvas(), centre);
-    Object* hit = app_.world().service<EventSystem>().hitObject(at);
-    if (!hit)
+    const TouchReach reach = touchReach(app_.world(), *o);
+    if (!reach.onCanvas) return fmt::format("'{}' is not on a canvas", fullPath(*o));
+    at = reach.at;
+    if (!reach.hit)
         return fmt::format("'{}' takes no touch (nothing is hit at its centre)", fullPath(*o));
-    if (hit != o && !hit->isDescendantOf(*o))
-        return fmt::format("'{}' is covered by '{}'", fullPath(*o), fullPath(*hit));
+    if (!reach.reaches)
+        return fmt::format("'{}' is covered by '{}'", fullPath(*o), fullPath(*reach.hit));
     return std::nullopt;
 }
 
