@@ -46,10 +46,11 @@ void GroundController::onStep() {
     // the same frame; at most one plain new copy is made a frame.
     int place = placeToFill(runnerPlace, first, last);
     for (; place >= 0; place = placeToFill(runnerPlace, first, last)) {
-        Object* spare = world().get(spareCopy(runnerPlace, first, last));
-        if (!spare) break;
-        std::erase_if(copies_, [&](const auto& entry) { return entry.second == spare->id(); });
-        put(*spare, *piece, place);
+        const auto spare = spareCopy(runnerPlace, first, last);
+        if (spare == copies_.end()) break;
+        Object* copy = world().get(spare->second);
+        copies_.erase(spare);
+        put(*copy, *piece, place);
     }
     if (place < 0) return;
     Object* made = instantiateCopy(*piece, &object());
@@ -67,14 +68,16 @@ int GroundController::placeToFill(int runnerPlace, int first, int last) const {
     return best;
 }
 
-ObjectId GroundController::spareCopy(int runnerPlace, int first, int last) const {
-    ObjectId spare{};
+GroundController::Copies::const_iterator GroundController::spareCopy(int runnerPlace, int first,
+                                                                     int last) const {
+    auto spare = copies_.end();
     int distance = -1;
-    for (const auto& [place, id] : copies_) {
+    for (auto it = copies_.begin(); it != copies_.end(); ++it) {
+        const int place = it->first;
         if (place >= first && place <= last) continue;
-        if (std::abs(place - runnerPlace) > distance && world().get(id)) {
+        if (std::abs(place - runnerPlace) > distance && world().get(it->second)) {
             distance = std::abs(place - runnerPlace);
-            spare = id;
+            spare = it;
         }
     }
     return spare;

@@ -46,11 +46,12 @@ class GroundController : public Component {
   private:
     // The place (piece number) that most needs a piece this frame, if any.
     int placeToFill(int runnerPlace, int first, int last) const;
-    // A placed copy outside [first, last], farthest from the runner; none: 0.
-    ObjectId spareCopy(int runnerPlace, int first, int last) const;
+    using Copies = std::map<int, ObjectId>;  // place number -> the copy there
+    // A live copy placed outside [first, last], farthest from the runner; none: end.
+    Copies::const_iterator spareCopy(int runnerPlace, int first, int last) const;
     void put(Object& copy, const Object& piece, int place);
 
-    std::map<int, ObjectId> copies_;  // place number -> the copy there (place 0: childObj)
+    Copies copies_;  // place 0 is childObj's, never a copy
 };
 
 }  // namespace qv::game
