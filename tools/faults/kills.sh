@@ -55,14 +55,14 @@ start=$(now)
 drive "$here/kills.drive" "$data/pass.out"
 wait "$pid" || fail 0 "the uninterrupted pass failed (see $data/pass.out.log)"
 wait "$stamper" || true
-span=$(echo "$(now) - $start" | bc)
+span=$(awk -v a="$(now)" -v b="$start" 'BEGIN { printf "%.3f", a - b }')
 echo "kills: one pass takes ${span}s"
 
 declare -a last
 for k in "${!keys[@]}"; do last[k]=$(stored "${keys[k]}"); done
 for i in $(seq "$kills"); do
   out="$data/kill.out"
-  delay=$(echo "scale=3; $span * $RANDOM / 32767" | bc)
+  delay=$(awk -v s="$span" -v r="$RANDOM" 'BEGIN { printf "%.3f", s * r / 32767 }')
   drive "$here/kills.drive" "$out"
   sleep "$delay"
   if ! kill -0 "$pid" 2>/dev/null; then

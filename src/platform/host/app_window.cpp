@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/log.h"
 #include "platform/render/headless_gl_context.h"
@@ -33,6 +34,13 @@ glm::ivec2 fitDisplay() {
     return {std::max(w, 180), std::max(h, 320)};
 }
 
+// Whether SDL's video driver puts windows on a screen: its stand-ins for
+// running without one do not.
+bool showsOnScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 AppWindow::AppWindow(const WindowOptions& options) : options_(options) {}
@@ -45,7 +53,18 @@ std::unique_ptr<AppWindow> AppWindow::open(const WindowOptions& options) {
     if (app->options_.offscreen && (app->options_.size.x <= 0 || app->options_.size.y <= 0))
         app->options_.size = {1080, 1920};
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (video && !options.offscreen && !showsOnScreen()) {
+        // With no display SDL falls back to a driver that shows nothing: a game
+        // played there would be unseen, and spend the player's one-time story.
+        log::error(
+            "host: there is no display to show the game on (video driver \"{}\"); start it "
+            "in a desktop session, or set DISPLAY or WAYLAND_DISPLAY",
+            SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    if (video) {
         n.sdlVideo = true;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
