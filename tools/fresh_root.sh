@@ -78,8 +78,8 @@ make_base() {
   step "debootstrap a minimal Debian 12 root from $(mirror)"
   command -v debootstrap >/dev/null || {
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
-  }
-  debootstrap --variant=minbase bookworm "$base" "$(mirror)" > "$work/debootstrap.log" 2>&1 ||
+  } > "$work/debootstrap.log" 2>&1 || fail "debootstrap did not install, see $work/debootstrap.log"
+  debootstrap --variant=minbase bookworm "$base" "$(mirror)" >> "$work/debootstrap.log" 2>&1 ||
     fail "debootstrap failed, see $work/debootstrap.log"
   # The same apt sources as this machine (updates and security included).
   rm -f "$base/etc/apt/sources.list"
@@ -146,23 +146,28 @@ as_user() {
   took
 }
 
-total=$SECONDS
-cleanup
-rm -rf "$work"
-mkdir -p "$work"
-make_base
-step "two copies of the root, the repository cloned into each"
-new_root root
-new_root user
-took
-if [ "$parallel" = 1 ]; then
-  as_root > "$work/root-steps.log" 2>&1 &
-  root_pid=$!
-  as_user
-  wait "$root_pid" || { cat "$work/root-steps.log"; fail "the root copy failed"; }
-  cat "$work/root-steps.log"
-else
-  as_root
-  as_user
-fi
-echo "fresh_root: all steps passed in $((SECONDS - total)) s; disk used by one root: $(du -sh "$work/root" | cut -f1)"
+main() {
+  total=$SECONDS
+  cleanup
+  rm -rf "$work"
+  mkdir -p "$work"
+  make_base
+  step "two copies of the root, the repository cloned into each"
+  new_root root
+  new_root user
+  took
+  if [ "$parallel" = 1 ]; then
+    as_root > "$work/root-steps.log" 2>&1 &
+    root_pid=$!
+    as_user
+    wait "$root_pid" || { cat "$work/root-steps.log"; fail "the root copy failed"; }
+    cat "$work/root-steps.log"
+  else
+    as_root
+    as_user
+  fi
+  echo "fresh_root: all steps passed in $((SECONDS - total)) s; disk used by one root: $(du -sh "$work/root" | cut -f1)"
+}
+
+# One line, read whole before it runs: the script may be edited meanwhile.
+main "$@"; exit
