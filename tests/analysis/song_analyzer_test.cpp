@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/files.h"
 #include "platform/scene/world.h"
 #include "test_clips.h"
 
@@ -304,6 +305,18 @@ TEST_F(SongAnalyzerTest, ACraftedCacheRecordIsAnalysedAnew) {
         EXPECT_TRUE(ReadAnalysisCache(file));
     }
     std::filesystem::remove_all(folder);
+}
+
+// The fuzzing starts from whole records, so that it reaches the queries.
+TEST(AnalysisCache, TheFuzzSeedsAreRecordsTheGameReads) {
+    const std::filesystem::path seeds =
+        std::filesystem::path(QV_SOURCE_DIR) / "tests/fuzz/corpus/analysis_cache";
+    for (const char* seed : {"short_clip", "no_beats"}) {
+        const auto bytes = readFileBytes(seeds / seed);
+        ASSERT_TRUE(bytes) << seed;
+        std::string fault;
+        EXPECT_TRUE(ParseAnalysisCache(*bytes, &fault)) << seed << ": " << fault;
+    }
 }
 
 TEST(AnalysisCache, NamesStayInsideTheFolder) {
