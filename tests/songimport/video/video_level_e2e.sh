@@ -72,8 +72,9 @@ if ls "$data/game/DIYNotes" "$data/game/youtube" | grep -qi 'cut'; then
 fi
 "$sqlite" "$data/game/prefs.sqlite" "SELECT key FROM prefs WHERE value = 'cut_01'" | grep -q . &&
   { echo "the cut download was recorded" >&2; exit 1; }
-# The long video was refused by its sound, which is not kept.
-grep -q 'the sound of long_01 lasts 320 s' "$data/faults.log" || { echo "the long video was not refused" >&2; exit 1; }
+# The long video was refused by its sound (converted only up to just past
+# five minutes), which is not kept.
+grep -q 'the sound of long_01 lasts 301 s' "$data/faults.log" || { echo "the long video was not refused" >&2; exit 1; }
 if ls "$data/game/DIYNotes" "$data/game/youtube" | grep -qi 'long'; then
   echo "the long video left files behind" >&2; exit 1
 fi
