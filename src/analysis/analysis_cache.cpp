@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 
@@ -34,7 +36,7 @@ class Writer {
 
 class Reader {
   public:
-    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     template <class T>
     bool get(T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
@@ -62,9 +64,84 @@ class Reader {
     bool atEnd() const { return pos_ == bytes_.size(); }
 
   private:
-    const std::vector<std::uint8_t>& bytes_;
+    std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
+
+std::optional<DIYSongData> readRecord(std::span<const std::uint8_t> bytes) {
+    Reader r(bytes);
+    DIYSongData data;
+    std::string magic;
+    std::int32_t length = 0;
+    std::uint32_t count = 0;
+    if (!r.get(magic) || magic != kMagic || !r.get(data.name) || !r.get(length) || !r.get(count))
+        return std::nullopt;
+    data.length = length;
+    for (std::uint32_t b = 0; b < count && b < 64; ++b) {
+        BandSeries band;
+        std::uint32_t onsets = 0;
+        if (!r.get(band.name) || !r.get(band.magnitude) || !r.get(band.flux) ||
+            !r.get(band.magnitudeSmooth) || !r.get(band.magnitudeAvg) || !r.get(onsets))
+            return std::nullopt;
+        for (std::uint32_t i = 0; i < onsets; ++i) {
+            Onset onset;
+            if (!r.get(onset)) return std::nullopt;
+            band.onsets[onset.index] = onset;
+        }
+        data.analyses.push_back(std::move(band));
+    }
+    if (data.analyses.size() != count || !r.get(data.beatIndices) || !r.get(count))
+        return std::nullopt;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Beat beat;
+        if (!r.get(beat)) return std::nullopt;
+        data.beats[beat.index] = beat;
+    }
+    if (!r.get(data.changeIndices) || !r.get(count)) return std::nullopt;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::int32_t frame = 0;
+        float change = 0;
+        if (!r.get(frame) || !r.get(change)) return std::nullopt;
+        data.changes[frame] = change;
+    }
+    if (!r.atEnd()) return std::nullopt;
+    return data;
+}
+
+// Frames in [0, length), strictly rising, each with its entry in `entries`
+// and no entry without its frame: the queries look entries up by these
+// frames and search the frames in order.
+template <class Map>
+bool framesFit(const std::vector<int>& frames, const Map& entries, int length) {
+    if (frames.size() != entries.size()) return false;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i] < 0 || frames[i] >= length) return false;
+        if (i > 0 && frames[i] <= frames[i - 1]) return false;
+        if (!entries.contains(frames[i])) return false;
+    }
+    return true;
+}
+
+// Why the record's parts do not fit together, or none.
+std::optional<std::string> recordFault(const DIYSongData& data) {
+    if (data.length <= 0) return fmt::format("its clip has {} frames", data.length);
+    const auto frames = std::size_t(data.length);
+    for (const BandSeries& band : data.analyses) {
+        for (const auto* series :
+             {&band.magnitude, &band.flux, &band.magnitudeSmooth, &band.magnitudeAvg})
+            if (series->size() != frames)
+                return fmt::format("band \"{}\" holds {} values for {} frames", band.name,
+                                   series->size(), frames);
+        for (const auto& [frame, onset] : band.onsets)
+            if (frame < 0 || frame >= data.length)
+                return fmt::format("band \"{}\" has an onset at frame {}", band.name, frame);
+    }
+    if (!framesFit(data.beatIndices, data.beats, data.length))
+        return std::string("its beat frames and beats do not match");
+    if (!framesFit(data.changeIndices, data.changes, data.length))
+        return std::string("its change frames and changes do not match");
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -109,43 +186,26 @@ bool WriteAnalysisCache(const std::filesystem::path& file, const DIYSongData& da
 std::optional<DIYSongData> ReadAnalysisCache(const std::filesystem::path& file) {
     auto bytes = readFileBytes(file);
     if (!bytes) return std::nullopt;
-    Reader r(*bytes);
-    DIYSongData data;
-    std::string magic;
-    std::int32_t length = 0;
-    std::uint32_t count = 0;
-    if (!r.get(magic) || magic != kMagic || !r.get(data.name) || !r.get(length) || !r.get(count))
+    std::string fault;
+    auto record = ParseAnalysisCache(*bytes, &fault);
+    if (!record) log::warn("The analysis cache {} is ignored: {}", file.string(), fault);
+    return record;
+}
+
+std::optional<DIYSongData> ParseAnalysisCache(std::span<const std::uint8_t> bytes,
+                                              std::string* fault) {
+    std::string ignored;
+    std::string& why = fault ? *fault : ignored;
+    auto record = readRecord(bytes);
+    if (!record) {
+        why = "not a whole analysis record";
         return std::nullopt;
-    data.length = length;
-    for (std::uint32_t b = 0; b < count && b < 64; ++b) {
-        BandSeries band;
-        std::uint32_t onsets = 0;
-        if (!r.get(band.name) || !r.get(band.magnitude) || !r.get(band.flux) ||
-            !r.get(band.magnitudeSmooth) || !r.get(band.magnitudeAvg) || !r.get(onsets))
-            return std::nullopt;
-        for (std::uint32_t i = 0; i < onsets; ++i) {
-            Onset onset;
-            if (!r.get(onset)) return std::nullopt;
-            band.onsets[onset.index] = onset;
-        }
-        data.analyses.push_back(std::move(band));
     }
-    if (data.analyses.size() != count || !r.get(data.beatIndices) || !r.get(count))
+    if (auto wrong = recordFault(*record)) {
+        why = *wrong;
         return std::nullopt;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        Beat beat;
-        if (!r.get(beat)) return std::nullopt;
-        data.beats[beat.index] = beat;
     }
-    if (!r.get(data.changeIndices) || !r.get(count)) return std::nullopt;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::int32_t frame = 0;
-        float change = 0;
-        if (!r.get(frame) || !r.get(change)) return std::nullopt;
-        data.changes[frame] = change;
-    }
-    if (!r.atEnd()) return std::nullopt;
-    return data;
+    return record;
 }
 
 }  // namespace qv::game

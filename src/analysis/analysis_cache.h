@@ -4,9 +4,11 @@
 // the clip's name and its frame count. One file per clip, "<name>.analysis",
 // written whole (to a temporary name, then renamed).
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,13 @@ std::filesystem::path AnalysisCachePath(const std::filesystem::path& folder,
                                         const std::string& clipName);
 // False (and a logged error) when it cannot be written.
 bool WriteAnalysisCache(const std::filesystem::path& file, const DIYSongData& data);
-// None when missing, unreadable or not such a record.
+// None when missing, unreadable, not such a record, or a record whose parts
+// do not fit together (a warning names the file and the fault): the clip is
+// then analysed anew.
 std::optional<DIYSongData> ReadAnalysisCache(const std::filesystem::path& file);
+// The record in the bytes of a cache file, checked as above; *fault says why
+// there is none.
+std::optional<DIYSongData> ParseAnalysisCache(std::span<const std::uint8_t> bytes,
+                                              std::string* fault = nullptr);
 
 }  // namespace qv::game

@@ -1,5 +1,9 @@
 #include "analysis/beat_search_queue.h"
 
+#include <new>
+
+#include "platform/base/log.h"
+
 namespace qv::game {
 
 BeatSearchQueue::~BeatSearchQueue() {
@@ -41,7 +45,12 @@ void BeatSearchQueue::run() {
         pending_.pop_front();
         running_ = true;
         lock.unlock();
-        search();
+        try {
+            search();
+        } catch (const std::bad_alloc&) {
+            // That search's tempo is lost; the ones after it still run.
+            log::error("A beat search ran out of memory");
+        }
         lock.lock();
         running_ = false;
         idle_.notify_all();

@@ -11,6 +11,9 @@ class SongAnalysisReceiver {
     virtual void OnReadyToPlay() {}
     // Playback reached the clip's last frame.
     virtual void OnEndOfSong() {}
+    // The analysis of the current clip could not finish (memory ran out on
+    // its worker); the clip is not loaded and no "OnReadyToPlay" follows.
+    virtual void OnAnalysisFailed() {}
 };
 
 }  // namespace qv::game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "analysis/analysis_cache.h"
@@ -107,18 +108,32 @@ Routine SongAnalyzer::AsyncAnalyze(int frames, ClipPtr clip) {
     frames = std::clamp(frames, 0, analysis_.totalFrames());
     stopRequested_.store(false, std::memory_order_release);
     workerDone_.store(false, std::memory_order_release);
+    workerFailed_.store(false, std::memory_order_release);
     // The buffer is made on the worker too: converting (or decoding) four
     // minutes of sound would stall the frame.
     worker_ = std::thread([this, frames, clip] {
-        StereoSamples stereo = StereoSamples::Of(clip, frames, &stopRequested_);
-        if (!stopRequested_.load(std::memory_order_acquire))
-            analysis_.AnalyzeInterleaved(stereo.values(), &stopRequested_);
+        // A clip's buffer is tens of megabytes: when the device cannot give
+        // them, the import is refused instead of the game ending.
+        try {
+            StereoSamples stereo = StereoSamples::Of(clip, frames, &stopRequested_);
+            if (!stopRequested_.load(std::memory_order_acquire))
+                analysis_.AnalyzeInterleaved(stereo.values(), &stopRequested_);
+        } catch (const std::bad_alloc&) {
+            workerFailed_.store(true, std::memory_order_release);
+        }
         workerDone_.store(true, std::memory_order_release);
     });
     co_await waitUntil([this] { return workerDone_.load(std::memory_order_acquire); });
     worker_.join();
     if (stopRequested_.load(std::memory_order_acquire)) {
         analyzeRoutine = {};
+        co_return;
+    }
+    if (workerFailed_.load(std::memory_order_acquire)) {
+        log::error("Not enough memory to analyse the clip {} ({} frames)",
+                   clip ? clip->name() : std::string(), frames);
+        analyzeRoutine = {};
+        Send(&SongAnalysisReceiver::OnAnalysisFailed);
         co_return;
     }
     analysis_.setLastFrame(frames - 1);

@@ -10,7 +10,8 @@
 // Threads: the worker alone touches the analysis (bands, tracker, detector)
 // from its start to its end; nothing here reads results before songLoaded().
 // A new clip, Cancel() or destruction asks the worker to stop after its
-// current frame, through an atomic flag, and joins it.
+// current frame, through an atomic flag, and joins it. A worker that runs
+// out of memory ends early and the receivers hear "OnAnalysisFailed".
 
 #include <atomic>
 #include <filesystem>
@@ -167,6 +168,7 @@ class SongAnalyzer : public Component {
     std::thread worker_;
     std::atomic<bool> stopRequested_{false};  // set on the frame thread, read by the worker
     std::atomic<bool> workerDone_{false};
+    std::atomic<bool> workerFailed_{false};  // the worker could not allocate its buffers
 };
 
 }  // namespace qv::game

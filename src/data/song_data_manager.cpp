@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "core/game_context.h"
 #include "core/game_log.h"
@@ -30,7 +31,19 @@ std::string systemLanguage() {
     return GameContext::current().device().language;
 }
 
+struct ImportedVideoSource {
+    SongDataManager::ImportedVideoSongs songs;
+};
+
+SongDataManager::ImportedVideoSongs& importedVideoSongs() {
+    return GameContext::current().statics<ImportedVideoSource>(typeid(ImportedVideoSource)).songs;
+}
+
 }  // namespace
+
+void SongDataManager::SetImportedVideoSongs(ImportedVideoSongs source) {
+    importedVideoSongs() = std::move(source);
+}
 
 std::string SongDataManager::TableNameFor(std::string_view language) {
     if (language == "Vietnamese") return "SongData_and_vn";
@@ -102,8 +115,8 @@ std::vector<SongData> SongDataManager::GetTabSongs(SONGTYPE type, int tag) const
     switch (type) {
         case SONGTYPE::YTB:
             addWhere([](const SongData& s) { return s.IsVideoSong(); });
-            if (importedVideoSongs_)
-                for (SongData& song : importedVideoSongs_()) songs.push_back(std::move(song));
+            if (const ImportedVideoSongs& imported = importedVideoSongs())
+                for (SongData& song : imported()) songs.push_back(std::move(song));
             break;
         case SONGTYPE::HOT: {
             const SongConfig* config =

@@ -65,9 +65,9 @@ class SongDataManager : public TableManager<SongData, SongDataManager> {
     static std::string stageConfigFileName();
 
     // Where the video tab finds the imported video songs; none by default.
-    void SetImportedVideoSongs(ImportedVideoSongs source) {
-        importedVideoSongs_ = std::move(source);
-    }
+    // Kept by the game rather than by the table, so that it can be set up
+    // before start-up has loaded (and checked) the song table.
+    static void SetImportedVideoSongs(ImportedVideoSongs source);
 
   private:
     static std::string chooseTableName();
@@ -75,7 +75,6 @@ class SongDataManager : public TableManager<SongData, SongDataManager> {
     std::vector<SongGroup> mSongGroups;
     std::unordered_map<int, std::size_t> groupIndex_;  // level -> index in mSongGroups
     std::unordered_map<int, std::vector<const SongData*>> mSongTypes;  // UnlockType -> songs
-    ImportedVideoSongs importedVideoSongs_;
 };
 
 }  // namespace qv::game

@@ -54,6 +54,14 @@ void BasicController::OnReadyToPlay() {
     generation_ = startRoutine(*this, CreatePoint(audioClip_, job_));
 }
 
+void BasicController::OnAnalysisFailed() {
+    if (!job_ || job_->done()) return;
+    SongAnalyzer* analyzer = songAnalyzer.get();
+    if (!analyzer || analyzer->clip() != audioClip_) return;
+    GameLog::Warn("no chart for {0}: not enough memory for its analysis", job_->noteName);
+    finish(*job_, ChartJob::State::Refused, "diy_nomemory");
+}
+
 void BasicController::GetScanningFromAndroid(const std::string& /*text*/) {
     if (!GlobalFunc::isYTB()) GlobalFunc::ScanningSongs();
 }

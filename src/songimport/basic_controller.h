@@ -32,6 +32,8 @@ class BasicController : public Component, public SongAnalysisReceiver {
     void Cancel();
 
     void OnReadyToPlay() override;
+    // The analysis ran out of memory: the import is refused with its hint.
+    void OnAnalysisFailed() override;
     // The system's answer once the player allowed the music folder to be
     // read: the device import goes on with the scan. The video search asks
     // for the same permission and goes its own way, so then nothing happens.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <fmt/format.h>
+
 namespace qv::game {
 namespace {
 
@@ -37,6 +39,10 @@ std::size_t nearestEligible(const std::vector<noteStruct>& notes, std::int32_t t
 std::optional<ChartRefusal> ChartGenerator::CheckLength(const Clip& clip) {
     if (clip.length < kMinClipSeconds)
         return ChartRefusal{"diy_tooshort", "the clip is shorter than 30 s"};
+    if (clip.length > kMaxClipSeconds)
+        return ChartRefusal{"diy_toolong",
+                            fmt::format("the clip lasts {:.0f} s, more than {:.0f} s", clip.length,
+                                        kMaxClipSeconds)};
     return std::nullopt;
 }
 

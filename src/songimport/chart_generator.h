@@ -31,6 +31,10 @@ class ChartGenerator {
   public:
     static constexpr float DIYBeginClipTime = 3.0f;  // s; no note at or before it
     static constexpr float kMinClipSeconds = 30.0f;
+    // Longest clip charted. Its analysis holds the whole clip as stereo
+    // floats (about 212 MB at 44.1 kHz), so a longer one is refused before
+    // it is held.
+    static constexpr float kMaxClipSeconds = 600.0f;
     static constexpr float kMinOnsetStrength = 5.0f;
     static constexpr float kMinGapSeconds = 0.1f;
     static constexpr float kAlternateSeconds = 0.3f;  // quicker notes swap lanes
@@ -49,7 +53,7 @@ class ChartGenerator {
     static Clip Of(const AudioClip& clip) {
         return {clip.frames(), static_cast<float>(clip.lengthSeconds())};
     }
-    // Refuses a clip shorter than 30 s.
+    // Refuses a clip shorter than 30 s or longer than 10 minutes.
     static std::optional<ChartRefusal> CheckLength(const Clip& clip);
     // Refuses a missing, empty or damaged (cut off, partly undecodable)
     // clip, and one that is too short.

@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "resources/sound_asset_manager.h"
 #include "songimport/basic_controller.h"
+#include "songimport/chart_name.h"
 #include "songimport/diy_data.h"
 #include "songimport/select_song_wnd.h"
 #include "songlist/library/level_wnd.h"
@@ -33,7 +34,7 @@ BasicController* SongImportFlow::GetDIYController() {
 }
 
 std::string SongImportFlow::SongNameOf(const std::string& path) {
-    return std::filesystem::path(path).stem().string();
+    return ChartNameOf(std::filesystem::path(path).stem().string());
 }
 
 void SongImportFlow::Start(std::string path, int sceneId, int speed) {

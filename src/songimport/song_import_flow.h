@@ -24,9 +24,10 @@ class SongImportFlow {
     // Starts the import of the file at `path` (a plain path, opened as it
     // is) with the chosen scene and run speed.
     static void Start(std::string path, int sceneId, int speed);
-    // The song's name: the file name without folder and extension.
     // Fades the library out into the level of DataManager::PlaySong().
     static void EnterLevel();
+    // The song's name: the file name without folder and extension, made
+    // fit for its chart's file name (ChartNameOf).
     static std::string SongNameOf(const std::string& path);
     // The saved audio path of an imported file: "file://" + its full path.
     static std::string AudioPathOf(const std::string& path) { return "file://" + path; }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/files.h"
 #include "platform/scene/world.h"
 #include "test_clips.h"
 
@@ -238,6 +239,84 @@ TEST_F(SongAnalyzerTest, CacheStoresAndRestoresTheResults) {
     ASSERT_TRUE(stepUntil([&] { return restored.songLoaded(); }));
     EXPECT_EQ(restored.all().onsets().Count(), 118);
     std::filesystem::remove_all(folder);
+}
+
+// A record whose parts do not fit together is refused as it is read, so the
+// beat and change queries of a restored clip never meet a frame they cannot
+// look up; the clip is analysed anew.
+TEST_F(SongAnalyzerTest, ACraftedCacheRecordIsAnalysedAnew) {
+    const auto folder = std::filesystem::temp_directory_path() / "analysis_cache_crafted";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "check.analysis";
+    analyzer.setCacheFolder(folder);
+    analyzer.setPreCalculate(true);
+    analyzer.setStoreAnalyses(true);
+    analyzer.NewSong(checkClip());
+    ASSERT_TRUE(stepUntil([&] { return analyzer.songLoaded(); }));
+    const std::optional<DIYSongData> written = ReadAnalysisCache(file);
+    ASSERT_TRUE(written);
+    ASSERT_GT(written->beatIndices.size(), 3u);
+
+    struct Case {
+        const char* what;
+        std::function<void(DIYSongData&)> craft;
+    };
+    const Case cases[] = {
+        {"a beat frame without its beat", [](DIYSongData& d) { d.beats.erase(d.beatIndices[1]); }},
+        {"a beat without its frame",
+         [](DIYSongData& d) {
+             d.beats[d.beatIndices[0] + 1] = Beat{10, 120, 0};
+         }},
+        {"beat frames out of order",
+         [](DIYSongData& d) { std::swap(d.beatIndices[0], d.beatIndices[2]); }},
+        {"a beat past the clip's end",
+         [](DIYSongData& d) {
+             d.beatIndices.push_back(d.length + 5);
+             d.beats[d.length + 5] = Beat{10, 120, d.length + 5};
+         }},
+        {"a change frame without its change",
+         [](DIYSongData& d) {
+             d.changeIndices = {10};
+             d.changes.clear();
+         }},
+        {"a band shorter than the clip", [](DIYSongData& d) { d.analyses[0].flux.resize(3); }},
+        {"an onset before the clip",
+         [](DIYSongData& d) {
+             d.analyses[3].onsets[-4] = Onset{-4, 9, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DIYSongData crafted = *written;
+        c.craft(crafted);
+        ASSERT_TRUE(WriteAnalysisCache(file, crafted));
+        EXPECT_FALSE(ReadAnalysisCache(file));
+        analyzer.NewSong(checkClip());
+        world.step(0.016);
+        EXPECT_FALSE(analyzer.songLoaded()) << "a crafted record is not restored";
+        ASSERT_TRUE(stepUntil([&] { return analyzer.songLoaded(); }));
+        for (int frame = -2; frame < analyzer.totalFrames() + 2; ++frame) {
+            EXPECT_NO_THROW((void)analyzer.NextBeat(frame));
+            EXPECT_NO_THROW((void)analyzer.IsBeat(frame));
+            EXPECT_NO_THROW((void)analyzer.PrevBeat(frame));
+        }
+        // The fresh analysis replaced the crafted record.
+        EXPECT_TRUE(ReadAnalysisCache(file));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The fuzzing starts from whole records, so that it reaches the queries.
+TEST(AnalysisCache, TheFuzzSeedsAreRecordsTheGameReads) {
+    const std::filesystem::path seeds =
+        std::filesystem::path(QV_SOURCE_DIR) / "tests/fuzz/corpus/analysis_cache";
+    for (const char* seed : {"short_clip", "no_beats"}) {
+        const auto bytes = readFileBytes(seeds / seed);
+        ASSERT_TRUE(bytes) << seed;
+        std::string fault;
+        EXPECT_TRUE(ParseAnalysisCache(*bytes, &fault)) << seed << ": " << fault;
+    }
 }
 
 TEST(AnalysisCache, NamesStayInsideTheFolder) {

@@ -205,6 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "ShakeDecreaseFactor\tShakeX\tShakeY\tShakeZ\n1\t0\tfast\t0.4\t1.5\t0.2\t0."
                         "6\t0\n"}},
                       "RemoteData1"},
+        // The song table is set up no earlier than the others: its bad cell
+        // stops start-up the same way.
+        BrokenContent{"BadSongCell",
+                      {{"Tables/SongData_and_en.txt",
+                        "Songs\nSongId\tSortId\tName\n1001\t1\tFirst Light\nfirst\t2\tTwo\n"}},
+                      "SongData_and_en"},
         BrokenContent{"NoTuningRow",
                       {{"Tables/RemoteData1.txt", "Tuning\nId\tShakeTime\n2\t0.25\n"}},
                       "RemoteData1"},

@@ -62,7 +62,7 @@ TEST(SongDataManager, GroupsSongsByLevelInAStableOrderWithoutVideoSongs) {
 TEST(SongDataManager, AnswersTheLibraryTabs) {
     TablesGame game(samplePackage(), "French");  // a region without its own song lists
     SongDataManager& songs = SongDataManager::Instance();
-    songs.SetImportedVideoSongs([] {
+    SongDataManager::SetImportedVideoSongs([] {
         SongData imported;
         imported.SongId = -5;
         imported.Type = 1;

@@ -9,6 +9,7 @@
 
 #include "../core/startup_fixture.h"
 #include "core/game_context.h"
+#include "data/song_data_manager.h"
 #include "platform/net/http_client.h"
 #include "resources/version_folder_writer.h"
 #include "storage_server.h"
@@ -122,6 +123,30 @@ TEST(StartupUpdate, StorageThatNeverAnswersDelaysStartUpByFiveSecondsAtMost) {
     ASSERT_LT(withSilentStorage, 30) << "never ready";
     EXPECT_LE(withSilentStorage - withoutStorage, 5.0 + 2 * kFrame)
         << withoutStorage << " s without storage, " << withSilentStorage << " s with it";
+    EXPECT_TRUE(game.runToLibrary());
+}
+
+TEST(StartupUpdate, ASongTableOnlyInTheDownloadedGroupIsRead) {
+    Scratch scratch;
+    const fs::path remote = scratch.path() / "remote";
+    StorageServer server(remote);
+    const std::string table = "Tables/SongData_and_en.txt";
+    const auto songs = readFileText(sourceContent() / table);
+    ASSERT_TRUE(songs);
+    writeRemote(remote, "one", 2);
+    ASSERT_TRUE(writeFileAtomic(remote / "game-141/tables/SongData_and_en.txt", *songs));
+    writeLists(remote, 2);
+    // The package lacks the song table: only the storage has it.
+    const fs::path content = makeContent(scratch.path(), {{table, std::nullopt}});
+    writeLists(content / "StreamingAssets", 1);
+
+    StartedGame game(scratch.path() / "data", content, "2026-03-10T12:00:00",
+                     {{"resource_url", addressOf(server.urlTemplate())}});
+    ASSERT_TRUE(game.app);
+    EXPECT_LT(secondsToReady(game, true), 30);
+    ASSERT_TRUE(MainScript::existing()->Ready());
+    ASSERT_NE(SongDataManager::existing(), nullptr);
+    EXPECT_NE(SongDataManager::Instance().GetItem(1001), nullptr);
     EXPECT_TRUE(game.runToLibrary());
 }
 

@@ -91,6 +91,8 @@ TEST(ChartGenerator, RefusesShortSilentAndDamagedClips) {
     const Case cases[] = {
         {clipOf(impulseSamples(44100, 2, 29.9, 1000, 22050), 2), "diy_tooshort"},
         {clipOf(std::vector<float>(44100 * 2 * 40, 0.0f), 2), "diy_nobeats"},
+        // Longer than ten minutes (at a low rate, to keep the test small).
+        {clipOf(std::vector<float>(8000 * 601, 0.0f), 1, 8000), "diy_toolong"},
         {clipOf({}, 2), "diy_delete"},
         {nullptr, "diy_delete"},
     };
@@ -101,6 +103,7 @@ TEST(ChartGenerator, RefusesShortSilentAndDamagedClips) {
         EXPECT_EQ(refusal->hint, c.hint);
     }
     EXPECT_FALSE(ChartGenerator::CheckLength({44100 * 30, 30.0f}));
+    EXPECT_FALSE(ChartGenerator::CheckLength({44100 * 600, 600.0f}));
 }
 
 // Plain taps at the given times (ms), alternating lanes.

@@ -26,7 +26,7 @@ fi
 ninja -C "$build" -j4 qv_fuzz_all >>"$log" 2>&1 || build_failed
 
 status=0
-for name in tables versions colors records server_json game_server; do
+for name in tables versions colors records analysis_cache server_json game_server; do
   out="$build/fuzz-out/$name"
   rm -rf "$out" && mkdir -p "$out/corpus"
   # New inputs go to the build folder's copy; the seeds in the tree stay as they are.

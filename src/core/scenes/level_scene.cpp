@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "core/game_log.h"
 #include "core/global_func.h"
@@ -127,8 +130,15 @@ std::vector<NoteData> LevelScene::GetNoteDataList(const std::string& notes, bool
         return list;
     }
     list.reserve(rows->size() + rows->size() / 8);
-    for (NoteData& row : *rows) {
-        row.Init();
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        NoteData& row = (*rows)[i];
+        try {
+            row.Init();
+            CheckActionTokens(row);
+        } catch (const std::invalid_argument& error) {
+            // Rows count from the first below the chart's two head lines.
+            throw std::invalid_argument(fmt::format("{} row {}: {}", notes, i + 1, error.what()));
+        }
         if (list.size() >= 2 && row.StartTime < list.back().StartTime)
             GameLog::Error("error time note!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         list.push_back(row);

@@ -74,4 +74,9 @@ std::optional<int> ActionNumber(std::string_view action, char letter) {
     return value;
 }
 
+void CheckActionTokens(const NoteData& row) {
+    for (const char letter : {'C', 'G', 'S'})
+        if (row.Action.find(letter) != std::string::npos) (void)ActionNumber(row.Action, letter);
+}
+
 }  // namespace qv::game

@@ -67,4 +67,9 @@ class NoteData {
 // must not carry one.
 std::optional<int> ActionNumber(std::string_view action, char letter);
 
+// Reads every action token of the row as the level set-up does (colour,
+// camera object, scenery switch), so that a chart is refused when it is read
+// rather than when its difficulty is picked; throws as ActionNumber.
+void CheckActionTokens(const NoteData& row);
+
 }  // namespace qv::game

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace qv {
@@ -28,6 +29,16 @@ struct Outcome {
         doneSignal.notify_all();
     }
 };
+
+// A decoded clip is held whole: a device short of memory fails that load
+// instead of ending the process.
+AudioResult<ClipPtr> runGuarded(const std::function<AudioResult<ClipPtr>()>& work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return AudioResult<ClipPtr>::failure("not enough memory to load the sound");
+    }
+}
 
 // Two threads for the whole process: loads are few, and a long song must not
 // hold up a short effect queued behind it.
@@ -71,7 +82,7 @@ class LoaderPool {
             if (task.outcome->cancel)
                 task.outcome->finish(AudioResult<ClipPtr>::failure("audio load cancelled"));
             else
-                task.outcome->finish(task.work());
+                task.outcome->finish(runGuarded(task.work));
         }
     }
 

@@ -49,7 +49,13 @@ ConvertResult VideoConverter::Convert(const std::filesystem::path& input,
     std::vector<float> decoded(kReadSamples);
     std::vector<std::int16_t> pcm(kReadSamples);
     const auto framesPerRead = static_cast<std::int64_t>(kReadSamples) / channels;
+    const auto maxFrames = static_cast<std::int64_t>(kMaxSeconds * source.outputRate());
+    bool capped = false;
     while (!source.atEnd()) {
+        if (source.position() >= maxFrames) {
+            capped = true;
+            break;
+        }
         const auto frames = source.read(decoded.data(), framesPerRead);
         if (source.damaged()) {
             writer->reset();
@@ -66,7 +72,8 @@ ConvertResult VideoConverter::Convert(const std::filesystem::path& input,
     }
     // A file cut short still decodes up to its cut: its index tells the length.
     const auto expected = source.outputFrames();
-    if (expected > 0 && expected - source.position() > source.outputRate() / kCutTolerance) {
+    if (!capped && expected > 0 &&
+        expected - source.position() > source.outputRate() / kCutTolerance) {
         writer->reset();
         return failed(output, input.string() + ": the sound track ends before its stated length");
     }

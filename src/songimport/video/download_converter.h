@@ -17,7 +17,14 @@ struct ConvertResult {
 
 class VideoConverter {
   public:
-    // Decodes `input` into `output` to its end, on the calling thread. On success
+    // Seconds of sound converted at most. The import refuses a video whose
+    // sound passes five minutes (whatever its details said), so a longer
+    // track is cut just past that: the import still sees it is too long,
+    // and an hour of video never becomes an hour of WAV.
+    static constexpr double kMaxSeconds = 301.0;
+
+    // Decodes `input` into `output` to its end or to kMaxSeconds, on the
+    // calling thread. On success
     // the input is deleted; on any failure (missing or unreadable input, a read
     // error partway, a failed write) the output is removed and the input stays.
     static ConvertResult Convert(const std::filesystem::path& input,

@@ -57,8 +57,7 @@ std::vector<SongData> importedVideoSongs(const std::filesystem::path& dataFolder
 
 void InstallVideoDownload(World& world, HttpClient& http, std::string urlTemplate,
                           std::filesystem::path dataFolder) {
-    SongDataManager::Instance().SetImportedVideoSongs(
-        [dataFolder] { return importedVideoSongs(dataFolder); });
+    SongDataManager::SetImportedVideoSongs([dataFolder] { return importedVideoSongs(dataFolder); });
     service() = std::make_unique<VideoDownloadService>(world, http, std::move(urlTemplate),
                                                        std::move(dataFolder));
     UIYoutubeItem::Fetcher() = [](const std::string& videoId, UIYoutubeItem::AudioReady done) {

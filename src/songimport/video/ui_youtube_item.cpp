@@ -1,5 +1,6 @@
 #include "songimport/video/ui_youtube_item.h"
 
+#include <filesystem>
 #include <span>
 
 #include "core/game_context.h"
@@ -25,6 +26,7 @@
 #include "resources/sound_asset_manager.h"
 #include "services/analytic_helper.h"
 #include "songimport/basic_controller.h"
+#include "songimport/chart_name.h"
 #include "songimport/diy_data.h"
 #include "songimport/song_import_flow.h"
 #include "songimport/video/download_video_class.h"
@@ -44,14 +46,10 @@ constexpr int kVideoGroundSpeed = 40;
 constexpr float kPictureWait = 0.01f;  // s around showing a decoded thumbnail
 // An exact English notice, as the video site's rule reads.
 constexpr const char* kTooLong = "Sorry, video longer than 5 min can not be used.";
+constexpr double kMaxVideoSeconds = 300.0;  // the details rule: under five minutes
 
 std::shared_ptr<Mp3SearchWnd> searchWnd() {
     return Mp3SearchWnd::Exist() ? Mp3SearchWnd::Instance() : nullptr;
-}
-
-std::string clipNameOf(std::string title) {
-    std::erase(title, '/');
-    return title;
 }
 
 }  // namespace
@@ -238,7 +236,9 @@ Routine UIYoutubeItem::LoadMp3Audio(std::string path) {
     GameLog::Debug("[Youtube] load mp3 url is {}", path);
     if (auto wnd = searchWnd()) wnd->SetText(2);
     // WAV data under the ".ogg" name: the decoder goes by the content.
-    ClipLoad load = loadClipAsync(path, clipNameOf(videoTitle), ClipStorage::Decoded);
+    // Streamed: only its length is learnt here, so a sound far longer than
+    // its details said is refused before it is held whole.
+    ClipLoad load = loadClipAsync(path, ChartNameOf(videoTitle), ClipStorage::Streamed);
     if (world().service<AudioSystem>().simulated()) load.wait();
     const ClipLoad* loading = &load;
     co_await waitUntil([loading] { return loading->ready(); });
@@ -248,6 +248,17 @@ Routine UIYoutubeItem::LoadMp3Audio(std::string path) {
         netTimeOut.stop();
         if (auto wnd = searchWnd()) wnd->NetErrorUI();
         if (LoadingWnd::Exist()) LoadingWnd::Instance()->Hide();
+        co_return;
+    }
+    if (clip->lengthSeconds() > kMaxVideoSeconds) {
+        // The details answer can be wrong; the sound itself decides.
+        GameLog::Warn("[Youtube] the sound of {0} lasts {1:.0f} s, more than {2:.0f} s", mVideoId,
+                      clip->lengthSeconds(), kMaxVideoSeconds);
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        netTimeOut.stop();
+        HintBoxWnd::Show(kTooLong);
+        if (auto wnd = searchWnd()) wnd->CancelLoading();
         co_return;
     }
     GameLog::Debug("OK!!");
@@ -264,7 +275,7 @@ Routine UIYoutubeItem::GeneratePoints() {
         if (auto wnd = searchWnd()) wnd->NetErrorUI();
         co_return;
     }
-    const std::string name = clipNameOf(videoTitle);
+    const std::string name = ChartNameOf(videoTitle);
     const std::shared_ptr<ChartJob> job = controller->SetAudioClip(mAudioclip);
     const ChartJob* charting = job.get();
     co_await waitUntil([charting] { return charting->done(); });

@@ -1,8 +1,8 @@
 #!/bin/sh
 # make_music.sh FOLDER: the music folder of the import tests. "music" holds
 # what the import window lists: a 40 s beat under a name with "#", "?", "%"
-# and a non-ASCII letter, a file that is no audio, a cut-off file and 40 s
-# of silence. "formats" holds the same beat in every container, channel
+# and a non-ASCII letter, a file that is no audio, a cut-off file, 40 s
+# of silence and eleven minutes of tone, longer than an import takes. "formats" holds the same beat in every container, channel
 # layout and rate an import takes.
 set -e
 out=$1
@@ -26,3 +26,4 @@ make stereo 44100 "$out/full.flac" -c:a flac
 head -c 1200000 "$out/full.flac" > "$out/music/cut.flac"
 rm "$out/full.flac"
 ffmpeg -loglevel error -y -f lavfi -i "anullsrc=r=44100:cl=stereo" -t 40 -c:a pcm_s16le "$out/music/quiet.wav"
+ffmpeg -loglevel error -y -f lavfi -i "sine=f=440:r=44100:d=660" -c:a libmp3lame -b:a 32k "$out/music/the whole night.mp3"

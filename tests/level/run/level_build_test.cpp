@@ -95,6 +95,11 @@ TEST(LevelBuild, ChartsThatCannotBePlayedGoBackHome) {
         {"no rows", head, std::nullopt, "holds no notes"},
         {"a boss count that is no number", head + stars + "1\t4000\t5000\t\t\tLx\n", std::nullopt,
          "cannot be read"},
+        // Caught as the charts are read, not later when Hard or endless is picked.
+        {"a colour token that is no number in the hard chart", head + stars,
+         head + stars + "1\t4000\t0\t\t\tC2x\n", "first_light_h row 4: chart action"},
+        {"a camera object and a scenery switch in one token",
+         head + stars + "1\t4000\t0\t\t\tG1S0\n", std::nullopt, "first_light row 4: chart action"},
         {"a hard chart with two stars", head + stars,
          head + "1\t1000\t0\tS\t\t\n2\t2000\t0\tS\t\t\n",
          "first_light_h does not hold exactly 3 stars"},
@@ -105,7 +110,11 @@ TEST(LevelBuild, ChartsThatCannotBePlayedGoBackHome) {
         StartedGame game(data.path(), contentWithChart(data.path(), c.chart, c.hardChart));
         reachLibrary(game);
         Util::QuickPlay(1001);
-        if (c.hardChart) DataManager::PlaySong()->ExistHardLevel = 1;
+        if (c.hardChart) {
+            // Hard picked: the hard chart is the one that would be played.
+            DataManager::PlaySong()->ExistHardLevel = 1;
+            DataManager::PlaySong()->SetModeType(1);
+        }
         ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Game"; }, 5));
         ASSERT_TRUE(game.runUntil([&] { return game.activeScene() == "Home"; }, 20));
         EXPECT_FALSE(GameScene::Instance());

@@ -4,7 +4,8 @@
 # charted and played to its results; then the game starts again on the same
 # data folder and plays it from the library. The game's clock must stay within
 # 50 ms of the video's in every level.
-# A third run meets a cut download, a silent server and a stall in play; a
+# A third run meets a cut download, a video far longer than its details
+# say, a silent server and a stall in play; a
 # fourth finds the first song's video gone from the server.
 #   serve drive sqlite3 prefs.sql walk.drive again.drive faults.drive
 #   timeout.drive data-dir
@@ -23,11 +24,16 @@ clip() {
 clip "$data/site/video/media/beat_01.mp4" 40
 cp "$data/site/video/media/beat_01.mp4" "$data/site/video/media/stall_01.mp4"
 cp "$data/site/video/media/beat_01.mp4" "$data/site/video/media/cut_01.mp4"
+# Five minutes and twenty seconds behind details that say forty seconds.
+ffmpeg -v error -y -f lavfi -i "testsrc2=size=64x36:rate=5:duration=320" \
+  -f lavfi -i "sine=f=440:r=44100:d=320" -c:v mpeg4 -c:a aac -b:a 32k -shortest \
+  "$data/site/video/media/long_01.mp4"
 cat > "$data/site/video/videos.json" <<'JSON'
 [
  {"id": "beat_01", "title": "Beat Clip", "duration": "PT0M40S"},
  {"id": "stall_01", "title": "Stall Clip", "duration": "PT0M40S"},
- {"id": "cut_01", "title": "Cut Clip", "duration": "PT0M40S"}
+ {"id": "cut_01", "title": "Cut Clip", "duration": "PT0M40S"},
+ {"id": "long_01", "title": "Long Clip", "duration": "PT0M40S"}
 ]
 JSON
 
@@ -66,6 +72,12 @@ if ls "$data/game/DIYNotes" "$data/game/youtube" | grep -qi 'cut'; then
 fi
 "$sqlite" "$data/game/prefs.sqlite" "SELECT key FROM prefs WHERE value = 'cut_01'" | grep -q . &&
   { echo "the cut download was recorded" >&2; exit 1; }
+# The long video was refused by its sound (converted only up to just past
+# five minutes), which is not kept.
+grep -q 'the sound of long_01 lasts 301 s' "$data/faults.log" || { echo "the long video was not refused" >&2; exit 1; }
+if ls "$data/game/DIYNotes" "$data/game/youtube" | grep -qi 'long'; then
+  echo "the long video left files behind" >&2; exit 1
+fi
 rm "$data/site/video/media/beat_01.mp4"
 run "$timeout" "$data/timeout.log" || { tail -40 "$data/timeout.log" >&2; exit 1; }
 grep -q 'show_Youtbe_neterror.*-1061740720-1' "$data/timeout.log" || { echo "the time-out was not counted" >&2; exit 1; }
