@@ -51,6 +51,7 @@ class DownTaskRunner;
 
 struct LoadOptions {
     std::string version;   // of a download: see DownTask::version
+    ListedCopy listed;     // of a download: see DownTask::listed
     bool readBody = true;  // false: a local read only finds the file
 };
 
@@ -99,7 +100,7 @@ class ResmgrNative {
     // A remote object: a plain fetch, or with `download` a resumable download
     // into the cache folder at `path`.
     void LoadFromRemote(std::string path, std::string tag, OnRequest onLoad, OnProgress onProgress,
-                        bool download, std::string version = {});
+                        bool download, std::string version = {}, ListedCopy listed = {});
     // The object URL of a path: lower-cased when its last part has no
     // extension, every byte but unreserved ones percent-escaped ("/" is
     // "%2F"), put in the template's {0}.

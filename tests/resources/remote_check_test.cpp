@@ -115,17 +115,22 @@ TEST(RemoteCheckTest, RemoteNamesThatLeaveTheGroupAreSkipped) {
     KitGame::lists(game.streaming, 1);
     KitGame::write(game.remote / "allver-141.ver.txt", "Ver:2\ngame-141|H|6\n");
     KitGame::write(game.remote / "game-141.ver.txt",
-                   "Ver:2|FileCount:6\n"
-                   "/etc/passwd|H|1\n"
-                   "../escape.txt|H|1\n"
-                   "tables/../../up.txt|H|1\n"
-                   "tables\\..\\..\\back.txt|H|1\n"
-                   "tables/fine.txt|H|1\n"
-                   "tables/..fine.txt|H|1\n");
+                   std::string("Ver:2|FileCount:6\n"
+                               "/etc/passwd|H|1\n"
+                               "../escape.txt|H|1\n"
+                               "tables/../../up.txt|H|1\n"
+                               "tables\\..\\..\\back.txt|H|1\n"
+                               "tables/fine.txt|H|1\n"
+                               "tables/..fine.txt|H|1\n"
+                               // A NUL cuts the path to "x/..", a folder.
+                               "x/..") +
+                       '\0' + "/nul.txt|H|1\ntables/bell\x07.txt|H|1\ntables/\x7f.txt|H|1\n");
     game.begin(server.urlTemplate());
     EXPECT_EQ(names(game.kit().GetNeedDownloadRes({"game-141"})),
               (std::vector<std::string>{"tables/fine.txt", "tables/..fine.txt"}));
-    EXPECT_EQ(game.log.countStartingWith("(ver)remote game-141.ver.txt line"), 4u);
+    EXPECT_EQ(game.log.countStartingWith("(ver)remote game-141.ver.txt line"), 7u);
+    EXPECT_EQ(KitGame::read(game.cache / "game-141.ver.txt").find('\0'), std::string::npos)
+        << "a refused name never reaches the cached list";
 }
 
 TEST(RemoteCheckTest, SilentServerLetsStartUpGoOn) {
