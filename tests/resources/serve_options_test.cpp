@@ -38,12 +38,14 @@ TEST(ServeOptionsTest, ParsesOrNamesTheProblem) {
     EXPECT_EQ(options->groups, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(options->version, 4);
 
-    const std::vector<std::string> hostile{"dir",   "--endless", "a.txt", "--stall",
-                                           "b.txt", "--endless", "c.txt", "--flood-socket"};
+    const std::vector<std::string> hostile{"dir",   "--endless",     "a.txt", "--stall",
+                                           "b.txt", "--endless",     "c.txt", "--unsized",
+                                           "d.txt", "--flood-socket"};
     const auto faults = parseServeOptions(hostile, error);
     ASSERT_TRUE(faults) << error;
     EXPECT_EQ(faults->endless, (std::vector<std::string>{"a.txt", "c.txt"}));
     EXPECT_EQ(faults->stalled, std::vector<std::string>{"b.txt"});
+    EXPECT_EQ(faults->unsized, std::vector<std::string>{"d.txt"});
     EXPECT_TRUE(faults->floodSocket);
 }
 

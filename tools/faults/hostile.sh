@@ -5,11 +5,14 @@
 #   nul           a listed name with a NUL byte ("x/..\0/nul.txt"); then a
 #                 start on a cached list holding that name, storage down
 #   endless-list  the all-groups version list announces 50 GB, never ends
+#   unsized-list  the same without a length
 #   endless-file  a listed table whose body never ends
+#   unsized-file  the same without a length
 #   wrong         a table whose bytes are not the ones its list gives
 #   stall         the all-groups version list stalls after its headers
-#   flood         the game-server socket sends lines without pause
 #   picture       a video thumbnail of 16000 x 16000 pixels in 250 KB
+# (A game-server socket that floods lines is FloodedNetManagerTest's: the
+# game's scenes carry no game-server client, so a start never opens one.)
 # Every start must reach the library, search the videos, play on for WAIT
 # seconds (default 10), keep the player's gems, name the fault in its log
 # where it has one, and stay within 256 MB of the calm start's peak memory
@@ -51,15 +54,14 @@ SQL
 }
 
 . "$here/../../tests/e2e/start_serve.sh"
-# serve CASE OPTION...: the development server on the case's site; sets url,
-# game_port and serve_pid. It is killed outright at the case's end: a stalled
+# serve CASE OPTION...: the development server on the case's site; sets url
+# and serve_pid. It is killed outright at the case's end: a stalled
 # answer would hold a graceful stop for a minute.
 serve() {
   local out=$work/$1/serve.out
   shift
   start_serve "$build/quorvel-serve" "$work/$case/site" "$out" --video-key hostile-key "$@"
   url=$serve_url
-  game_port=$(sed -n 's/.*game_server_port = //p' "$out")
 }
 
 # start CASE NAME RESOURCE_URL: one start of the game through the driver,
@@ -70,8 +72,7 @@ start() {
   if ! (cd "$dir/profile" && /usr/bin/time -v -o "$dir/$name.time" \
         "$build/quorvel-drive" --data-dir "$dir/profile" --seed 7 --date 2026-06-01T12:00:00 \
         --set "resource_url=$resources" --set "video_api_url=$url" \
-        --set video_api_key=hostile-key --set game_server_host=127.0.0.1 \
-        --set "game_server_port=$game_port" "$dir/$name.drive") \
+        --set video_api_key=hostile-key "$dir/$name.drive") \
         > "$dir/$name.out" 2> "$dir/$name.log"; then
     tail -n 5 "$dir/$name.out" >&2
     fail "$1: the $name start failed (see $dir/$name.log)"
@@ -86,15 +87,16 @@ named() {
 
 for round in $(seq "$rounds"); do
   calm_kb=0
-  for case in calm nul endless-list endless-file wrong stall flood picture; do
+  for case in calm nul endless-list unsized-list endless-file unsized-file wrong stall picture; do
     mkdir -p "$work/$case" && rm -rf "$work/$case"/*
     site "$case"
     profile "$work/$case/profile"
     case $case in
       endless-list) serve "$case" --endless allver-141.ver.txt ;;
+      unsized-list) serve "$case" --unsized allver-141.ver.txt ;;
       endless-file) serve "$case" --endless game-141/tables/Hostile.txt ;;
+      unsized-file) serve "$case" --unsized game-141/tables/Hostile.txt ;;
       stall) serve "$case" --stall allver-141.ver.txt ;;
-      flood) serve "$case" --flood-socket ;;
       *) serve "$case" ;;
     esac
     start "$case" first "$url"
@@ -114,8 +116,9 @@ for round in $(seq "$rounds"); do
         start nul cached http://127.0.0.1:1
         named nul cached "name dropped, the name holds the control character 0x00"
         [ "$peak" -gt "$most" ] && most=$peak ;;
-      endless-list) named "$case" first "the answer announces" ;;
-      endless-file) named "$case" first "is larger than listed" ;;
+      endless-list) named "$case" first "the answer announces 53687091200 bytes" ;;
+      unsized-list) named "$case" first "the answer goes past the 4194304 bytes allowed" ;;
+      endless-file | unsized-file) named "$case" first "is larger than listed" ;;
       wrong)
         named wrong first "not taken: its hash is"
         [ ! -e "$cache/game-141/tables/Hostile.txt" ] || fail "wrong: the wrong bytes were stored" ;;

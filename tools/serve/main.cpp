@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     qv::serve::DevServer server;
     qv::serve::addResourceRoutes(server, options->folder,
                                  {{options->endless.begin(), options->endless.end()},
-                                  {options->stalled.begin(), options->stalled.end()}});
+                                  {options->stalled.begin(), options->stalled.end()},
+                                  {options->unsized.begin(), options->unsized.end()}});
     qv::serve::addPromoRoutes(server, options->folder);
     qv::serve::addGameServerRoutes(
         server, {options->gameKey, options->sessionSeconds, {}, options->floodSocket});

@@ -17,14 +17,30 @@ constexpr std::string_view kPublic = "Public/";
 constexpr std::size_t kEndlessLength = std::size_t{50} << 30;  // bytes announced
 constexpr auto kStall = std::chrono::seconds(60);
 
-// Answers a hostile object; false when the object is not one.
-bool answerHostile(const HostileObjects& hostile, const std::string& path, httplib::Response& res) {
+// Answers a hostile object; false when the object is not one. Hostile
+// objects know nothing of Range: they answer 200 from byte 0.
+bool answerHostile(const HostileObjects& hostile, const std::string& path,
+                   const httplib::Request& req, httplib::Response& res) {
+    if (!hostile.endless.contains(path) && !hostile.unsized.contains(path) &&
+        !hostile.stalled.contains(path))
+        return false;
+    // The request is the server's own: forgetting its ranges is how a server
+    // that knows nothing of Range behaves.
+    const_cast<httplib::Request&>(req).ranges.clear();
     if (hostile.endless.contains(path)) {
         res.set_content_provider(kEndlessLength, "application/octet-stream",
                                  [](std::size_t, std::size_t, httplib::DataSink& sink) {
                                      static const std::string block(64 * 1024, 'x');
                                      return sink.write(block.data(), block.size());
                                  });
+        return true;
+    }
+    if (hostile.unsized.contains(path)) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](std::size_t, httplib::DataSink& sink) {
+                                             static const std::string block(64 * 1024, 'x');
+                                             return sink.write(block.data(), block.size());
+                                         });
         return true;
     }
     if (hostile.stalled.contains(path)) {
@@ -50,7 +66,7 @@ void addResourceRoutes(DevServer& server, std::filesystem::path folder, HostileO
             // The path arrives decoded: "%2F" is "/" again.
             const std::string object = req.matches[1];
             if (object.starts_with(kPublic) &&
-                answerHostile(hostile, object.substr(kPublic.size()), res))
+                answerHostile(hostile, object.substr(kPublic.size()), req, res))
                 return;
             std::optional<std::filesystem::path> file;
             if (object.starts_with(kPublic)) file = joinSafe(folder, object.substr(kPublic.size()));

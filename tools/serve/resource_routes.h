@@ -22,11 +22,13 @@ std::string resourceUrlTemplate(const DevServer& server);
 
 // Objects that misbehave, for fault tests, by their path in the folder
 // ("allver-141.ver.txt"), whether the file exists or not: an endless one
-// announces 50 GB and sends without end; a stalled one sends its headers,
-// then nothing for a minute.
+// announces 50 GB and sends without end, an unsized one sends without end
+// and without a length; a stalled one sends its headers, then nothing for a
+// minute.
 struct HostileObjects {
     std::set<std::string> endless;
     std::set<std::string> stalled;
+    std::set<std::string> unsized;
 };
 
 void addResourceRoutes(DevServer& server, std::filesystem::path folder,
