@@ -42,7 +42,12 @@ void DownTaskRunner::WebRequest() {
     HttpRequest request =
         handler ? handler->makeRequest(task->url, kit_->idleTimeout) : HttpRequest::get(task->url);
     request.idleTimeout = kit_->idleTimeout;
-    if (!handler) request.maxBodyBytes = answer_limit::kVersionList;  // a plain request is a list
+    if (!handler) {
+        // A plain request is a version list, kept in memory: bounded in
+        // bytes and in time.
+        request.maxBodyBytes = answer_limit::kVersionList;
+        request.totalTimeout = kit_->listTimeout;
+    }
     std::weak_ptr<ResRequest> target = www;
     www->attach(kit_->http().send(std::move(request), alive_, [target](HttpResponse response) {
         if (auto answered = target.lock()) answered->complete(std::move(response));

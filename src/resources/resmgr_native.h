@@ -171,6 +171,10 @@ class ResmgrNative {
     // Seconds without a received byte after which a running transfer ends as
     // a network error (midway as much as at its start).
     double idleTimeout = 20;
+    // Seconds a version list (a plain request, kept in memory) may take in
+    // all: a server that trickles bytes keeps the idle time-out from firing,
+    // and its progress keeps the stall watchdog off.
+    double listTimeout = 60;
     std::shared_ptr<LocalVersion> verLocal;
     std::shared_ptr<RemoteVersion> verRemote;
     TaskState taskState;

@@ -133,6 +133,30 @@ TEST(RemoteCheckTest, RemoteNamesThatLeaveTheGroupAreSkipped) {
         << "a refused name never reaches the cached list";
 }
 
+TEST(RemoteCheckTest, ListThatTricklesEndsWithinItsTime) {
+    KitGame game;
+    StorageServer server(game.remote);
+    KitGame::lists(game.streaming, 1);
+    KitGame::write(game.remote / "game-141/tables/a.txt", "new");
+    KitGame::lists(game.remote, 2);
+    // A byte every 0.1 s: never idle, and its progress keeps the watchdog off.
+    server.setFault("allver-141.ver.txt", Fault::Trickle);
+    game.kit().listTimeout = 1;  // seconds
+    std::vector<ResError> answers;
+    game.kit().BeginInit(
+        server.urlTemplate(), [&](const ResError& e) { answers.push_back(e); },
+        {"game-141", "music"}, 5, true);
+    const auto started = std::chrono::steady_clock::now();
+    // Real time matters here: frames wait for the transfer's news.
+    ASSERT_TRUE(game.runUntil([&] { return answers.size() == 2; }, 2000));
+    server.release();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // The error, and the 3 s wait's answer with what the package has.
+    ASSERT_TRUE(answers[0]) << "the cut list is reported";
+    EXPECT_NE(answers[0]->find("Timeout"), std::string::npos) << *answers[0];
+    EXPECT_FALSE(answers[1]);
+}
+
 TEST(RemoteCheckTest, SilentServerLetsStartUpGoOn) {
     KitGame game;
     SilentPort silent;

@@ -81,6 +81,22 @@ StorageServer::StorageServer(std::filesystem::path folder) : folder_(std::move(f
                     });
                 return httplib::Server::HandlerResponse::Handled;
             }
+            case Fault::Trickle: {
+                const std::string body = whole();
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.status = 200;
+                res.set_content_provider(
+                    body.size(), "application/octet-stream",
+                    [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        std::unique_lock lock(mutex_);
+                        if (released_.wait_for(lock, std::chrono::milliseconds(100),
+                                               [this] { return isReleased_; }))
+                            return false;
+                        lock.unlock();
+                        return sink.write(body.data() + offset, 1);
+                    });
+                return httplib::Server::HandlerResponse::Handled;
+            }
             case Fault::CutAfter:
             case Fault::StallAfter: {
                 const std::string body = whole();

@@ -3,7 +3,7 @@
 // on 127.0.0.1, with faults that a test turns on per object: an answer cut
 // after some bytes, one that goes silent midway, one that ignores Range, an
 // empty one, a missing one, one whose bytes are not the file's (same length),
-// one that ends early as if complete, one that never ends. Every request is
+// one that ends early as if complete, one that never ends, one that trickles. Every request is
 // logged with its Range header.
 
 #include <condition_variable>
@@ -30,6 +30,7 @@ class StorageServer {
         WrongBytes,  // every byte of the file inverted
         ShortBody,   // the first `bytes` bytes, as a whole answer of that length
         Endless,     // the file over and over, chunked, without an end
+        Trickle,     // the file one byte every 0.1 s, under its whole length
     };
 
     struct Request {
