@@ -217,6 +217,28 @@ TEST(DownloadTest, BytesThatDifferFromTheListNeverReplaceTheCopyInPlace) {
     }
 }
 
+TEST(DownloadTest, UnlistedNamesThatLeaveTheGroupAreNeverAskedFor) {
+    KitGame game;
+    StorageServer server(game.remote);
+    KitGame::lists(game.streaming, 1);
+    KitGame::lists(game.remote, 1);
+    game.begin(server.urlTemplate());
+    server.clearRequests();
+    // Names a downloaded table could hand to a loader.
+    for (const std::string& name :
+         {std::string("../escape.txt"), std::string("/etc/passwd"),
+          std::string("notes/x/..") + '\0' + "/nul.txt", std::string("notes/\x1b[2J.txt")}) {
+        std::optional<ResError> result;
+        game.kit().Download("music", name, [&](ResInfo&, const ResError& e) { result = e; }, {});
+        ASSERT_TRUE(result) << "answered at once";
+        ASSERT_TRUE(*result);
+        EXPECT_TRUE((*result)->starts_with("bad name: ")) << **result;
+        EXPECT_FALSE(game.kit().CheckResInfoExist("music", name)) << "not added to the list";
+    }
+    game.settle();
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST(DownloadTest, TransferThatStallsMidwayEndsAsNetworkError) {
     SongDownload d;
     d.game.kit().idleTimeout = 0.5;  // seconds of silence
