@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 #include "platform/base/log.h"
@@ -58,15 +59,14 @@ std::optional<PixelImage> decodeImage(std::span<const std::uint8_t> bytes, std::
 
 std::future<std::optional<PixelImage>> decodeImageAsync(std::vector<std::uint8_t> bytes,
                                                         std::int64_t maxPixels) {
-    auto decode = [maxPixels](const std::vector<std::uint8_t>& b) {
-        return decodeImage(b, maxPixels);
-    };
+    // Shared, so that the bytes are still here when no thread can be had.
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    auto decode = [shared, maxPixels] { return decodeImage(*shared, maxPixels); };
     try {
-        return std::async(std::launch::async,
-                          [decode, b = std::move(bytes)]() mutable { return decode(b); });
+        return std::async(std::launch::async, decode);
     } catch (const std::system_error&) {
         std::promise<std::optional<PixelImage>> now;
-        now.set_value(decode(bytes));
+        now.set_value(decode());
         return now.get_future();
     }
 }
