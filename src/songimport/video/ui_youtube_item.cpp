@@ -143,7 +143,9 @@ Routine UIYoutubeItem::ShowThumbnail(std::future<std::optional<PixelImage>> deco
     texture->wrap = TextureWrap::Clamp;
     texture->name = "video thumbnail";
     texture->touch();
+    co_await waitSeconds(kPictureWait);
     if (Image* image = pic.get()) image->sprite = Sprite::fromTexture(texture);
+    co_await waitSeconds(kPictureWait);
     isReady = true;
     if (onfinish) onfinish(true);
 }
