@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "resources/listed_copy.h"
 #include "resources/res_callbacks.h"
 
 namespace qv::game::Resvane {
@@ -25,6 +26,9 @@ struct DownTask {
     // Which version of the file a download fetches. A partial download kept
     // from another version is thrown away rather than resumed. Empty: any.
     std::string version;
+    // What the list says a download's bytes are: the transfer is held to the
+    // size and the file is checked before it is moved into place.
+    ListedCopy listed;
     // A package or cache read that only finds the file, without reading it.
     bool readBody = true;
     Source source = Source::Remote;

@@ -1,5 +1,6 @@
 #include "resources/down_task_runner.h"
 
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_response.h"
 #include "platform/net/http_url.h"
@@ -34,12 +35,19 @@ void DownTaskRunner::WebRequest() {
         return;
     }
     if (task->download)
-        handler = std::make_shared<DownloadTaskHandler>(kit_->cacheurl / task->path, task->version);
+        handler = std::make_shared<DownloadTaskHandler>(kit_->cacheurl / task->path, task->version,
+                                                        task->listed);
     www = ResRequest::remote(task->url, handler);
     if (task->download) kit_->reportRequest(*task);
     HttpRequest request =
         handler ? handler->makeRequest(task->url, kit_->idleTimeout) : HttpRequest::get(task->url);
     request.idleTimeout = kit_->idleTimeout;
+    if (!handler) {
+        // A plain request is a version list, kept in memory: bounded in
+        // bytes and in time.
+        request.maxBodyBytes = answer_limit::kVersionList;
+        request.totalTimeout = kit_->listTimeout;
+    }
     std::weak_ptr<ResRequest> target = www;
     www->attach(kit_->http().send(std::move(request), alive_, [target](HttpResponse response) {
         if (auto answered = target.lock()) answered->complete(std::move(response));

@@ -1,5 +1,7 @@
 #include "resources/download_task_handler.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <system_error>
 
@@ -8,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/net/http_response.h"
 #include "resources/file_utility.h"
+#include "resources/res_hash.h"
 
 namespace qv::game::Resvane {
 namespace {
@@ -20,8 +23,9 @@ std::int64_t fileLength(const std::filesystem::path& file) {
 
 }  // namespace
 
-DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path finalPath, std::string version)
-    : mPath(std::move(finalPath)), version_(std::move(version)) {
+DownloadTaskHandler::DownloadTaskHandler(std::filesystem::path finalPath, std::string version,
+                                         ListedCopy listed)
+    : mPath(std::move(finalPath)), version_(std::move(version)), listed_(std::move(listed)) {
     tempPath_ = mPath;
     tempPath_ += ".temp";
     versionPath_ = mPath;
@@ -43,6 +47,7 @@ HttpRequest DownloadTaskHandler::makeRequest(std::string url, double idleTimeout
     HttpRequest request = HttpRequest::resumeDownload(std::move(url), tempPath_);
     request.idleTimeout = idleTimeout;
     request.restartOnIgnoredRange = true;
+    request.maxBodyBytes = listed_.size > 0 ? listed_.size : kUnlistedLimit;
     return request;
 }
 
@@ -66,6 +71,14 @@ void DownloadTaskHandler::update(const HttpProgress& progress, double now) {
 
 void DownloadTaskHandler::complete(const HttpResponse& response) {
     Clean();
+    if (response.error == HttpErrorKind::TooLarge) {
+        // Not the listed file (or the list is out of date): nothing of it is
+        // worth resuming.
+        log::warn("(DownTaskHandler) {} is larger than listed: {}", mPath.string(),
+                  response.message);
+        CleanTemp();
+        return;
+    }
     if (!response.ok() || response.status >= 400) return;  // the temporary file stays for a resume
     if (response.bytesReceived == 0) {
         // An empty answer is no file: whatever is in place stays there.
@@ -86,9 +99,30 @@ void DownloadTaskHandler::SaveTemp() {
         CleanTemp();
         return;
     }
+    if (!matchesList()) return;
     if (!FileUtility::SafeRenameFile(tempPath_.string(), mPath.string())) return;
     removeFile(versionPath_);
     mData = FileUtility::LoadFile(mPath.string(), true).value_or(Bytes{});
+}
+
+bool DownloadTaskHandler::matchesList() {
+    if (listed_.size <= 0 && listed_.hash.empty()) return true;
+    const std::int64_t length = fileLength(tempPath_);
+    if (listed_.size > 0 && length != listed_.size) {
+        fault_ = fmt::format("{} bytes arrived, the list says {}", length, listed_.size);
+        log::warn("(DownTaskHandler) {} not taken: {}", mPath.string(), fault_);
+        // A short body may be the head of the right one: it is resumed later.
+        if (length > listed_.size) CleanTemp();
+        return false;
+    }
+    if (listed_.hash.empty()) return true;
+    const auto hash = resHashOfFile(tempPath_);
+    if (hash == listed_.hash) return true;
+    fault_ = hash ? fmt::format("its hash is {}, the list says {}", *hash, listed_.hash)
+                  : std::string("the received file cannot be read");
+    log::warn("(DownTaskHandler) {} not taken: {}", mPath.string(), fault_);
+    CleanTemp();
+    return false;
 }
 
 void DownloadTaskHandler::Clean() {

@@ -6,7 +6,9 @@
 // version it is a part of; a temporary file of another version (or of none
 // known) is deleted before the request starts, since appending a newer file
 // to an older one's head would corrupt both. A body that completes empty
-// never replaces the file in place.
+// never replaces the file in place, and neither does one that differs from
+// what the list says (size or hash): the copy in place stays, and the
+// mismatch is the download's fault().
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "platform/net/http_request.h"
 #include "platform/net/http_transfer.h"
+#include "resources/listed_copy.h"
 #include "resources/res_callbacks.h"
 
 namespace qv {
@@ -27,11 +30,13 @@ class DownloadTaskHandler {
   public:
     // Makes the folder of the temporary file, drops a stale one, and measures
     // what is there to resume from.
-    DownloadTaskHandler(std::filesystem::path finalPath, std::string version);
+    DownloadTaskHandler(std::filesystem::path finalPath, std::string version,
+                        ListedCopy listed = {});
 
     // The GET request: appending to the temporary file from its length on
     // ("Range: bytes=<length>-", from 0 for a fresh file). A 200 answer to
-    // the range restarts the file.
+    // the range restarts the file. The file may grow to its listed size, or
+    // to kUnlistedLimit when the list gives none; past that the transfer ends.
     HttpRequest makeRequest(std::string url, double idleTimeout) const;
 
     // Per frame while the request runs: sizes, speed, and the start event.
@@ -43,6 +48,13 @@ class DownloadTaskHandler {
     // Moves "<file>.temp" over the file and reads it into mData. An absent or
     // empty temporary file leaves the file as it was and mData empty.
     void SaveTemp();
+    // Why the finished body was not taken (a mismatch with the list); empty
+    // when it was, or when the transfer itself failed.
+    const std::string& fault() const { return fault_; }
+
+    // Largest file a download of an unlisted file may bring (bytes): above
+    // the longest song the game ships.
+    static constexpr std::int64_t kUnlistedLimit = 64 * 1024 * 1024;
     void Clean();      // speed to 0 (the file is closed by the transfer)
     void CleanTemp();  // deletes the temporary file and its version mark
 
@@ -65,9 +77,15 @@ class DownloadTaskHandler {
     double DownloadSpeed = 0;  // bytes per second
 
   private:
+    // The temporary file is what the list says (or the list says nothing);
+    // otherwise sets fault_ and drops the file unless it may be resumed.
+    bool matchesList();
+
     std::filesystem::path tempPath_;
     std::filesystem::path versionPath_;
     std::string version_;
+    ListedCopy listed_;
+    std::string fault_;
     bool started_ = false;
 };
 

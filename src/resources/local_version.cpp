@@ -123,6 +123,11 @@ void LocalVersion::InitGroupOne(std::string_view text, const std::string& group)
         std::string hash(requireField(fields, 1, source, line));
         const std::int32_t size =
             parseVersionNumber(requireField(fields, 2, source, line), source, line);
+        if (const std::string fault = listNameFault(name); !fault.empty()) {
+            log::warn("(ver)package {} line {}: name skipped, {}: \"{}\"", source, line.number,
+                      fault, escapedName(name));
+            continue;
+        }
         info->listfiles.put(
             std::make_shared<ResInfo>(group, std::move(name), std::move(hash), size));
     }

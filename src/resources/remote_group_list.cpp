@@ -5,23 +5,6 @@
 #include "resources/version_text.h"
 
 namespace qv::game::Resvane {
-namespace {
-
-// A remote name becomes a path in the cache folder: it must stay inside its
-// group's folder there.
-bool staysInsideGroup(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = name.size();
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-}  // namespace
 
 void RemoteVersion::Group::Read(std::string_view text) {
     files.clear();
@@ -38,9 +21,9 @@ void RemoteVersion::Group::Read(std::string_view text) {
         FileInfo file{std::string(requireField(fields, 0, source, line)),
                       std::string(requireField(fields, 1, source, line)),
                       parseVersionNumber(requireField(fields, 2, source, line), source, line)};
-        if (!staysInsideGroup(file.name)) {
-            log::warn("(ver){} line {}: name skipped, it leaves the group's folder: \"{}\"", source,
-                      line.number, file.name);
+        if (const std::string fault = listNameFault(file.name); !fault.empty()) {
+            log::warn("(ver){} line {}: name skipped, {}: \"{}\"", source, line.number, fault,
+                      escapedName(file.name));
             continue;
         }
         auto [it, added] = index_.try_emplace(file.name, files.size());

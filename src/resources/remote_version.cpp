@@ -52,7 +52,12 @@ void RemoteVersion::BeginInit(std::function<void(const ResError&)> onload,
                         continue;
                     }
                     const VerInfo* known = local ? local->findGroup(name) : nullptr;
-                    if (known && known->listverid() >= self->ver_) {
+                    // A list at the remote version is asked for again while
+                    // a copy in place waits for its replacement: the list
+                    // says what the new bytes must be.
+                    if (known &&
+                        (known->listverid() > self->ver_ ||
+                         (known->listverid() == self->ver_ && !known->hasPendingReplacement()))) {
                         log::info("(ver)group未改变:{}", name);
                         continue;
                     }

@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/net/http_url.h"
 #include "resources/asset_bundle.h"
+#include "resources/download_task_handler.h"
 #include "resources/res_hash.h"
 #include "resources/res_request.h"
 #include "resources/resmgr_native.h"
@@ -53,6 +54,7 @@ void ResInfo::Download(OnDown onDown, OnProgress onProgress, bool UpdateVerInfo)
     // left by the download of an older version is not resumed.
     const VerInfo* info = kit.verLocal ? kit.verLocal->findGroup(group) : nullptr;
     std::string version = std::to_string(info ? info->listverid() : 0);
+    ListedCopy listed = listedCopy();
     auto self = shared_from_this();
     kit.LoadFromRemote(
         groupPath(), "",
@@ -61,12 +63,15 @@ void ResInfo::Download(OnDown onDown, OnProgress onProgress, bool UpdateVerInfo)
             if (!www.failed()) {
                 const Bytes data = www.data();
                 if (!data.empty()) {
-                    // The bytes are not checked against the listed hash: that is
-                    // the old copy's. The new copy's hash takes its place.
+                    // The bytes matched the list before they took the old
+                    // copy's place (DownloadTaskHandler); they describe the entry now.
                     self->size = static_cast<std::int32_t>(data.size());
                     self->hash = resHash(data);
                     self->state = ResState_UseDownloaded;
                     self->needupdate = false;
+                } else if (www.handler() && !www.handler()->fault().empty()) {
+                    error = fmt::format("下载size==0{} ({})", redactUrl(www.url()),
+                                        www.handler()->fault());
                 } else {
                     error = "下载size==0" + redactUrl(www.url());
                 }
@@ -80,8 +85,20 @@ void ResInfo::Download(OnDown onDown, OnProgress onProgress, bool UpdateVerInfo)
             }
             if (onDown) onDown(*self, error);
         },
-        std::move(onProgress), true, std::move(version));
+        std::move(onProgress), true, std::move(version), std::move(listed));
     needupdate = true;
+}
+
+ListedCopy ResInfo::listedCopy() const {
+    // The remote list of this start knows the copy to fetch; without it (a
+    // file marked at an earlier start), a remote-only entry still holds the
+    // remote list's values. A local copy's own values describe the old copy.
+    auto& kit = ResmgrNative::Instance();
+    if (kit.verRemote)
+        if (auto* remote = kit.verRemote->findGroup(group))
+            if (const auto* file = remote->findFile(name)) return {file->hash, file->length};
+    if (state == ResState_UseRemote) return {hash, size};
+    return {};
 }
 
 std::optional<bool> ResInfo::readsPackage() const {

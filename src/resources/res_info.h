@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/listed_copy.h"
 #include "resources/res_callbacks.h"
 #include "resources/res_state.h"
 
@@ -58,6 +59,8 @@ class ResInfo : public std::enable_shared_from_this<ResInfo> {
   private:
     // The package or cache path to read, or none (state Error: cannot be loaded).
     std::optional<bool> readsPackage() const;
+    // What a download of this entry must bring, as far as a list says.
+    ListedCopy listedCopy() const;
 };
 
 }  // namespace qv::game::Resvane

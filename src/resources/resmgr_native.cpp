@@ -20,6 +20,7 @@
 #include "resources/package_lookup.h"
 #include "resources/res_info.h"
 #include "resources/res_request.h"
+#include "resources/version_text.h"
 #include "services/analytic_helper.h"
 #include "services/analytics/event_type.h"
 
@@ -150,6 +151,8 @@ void ResmgrNative::BeginInit(std::string remoteURL, OnInit onInit, std::vector<s
 void ResmgrNative::compareRemote(const ResError& error, const std::vector<std::string>& groups,
                                  const OnInit& onInit) {
     if (error) {
+        // The game goes on with what it has; the log says why.
+        log::warn("(ResmgrNative) the remote version check failed: {}", *error);
         if (onInit) onInit(error);
         return;
     }
@@ -318,6 +321,7 @@ void ResmgrNative::Load(std::string url, std::string path, std::string tag, OnRe
     auto task = std::make_shared<DownTask>(std::move(path), std::move(tag), url, std::move(onLoad),
                                            std::move(onProgress), remote);
     task->version = std::move(options.version);
+    task->listed = std::move(options.listed);
     task->readBody = options.readBody;
     if (url.starts_with("file://"))
         task->source = DownTask::Source::Cache;
@@ -335,23 +339,24 @@ void ResmgrNative::LoadFromStreamingAssets(std::string path, std::string tag, On
                                            bool readBody) {
     std::string url = localurl.generic_string() + "/" + path;
     Load(std::move(url), std::move(path), std::move(tag), std::move(onLoad), {}, false,
-         {.version = {}, .readBody = readBody});
+         {.version = {}, .listed = {}, .readBody = readBody});
 }
 
 void ResmgrNative::LoadFromStreamingAssetsCache(std::string path, std::string tag, OnRequest onLoad,
                                                 bool readBody) {
     std::string url = "file://" + cacheurl.generic_string() + "/" + path;
     Load(std::move(url), std::move(path), std::move(tag), std::move(onLoad), {}, false,
-         {.version = {}, .readBody = readBody});
+         {.version = {}, .listed = {}, .readBody = readBody});
 }
 
 void ResmgrNative::LoadFromRemote(std::string path, std::string tag, OnRequest onLoad,
-                                  OnProgress onProgress, bool download, std::string version) {
+                                  OnProgress onProgress, bool download, std::string version,
+                                  ListedCopy listed) {
     // Without remote storage the request fails at once, under a key of its own.
     std::string url = remoteurl.empty() ? "remote:" + path : RemoteUrl(path);
     GameLog::Debug("(ResmgrNative)Request ulr {}", redactUrl(url));
     Load(std::move(url), std::move(path), std::move(tag), std::move(onLoad), std::move(onProgress),
-         download, {.version = std::move(version), .readBody = true});
+         download, {.version = std::move(version), .listed = std::move(listed), .readBody = true});
 }
 
 std::string ResmgrNative::RemoteUrl(std::string_view path) const {
@@ -539,6 +544,16 @@ void ResmgrNative::Download(std::string_view group, std::string_view path, OnDow
     }
     auto entry = info->listfiles.find(path);
     if (!entry) {
+        // The path comes from a table, itself downloaded: it becomes a path in
+        // the cache folder and a line of the cached list only when it is safe.
+        if (const std::string fault = listNameFault(path); !fault.empty()) {
+            log::warn("(ResmgrNative) download of {}/{} refused: {}", group, escapedName(path),
+                      fault);
+            ResInfo refused(std::string(group), std::string(path), "", 0);
+            refused.state = ResState_UseRemote;
+            if (onDown) onDown(refused, "bad name: " + fault);
+            return;
+        }
         entry = std::make_shared<ResInfo>(std::string(group), std::string(path), "", 0);
         entry->state = ResState_UseRemote;
         info->listfiles.put(entry);

@@ -51,6 +51,7 @@ class DownTaskRunner;
 
 struct LoadOptions {
     std::string version;   // of a download: see DownTask::version
+    ListedCopy listed;     // of a download: see DownTask::listed
     bool readBody = true;  // false: a local read only finds the file
 };
 
@@ -99,7 +100,7 @@ class ResmgrNative {
     // A remote object: a plain fetch, or with `download` a resumable download
     // into the cache folder at `path`.
     void LoadFromRemote(std::string path, std::string tag, OnRequest onLoad, OnProgress onProgress,
-                        bool download, std::string version = {});
+                        bool download, std::string version = {}, ListedCopy listed = {});
     // The object URL of a path: lower-cased when its last part has no
     // extension, every byte but unreserved ones percent-escaped ("/" is
     // "%2F"), put in the template's {0}.
@@ -170,6 +171,10 @@ class ResmgrNative {
     // Seconds without a received byte after which a running transfer ends as
     // a network error (midway as much as at its start).
     double idleTimeout = 20;
+    // Seconds a version list (a plain request, kept in memory) may take in
+    // all: a server that trickles bytes keeps the idle time-out from firing,
+    // and its progress keeps the stall watchdog off.
+    double listTimeout = 60;
     std::shared_ptr<LocalVersion> verLocal;
     std::shared_ptr<RemoteVersion> verRemote;
     TaskState taskState;

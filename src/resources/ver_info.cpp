@@ -36,6 +36,13 @@ bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
             if (flags < 0 || state < ResState_UseLocal || state > ResState_UseRemote)
                 throw ResFormatError(
                     fmt::format("{} line {}: no such state: {}", source, line.number, flags));
+            // The cache folder is ours, but what is in it may have come from
+            // an older game that took any name: a bad one is dropped here.
+            if (const std::string fault = listNameFault(name); !fault.empty()) {
+                GameLog::Warn("(ver){} line {}: name dropped, {}: \"{}\"", source, line.number,
+                              fault, escapedName(name));
+                continue;
+            }
             auto info =
                 std::make_shared<ResInfo>(group_, std::string(name), std::string(hash), size);
             info->state = static_cast<ResState>(state);
@@ -53,6 +60,12 @@ std::string VerInfo::ToText() const {
     std::string text = fmt::format("Ver:{}|FileCount:{}\n", listverid_, groupfilecount_);
     for (const auto& info : listfiles) text += info->ToString() + "\n";
     return text;
+}
+
+bool VerInfo::hasPendingReplacement() const {
+    for (const auto& info : listfiles)
+        if (info->needupdate && info->state != ResState_UseRemote) return true;
+    return false;
 }
 
 bool VerInfo::SaveLocal(const std::filesystem::path& filename) const {

@@ -34,6 +34,9 @@ class VerInfo {
     bool SaveLocal(const std::filesystem::path& filename) const;
     // The cached form as text: "Ver:" id "|FileCount:" count, then one line per file.
     std::string ToText() const;
+    // A file of the group whose copy in place waits for a newer one. (A
+    // remote-only file that waits holds the remote list's hash and size.)
+    bool hasPendingReplacement() const;
 
     ResInfoMap listfiles;
 

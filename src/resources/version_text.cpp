@@ -75,6 +75,33 @@ std::int32_t parseVersionNumber(std::string_view text, std::string_view source,
     return value;
 }
 
+std::string listNameFault(std::string_view name) {
+    if (name.empty()) return "the name is empty";
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f)
+            return fmt::format("the name holds the control character {:#04x}", c);
+    if (name.front() == '/' || name.front() == '\\') return "the name starts at the root";
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return "the name leaves the group's folder";
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string escapedName(std::string_view name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f)
+            out += fmt::format("\\x{:02x}", c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
 std::int32_t parseAllGroupsHeader(const VersionLine& line, std::string_view source) {
     return parseVersionNumber(line.text.substr(kHeader.size()), source, line);
 }

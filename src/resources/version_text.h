@@ -40,6 +40,15 @@ struct GroupHeader {
 // "Ver:" n "|FileCount:" m, split at both markers with empty pieces dropped.
 GroupHeader parseGroupHeader(const VersionLine& line, std::string_view source);
 
+// Why a listed file name cannot be used as a path inside its group's folder
+// (empty when it can): it must not be empty, start at the root, have a ".."
+// part, or hold a control character (a NUL cuts the path short for the
+// system). Lists from the package, the cache and the remote storage all pass
+// through this, so a bad name never reaches the cache folder.
+std::string listNameFault(std::string_view name);
+// The name for a log line: control characters as \xNN.
+std::string escapedName(std::string_view name);
+
 // Separators of package and remote group lists, and of all other lists.
 inline constexpr std::string_view kGroupListSeparators = "|@";
 inline constexpr std::string_view kListSeparators = "|";

@@ -43,6 +43,11 @@ class LogCapture {
         for (const LogLine& line : lines) n += line.text.starts_with(prefix);
         return n;
     }
+    std::size_t countContaining(std::string_view part) const {
+        std::size_t n = 0;
+        for (const LogLine& line : lines) n += line.text.find(part) != std::string::npos;
+        return n;
+    }
 
     std::vector<LogLine> lines;
 };

@@ -1,5 +1,6 @@
 // Resumable downloads into the cache, against the development server's storage.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
@@ -158,6 +159,84 @@ TEST(DownloadTest, EmptyBodyNeverReplacesAGoodFile) {
     EXPECT_EQ(entry->hash, resHash(good));
     EXPECT_EQ(entry->size, 17);
     EXPECT_TRUE(entry->needupdate) << "asked for again at the next start";
+}
+
+TEST(DownloadTest, BytesThatDifferFromTheListNeverReplaceTheCopyInPlace) {
+    struct Case {
+        Fault fault;
+        std::int64_t bytes;
+        const char* says;  // in the download's error, or else in the log
+        bool tempKept;     // a short body is resumed later
+    };
+    for (const Case c : {Case{Fault::WrongBytes, 0, "its hash is", false},
+                         Case{Fault::ShortBody, 4, "4 bytes arrived, the list says 13", true},
+                         Case{Fault::Endless, 0, "is larger than listed", false}}) {
+        KitGame game;
+        StorageServer server(game.remote);
+        // The cache holds a good copy of version 1; the remote list 2 has another.
+        KitGame::write(game.streaming / "game-141/tables/a.txt", "packaged");
+        KitGame::lists(game.streaming, 1);
+        const std::string good = "downloaded before";
+        const std::string newer = "newer content";
+        KitGame::write(game.cache / "game-141/tables/a.txt", good);
+        KitGame::write(game.cache / "vercache.ver.txt", "Ver:1\ngame-141|H|1\n");
+        KitGame::write(game.cache / "game-141.ver.txt",
+                       "Ver:1|FileCount:1\ntables/a.txt|" + resHash(good) + "|17|2\n");
+        KitGame::write(game.remote / "game-141/tables/a.txt", newer);
+        KitGame::lists(game.remote, 2);
+        server.setFault("game-141/tables/a.txt", c.fault, c.bytes);
+        const fs::path temp = game.cache / "game-141/tables/a.txt.temp";
+
+        // This start, and the next one, whose remote check finds the group
+        // at the storage's version: its list is asked for again while a file
+        // of it waits, so the second download is checked too.
+        for (int start = 0; start < 2; ++start) {
+            const std::string where = fmt::format("{} start {}", c.says, start);
+            game.begin(server.urlTemplate());
+            const auto results = game.downloadMarked();
+            ASSERT_EQ(results.size(), 1u) << where;
+            ASSERT_TRUE(results[0]) << where;
+            EXPECT_TRUE(results[0]->starts_with("下载size==0http://127.0.0.1:")) << *results[0];
+            EXPECT_TRUE(results[0]->find(c.says) != std::string::npos ||
+                        game.log.countContaining(c.says) > 0)
+                << where << ": " << *results[0];
+            EXPECT_EQ(KitGame::read(game.cache / "game-141/tables/a.txt"), good) << where;
+            const auto entry = game.kit().GetResInfo("game-141", "tables/a.txt");
+            EXPECT_EQ(entry->state, ResState_UseDownloaded) << where;
+            EXPECT_EQ(entry->hash, resHash(good)) << where;
+            EXPECT_TRUE(entry->needupdate) << where;
+            EXPECT_EQ(fs::exists(temp), c.tempKept) << where;
+        }
+        EXPECT_EQ(server.requestsFor("game-141.ver.txt").size(), 2u) << c.says;
+
+        // The storage mends its bytes: the next download brings them.
+        server.setFault("game-141/tables/a.txt", Fault::None);
+        EXPECT_EQ(game.downloadMarked(), std::vector<ResError>{std::nullopt}) << c.says;
+        EXPECT_EQ(KitGame::read(game.cache / "game-141/tables/a.txt"), newer) << c.says;
+        EXPECT_EQ(game.kit().GetResInfo("game-141", "tables/a.txt")->hash, resHash(newer));
+    }
+}
+
+TEST(DownloadTest, UnlistedNamesThatLeaveTheGroupAreNeverAskedFor) {
+    KitGame game;
+    StorageServer server(game.remote);
+    KitGame::lists(game.streaming, 1);
+    KitGame::lists(game.remote, 1);
+    game.begin(server.urlTemplate());
+    server.clearRequests();
+    // Names a downloaded table could hand to a loader.
+    for (const std::string& name :
+         {std::string("../escape.txt"), std::string("/etc/passwd"),
+          std::string("notes/x/..") + '\0' + "/nul.txt", std::string("notes/\x1b[2J.txt")}) {
+        std::optional<ResError> result;
+        game.kit().Download("music", name, [&](ResInfo&, const ResError& e) { result = e; }, {});
+        ASSERT_TRUE(result) << "answered at once";
+        ASSERT_TRUE(*result);
+        EXPECT_TRUE((*result)->starts_with("bad name: ")) << **result;
+        EXPECT_FALSE(game.kit().CheckResInfoExist("music", name)) << "not added to the list";
+    }
+    game.settle();
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(DownloadTest, TransferThatStallsMidwayEndsAsNetworkError) {

@@ -115,17 +115,46 @@ TEST(RemoteCheckTest, RemoteNamesThatLeaveTheGroupAreSkipped) {
     KitGame::lists(game.streaming, 1);
     KitGame::write(game.remote / "allver-141.ver.txt", "Ver:2\ngame-141|H|6\n");
     KitGame::write(game.remote / "game-141.ver.txt",
-                   "Ver:2|FileCount:6\n"
-                   "/etc/passwd|H|1\n"
-                   "../escape.txt|H|1\n"
-                   "tables/../../up.txt|H|1\n"
-                   "tables\\..\\..\\back.txt|H|1\n"
-                   "tables/fine.txt|H|1\n"
-                   "tables/..fine.txt|H|1\n");
+                   std::string("Ver:2|FileCount:6\n"
+                               "/etc/passwd|H|1\n"
+                               "../escape.txt|H|1\n"
+                               "tables/../../up.txt|H|1\n"
+                               "tables\\..\\..\\back.txt|H|1\n"
+                               "tables/fine.txt|H|1\n"
+                               "tables/..fine.txt|H|1\n"
+                               // A NUL cuts the path to "x/..", a folder.
+                               "x/..") +
+                       '\0' + "/nul.txt|H|1\ntables/bell\x07.txt|H|1\ntables/\x7f.txt|H|1\n");
     game.begin(server.urlTemplate());
     EXPECT_EQ(names(game.kit().GetNeedDownloadRes({"game-141"})),
               (std::vector<std::string>{"tables/fine.txt", "tables/..fine.txt"}));
-    EXPECT_EQ(game.log.countStartingWith("(ver)remote game-141.ver.txt line"), 4u);
+    EXPECT_EQ(game.log.countStartingWith("(ver)remote game-141.ver.txt line"), 7u);
+    EXPECT_EQ(KitGame::read(game.cache / "game-141.ver.txt").find('\0'), std::string::npos)
+        << "a refused name never reaches the cached list";
+}
+
+TEST(RemoteCheckTest, ListThatTricklesEndsWithinItsTime) {
+    KitGame game;
+    StorageServer server(game.remote);
+    KitGame::lists(game.streaming, 1);
+    KitGame::write(game.remote / "game-141/tables/a.txt", "new");
+    KitGame::lists(game.remote, 2);
+    // A byte every 0.1 s: never idle, and its progress keeps the watchdog off.
+    server.setFault("allver-141.ver.txt", Fault::Trickle);
+    game.kit().listTimeout = 1;  // seconds
+    std::vector<ResError> answers;
+    game.kit().BeginInit(
+        server.urlTemplate(), [&](const ResError& e) { answers.push_back(e); },
+        {"game-141", "music"}, 5, true);
+    const auto started = std::chrono::steady_clock::now();
+    // Real time matters here: frames wait for the transfer's news.
+    ASSERT_TRUE(game.runUntil([&] { return answers.size() == 2; }, 2000));
+    server.release();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // The error, and the 3 s wait's answer with what the package has.
+    ASSERT_TRUE(answers[0]) << "the cut list is reported";
+    EXPECT_NE(answers[0]->find("Timeout"), std::string::npos) << *answers[0];
+    EXPECT_FALSE(answers[1]);
 }
 
 TEST(RemoteCheckTest, SilentServerLetsStartUpGoOn) {

@@ -22,6 +22,7 @@ TEST(ServeOptionsTest, ParsesOrNamesTheProblem) {
         {{"dir", "--version", "0"}, "--version wants a number above 0, not \"0\""},
         {{"dir", "other"}, "one folder only, not also \"other\""},
         {{"dir", "--bind", "0.0.0.0"}, "unknown option --bind"},
+        {{"dir", "--endless"}, "--endless needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -36,6 +37,16 @@ TEST(ServeOptionsTest, ParsesOrNamesTheProblem) {
     EXPECT_EQ(options->port, 0);
     EXPECT_EQ(options->groups, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(options->version, 4);
+
+    const std::vector<std::string> hostile{"dir",   "--endless",     "a.txt", "--stall",
+                                           "b.txt", "--endless",     "c.txt", "--unsized",
+                                           "d.txt", "--flood-socket"};
+    const auto faults = parseServeOptions(hostile, error);
+    ASSERT_TRUE(faults) << error;
+    EXPECT_EQ(faults->endless, (std::vector<std::string>{"a.txt", "c.txt"}));
+    EXPECT_EQ(faults->stalled, std::vector<std::string>{"b.txt"});
+    EXPECT_EQ(faults->unsized, std::vector<std::string>{"d.txt"});
+    EXPECT_TRUE(faults->floodSocket);
 }
 
 }  // namespace

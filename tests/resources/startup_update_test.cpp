@@ -150,5 +150,54 @@ TEST(StartupUpdate, ASongTableOnlyInTheDownloadedGroupIsRead) {
     EXPECT_TRUE(game.runToLibrary());
 }
 
+TEST(StartupUpdate, ListedNameWithANulNeverStopsAStartNorTheNextOnes) {
+    Scratch scratch;
+    const fs::path remote = scratch.path() / "remote";
+    const fs::path data = scratch.path() / "data";
+    const fs::path content = makeContent(scratch.path(), {});
+    writeLists(content / "StreamingAssets", 1);
+    // The NUL cuts "x/..\0/nul.txt" to "x/..": a folder, for the system.
+    const std::string nulName = std::string("x/..") + '\0' + "/nul.txt";
+    const fs::path cachedList = data / "vercache/game-141.ver.txt";
+    const auto holdsNul = [&] { return readFileText(cachedList).value_or("").find('\0'); };
+
+    StorageServer server(remote);
+    const std::vector<std::pair<std::string, std::string>> served = {
+        {"resource_url", addressOf(server.urlTemplate())}};
+    writeRemote(remote, "one", 2);
+    const auto list = readFileText(remote / "game-141.ver.txt");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(writeFileAtomic(remote / "game-141.ver.txt", *list + nulName + "|H|5\n"));
+    {
+        StartedGame game(data, content, "2026-03-10T12:00:00", served);
+        ASSERT_TRUE(game.app);
+        EXPECT_LT(secondsToReady(game, true), 30);
+        EXPECT_EQ(readFileText(data / "vercache/game-141/tables/Extra.txt").value_or(""), "one");
+    }
+    EXPECT_EQ(holdsNul(), std::string::npos) << "the refused name was cached";
+
+    // A cache that an earlier game wrote with the name in it, marked for
+    // download, and its folder "x" made: the starts that follow, against a
+    // storage that is down and then against one that has mended its list.
+    ASSERT_TRUE(makeDirs(data / "vercache/game-141/x"));
+    const auto cached = readFileText(cachedList);
+    ASSERT_TRUE(cached);
+    ASSERT_TRUE(writeFileAtomic(cachedList, *cached + nulName + "|H|5|19\n"));
+    {
+        StartedGame game(data, content, "2026-03-11T12:00:00",
+                         {{"resource_url", "http://127.0.0.1:1"}});
+        ASSERT_TRUE(game.app);
+        EXPECT_LT(secondsToReady(game, true), 30);
+    }
+    writeRemote(remote, "two", 3);
+    {
+        StartedGame game(data, content, "2026-03-12T12:00:00", served);
+        ASSERT_TRUE(game.app);
+        EXPECT_LT(secondsToReady(game, true), 30);
+        EXPECT_EQ(readFileText(data / "vercache/game-141/tables/Extra.txt").value_or(""), "two");
+    }
+    EXPECT_EQ(holdsNul(), std::string::npos) << "the cached name was kept";
+}
+
 }  // namespace
 }  // namespace qv::game::test

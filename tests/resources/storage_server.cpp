@@ -53,6 +53,50 @@ StorageServer::StorageServer(std::filesystem::path folder) : folder_(std::move(f
                 res.status = 200;
                 res.set_content("", "application/octet-stream");
                 return httplib::Server::HandlerResponse::Handled;
+            case Fault::WrongBytes: {
+                std::string body = whole();
+                for (char& c : body) c = static_cast<char>(~c);
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.status = 200;
+                res.set_content(body, "application/octet-stream");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            case Fault::ShortBody:
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.status = 200;
+                res.set_content(whole().substr(0, static_cast<std::size_t>(rule.bytes)),
+                                "application/octet-stream");
+                return httplib::Server::HandlerResponse::Handled;
+            case Fault::Endless: {
+                std::string body = whole();
+                if (body.empty()) body = "x";
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.status = 200;
+                res.set_chunked_content_provider(
+                    "application/octet-stream",
+                    [this, body](std::size_t offset, httplib::DataSink& sink) {
+                        if (released()) return false;
+                        const std::size_t at = offset % body.size();
+                        return sink.write(body.data() + at, body.size() - at);
+                    });
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            case Fault::Trickle: {
+                const std::string body = whole();
+                const_cast<httplib::Request&>(req).ranges.clear();
+                res.status = 200;
+                res.set_content_provider(
+                    body.size(), "application/octet-stream",
+                    [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        std::unique_lock lock(mutex_);
+                        if (released_.wait_for(lock, std::chrono::milliseconds(100),
+                                               [this] { return isReleased_; }))
+                            return false;
+                        lock.unlock();
+                        return sink.write(body.data() + offset, 1);
+                    });
+                return httplib::Server::HandlerResponse::Handled;
+            }
             case Fault::CutAfter:
             case Fault::StallAfter: {
                 const std::string body = whole();
@@ -97,6 +141,11 @@ std::string StorageServer::urlTemplate() const {
 void StorageServer::setFault(const std::string& path, Fault fault, std::int64_t bytes) {
     std::lock_guard lock(mutex_);
     rules_[path] = {fault, bytes};
+}
+
+bool StorageServer::released() const {
+    std::lock_guard lock(mutex_);
+    return isReleased_;
 }
 
 void StorageServer::release() {

@@ -2,7 +2,9 @@
 // The development server's resource storage over a test folder, in-process
 // on 127.0.0.1, with faults that a test turns on per object: an answer cut
 // after some bytes, one that goes silent midway, one that ignores Range, an
-// empty one, a missing one. Every request is logged with its Range header.
+// empty one, a missing one, one whose bytes are not the file's (same length),
+// one that ends early as if complete, one that never ends, one that trickles. Every request is
+// logged with its Range header.
 
 #include <condition_variable>
 #include <cstdint>
@@ -18,7 +20,18 @@ namespace qv::game::test {
 
 class StorageServer {
   public:
-    enum class Fault { None, CutAfter, StallAfter, IgnoreRange, EmptyBody, Missing };
+    enum class Fault {
+        None,
+        CutAfter,
+        StallAfter,
+        IgnoreRange,
+        EmptyBody,
+        Missing,
+        WrongBytes,  // every byte of the file inverted
+        ShortBody,   // the first `bytes` bytes, as a whole answer of that length
+        Endless,     // the file over and over, chunked, without an end
+        Trickle,     // the file one byte every 0.1 s, under its whole length
+    };
 
     struct Request {
         std::string object;  // "Public/game-141/tables/a.txt"
@@ -36,6 +49,7 @@ class StorageServer {
     void setFault(const std::string& path, Fault fault, std::int64_t bytes = 0);
     // Lets stalled answers end.
     void release();
+    bool released() const;
 
     std::vector<Request> requests() const;
     // Requests for one object path.

@@ -51,6 +51,16 @@ TEST(VersionStoreTest, CachedGroupListReadsBackFlagsAndWritesItselfAgain) {
     }
     VerInfo missing("missing", "", 0);
     EXPECT_FALSE(missing.ReadLocal(game.cache / "missing.ver.txt"));
+
+    // A cached list written by a game that took any name is checked, not
+    // trusted: its bad names go, the rest of the group stays.
+    KitGame::write(game.cache / "old.ver.txt", std::string("Ver:4|FileCount:3\nx/..") + '\0' +
+                                                   "/nul.txt|H|1|19\n../up.txt|H|1|19\n"
+                                                   "tables/b.txt|H|20|2\n");
+    VerInfo old("old", "", 0);
+    ASSERT_TRUE(old.ReadLocal(game.cache / "old.ver.txt"));
+    ASSERT_EQ(old.listfiles.size(), 1u);
+    EXPECT_EQ(old.listfiles.find("tables/b.txt")->state, ResState_UseDownloaded);
 }
 
 TEST(VersionStoreTest, PackageListsParseWithMarkSeparatorsAndCrLf) {

@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
@@ -24,10 +28,10 @@ namespace {
 
 class NetManagerTest : public ServicesTest {
   protected:
-    NetManagerTest() {
+    explicit NetManagerTest(bool floodSockets = false) {
         // The server reads the same calendar as the game.
-        hub = serve::addGameServerRoutes(server,
-                                         {"plomwetrix", 3600, [this] { return serverNow.load(); }});
+        hub = serve::addGameServerRoutes(
+            server, {"plomwetrix", 3600, [this] { return serverNow.load(); }, floodSockets});
         EXPECT_TRUE(server.start(0));
     }
     ~NetManagerTest() override { server.stop(); }
@@ -70,6 +74,37 @@ class NetManagerTest : public ServicesTest {
     serve::DevServer server;
     std::shared_ptr<const serve::GameSocketHub> hub;
 };
+
+// The game server's socket sends lines without pause once it has welcomed us.
+class FloodedNetManagerTest : public NetManagerTest {
+  protected:
+    FloodedNetManagerTest() : NetManagerTest(true) {}
+};
+
+// The process's resident memory now (kB), from the kernel's own figures.
+std::int64_t residentKb() {
+    const auto status = readFileText("/proc/self/status");
+    const std::size_t at = status ? status->find("VmRSS:") : std::string::npos;
+    return at == std::string::npos ? 0 : std::stoll(status->substr(at + 6));
+}
+
+TEST_F(FloodedNetManagerTest, AFloodOfLinesCostsNoMemoryWhileTheGameIsBusy) {
+    NetManager& manager = startClient();
+    ASSERT_TRUE(frameUntil([&] { return manager.Socket->IsConnected(); }));
+    // A long stretch without a frame (a level loading, say), the flood on.
+    const std::int64_t before = residentKb();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const std::int64_t grown = residentKb() - before;
+    std::printf("resident memory grew by %lld kB while the socket flooded\n",
+                static_cast<long long>(grown));
+    // The socket keeps at most 1 MiB of lines; without a bound this is gigabytes.
+    EXPECT_LT(grown, 64 * 1024);
+    frames(30);
+    EXPECT_TRUE(manager.Socket->IsConnected()) << "the flood is read on, not refused";
+    EXPECT_EQ(hub->openSockets(), 1);
+    manager.onQuit();
+    EXPECT_TRUE(frameUntil([&] { return hub->openSockets() == 0; }));
+}
 
 TEST_F(NetManagerTest, SignsInKeepsTheTokenPrivateAndSetsTheName) {
     NetManager& manager = startClient();

@@ -83,11 +83,13 @@ std::shared_ptr<const GameSocketHub> addGameServerRoutes(DevServer& server,
     auto accounts = std::make_shared<Accounts>();
     accounts->now = options.clock ? options.clock : machineNow;
     accounts->secret = fmt::format("{:016x}", std::random_device{}() * 0x9E3779B97F4A7C15ull);
-    auto hub = std::make_shared<GameSocketHub>([accounts](const std::string& token) {
-        std::lock_guard lock(accounts->lock);
-        const Account* account = accountOfToken(token, *accounts);
-        return account ? std::optional<std::string>(account->username) : std::nullopt;
-    });
+    auto hub = std::make_shared<GameSocketHub>(
+        [accounts](const std::string& token) {
+            std::lock_guard lock(accounts->lock);
+            const Account* account = accountOfToken(token, *accounts);
+            return account ? std::optional<std::string>(account->username) : std::nullopt;
+        },
+        options.floodSockets);
     const bool listening = hub->start();
     auto& routes = server.routes();
     routes.Get("/v2/socket",

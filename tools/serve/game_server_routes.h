@@ -28,6 +28,7 @@ struct GameServerOptions {
     std::string serverKey = "plomwetrix";  // the key the game's client presents
     int sessionSeconds = 7200;             // how long a token lasts
     std::function<std::int64_t()> clock;   // Unix seconds; the machine's clock when empty
+    bool floodSockets = false;             // the hub floods welcomed clients (fault tests)
 };
 
 // Returns the real-time socket hub, which lives as long as the routes.

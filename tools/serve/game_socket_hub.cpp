@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qv::serve {
@@ -18,7 +19,14 @@ constexpr std::size_t kLongestLine = 64 * 1024;  // bytes; a longer one ends the
 
 }  // namespace
 
-GameSocketHub::GameSocketHub(CheckToken check) : check_(std::move(check)) {}
+GameSocketHub::GameSocketHub(CheckToken check, bool flood)
+    : check_(std::move(check)), flood_(flood) {}
+
+void GameSocketHub::topUp(Client& client) {
+    if (!flood_ || !client.welcomed) return;
+    while (client.pending.size() < 64 * 1024)
+        client.pending += "NEWS " + std::to_string(floodLines_++) + "\n";
+}
 
 GameSocketHub::~GameSocketHub() {
     stopping_ = true;
@@ -51,9 +59,11 @@ bool GameSocketHub::start() {
 void GameSocketHub::run() {
     while (!stopping_) {
         std::vector<pollfd> waits = {{wakeFd_, POLLIN, 0}, {listenFd_, POLLIN, 0}};
-        for (auto& [fd, client] : clients_)
+        for (auto& [fd, client] : clients_) {
+            topUp(client);
             waits.push_back(
                 {fd, static_cast<short>(POLLIN | (client.pending.empty() ? 0 : POLLOUT)), 0});
+        }
         if (::poll(waits.data(), waits.size(), -1) < 0) continue;
         if (waits[1].revents & POLLIN) accept();
         for (std::size_t i = 2; i < waits.size(); ++i) {

@@ -7,9 +7,12 @@
 //   client: "PING"                    server: "PONG"
 //
 // A connection stays open until the client hangs up or the hub is destroyed.
-// Tokens are checked by the function the hub is given.
+// Tokens are checked by the function the hub is given. A flooding hub, for
+// fault tests, sends a welcomed client "NEWS <n>" lines without pause for as
+// long as the client takes them.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,7 +26,7 @@ class GameSocketHub {
     // The user name of a valid session token, none for another.
     using CheckToken = std::function<std::optional<std::string>(const std::string& token)>;
 
-    explicit GameSocketHub(CheckToken check);
+    explicit GameSocketHub(CheckToken check, bool flood = false);
     // Hangs up on every client and joins the thread.
     ~GameSocketHub();
     GameSocketHub(const GameSocketHub&) = delete;
@@ -46,7 +49,11 @@ class GameSocketHub {
     void answer(Client& client, const std::string& line);
     void drop(int fd);
 
+    void topUp(Client& client);
+
     CheckToken check_;
+    const bool flood_;
+    std::uint64_t floodLines_ = 0;  // the hub's thread only
     int listenFd_ = -1, wakeFd_ = -1, port_ = 0;
     std::atomic<bool> stopping_{false};
     std::atomic<int> welcomed_{0};

@@ -57,9 +57,13 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     qv::serve::DevServer server;
-    qv::serve::addResourceRoutes(server, options->folder);
+    qv::serve::addResourceRoutes(server, options->folder,
+                                 {{options->endless.begin(), options->endless.end()},
+                                  {options->stalled.begin(), options->stalled.end()},
+                                  {options->unsized.begin(), options->unsized.end()}});
     qv::serve::addPromoRoutes(server, options->folder);
-    qv::serve::addGameServerRoutes(server, {options->gameKey, options->sessionSeconds, {}});
+    qv::serve::addGameServerRoutes(
+        server, {options->gameKey, options->sessionSeconds, {}, options->floodSocket});
     qv::serve::addVideoRoutes(server, options->folder, options->videoKey);
     if (!server.start(options->port)) {
         fmt::print(stderr, "quorvel-serve: cannot listen on 127.0.0.1:{}\n", options->port);

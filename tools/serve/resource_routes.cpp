@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "dev_server.h"
 #include "platform/base/files.h"
 
@@ -11,6 +14,45 @@ namespace qv::serve {
 namespace {
 
 constexpr std::string_view kPublic = "Public/";
+constexpr std::size_t kEndlessLength = std::size_t{50} << 30;  // bytes announced
+constexpr auto kStall = std::chrono::seconds(60);
+
+// Answers a hostile object; false when the object is not one. Hostile
+// objects know nothing of Range: they answer 200 from byte 0.
+bool answerHostile(const HostileObjects& hostile, const std::string& path,
+                   const httplib::Request& req, httplib::Response& res) {
+    if (!hostile.endless.contains(path) && !hostile.unsized.contains(path) &&
+        !hostile.stalled.contains(path))
+        return false;
+    // The request is the server's own: forgetting its ranges is how a server
+    // that knows nothing of Range behaves.
+    const_cast<httplib::Request&>(req).ranges.clear();
+    if (hostile.endless.contains(path)) {
+        res.set_content_provider(kEndlessLength, "application/octet-stream",
+                                 [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     static const std::string block(64 * 1024, 'x');
+                                     return sink.write(block.data(), block.size());
+                                 });
+        return true;
+    }
+    if (hostile.unsized.contains(path)) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](std::size_t, httplib::DataSink& sink) {
+                                             static const std::string block(64 * 1024, 'x');
+                                             return sink.write(block.data(), block.size());
+                                         });
+        return true;
+    }
+    if (hostile.stalled.contains(path)) {
+        res.set_content_provider(1000, "application/octet-stream",
+                                 [](std::size_t, std::size_t, httplib::DataSink&) {
+                                     std::this_thread::sleep_for(kStall);
+                                     return false;
+                                 });
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -18,11 +60,14 @@ std::string resourceUrlTemplate(const DevServer& server) {
     return server.url("/o/Public%2F{0}?alt=media");
 }
 
-void addResourceRoutes(DevServer& server, std::filesystem::path folder) {
+void addResourceRoutes(DevServer& server, std::filesystem::path folder, HostileObjects hostile) {
     server.routes().Get(
-        R"(/o/(.+))", [folder](const httplib::Request& req, httplib::Response& res) {
+        R"(/o/(.+))", [folder, hostile](const httplib::Request& req, httplib::Response& res) {
             // The path arrives decoded: "%2F" is "/" again.
             const std::string object = req.matches[1];
+            if (object.starts_with(kPublic) &&
+                answerHostile(hostile, object.substr(kPublic.size()), req, res))
+                return;
             std::optional<std::filesystem::path> file;
             if (object.starts_with(kPublic)) file = joinSafe(folder, object.substr(kPublic.size()));
             std::error_code ec;

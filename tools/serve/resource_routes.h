@@ -9,6 +9,7 @@
 // range past the end); paths that would leave the folder are not found.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,18 @@ class DevServer;
 // The object URL template of a server: url + "/o/Public%2F{0}?alt=media".
 std::string resourceUrlTemplate(const DevServer& server);
 
-void addResourceRoutes(DevServer& server, std::filesystem::path folder);
+// Objects that misbehave, for fault tests, by their path in the folder
+// ("allver-141.ver.txt"), whether the file exists or not: an endless one
+// announces 50 GB and sends without end, an unsized one sends without end
+// and without a length; a stalled one sends its headers, then nothing for a
+// minute.
+struct HostileObjects {
+    std::set<std::string> endless;
+    std::set<std::string> stalled;
+    std::set<std::string> unsized;
+};
+
+void addResourceRoutes(DevServer& server, std::filesystem::path folder,
+                       HostileObjects hostile = {});
 
 }  // namespace qv::serve

@@ -29,6 +29,8 @@ std::vector<std::string> splitList(const std::string& text) {
 std::string serveUsage() {
     return "usage: quorvel-serve DIR [--port N] [--with-versions] [--version N] [--groups A,B]\n"
            "                         [--game-key KEY] [--session-seconds N] [--video-key KEY]\n"
+           "                         [--endless PATH] [--unsized PATH] [--stall PATH]\n"
+           "                         [--flood-socket]\n"
            "       quorvel-serve --write-versions DIR [--version N] [--groups A,B]\n"
            "Serves DIR on 127.0.0.1 as the resource storage (port 8765 by default, 0: any free\n"
            "port) and prints the resource_url to give the game. --write-versions writes DIR's\n"
@@ -41,7 +43,14 @@ std::string serveUsage() {
            "the key it wants, any by default) answers from DIR/video/videos.json; videos\n"
            "come from DIR/video/media/ID.mp4 (video_media_url is the address +\n"
            "/video/media/{id}.mp4). An id that starts with \"stall\" stops 0.3 s at 40 % of\n"
-           "its bytes, one that starts with \"cut\" breaks off at half.\n";
+           "its bytes, one that starts with \"cut\" breaks off at half; the thumbnail of one\n"
+           "that starts with \"huge\" is a PNG of 16000 x 16000 pixels (about 250 KB).\n"
+           "For fault tests: --endless PATH makes the storage object PATH (e.g.\n"
+           "allver-141.ver.txt) announce 50 GB and never end, --unsized PATH makes it never\n"
+           "end without a length, --stall PATH makes it send its headers and then nothing\n"
+           "for a minute (each may repeat), --flood-socket\n"
+           "makes the game server's socket send lines without pause once it has\n"
+           "welcomed the game.\n";
 }
 
 std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,
@@ -97,6 +106,15 @@ std::optional<ServeOptions> parseServeOptions(std::span<const std::string> args,
                 return std::nullopt;
             }
             options.sessionSeconds = *seconds;
+        } else if (arg == "--endless" || arg == "--unsized" || arg == "--stall") {
+            const std::string* text = value();
+            if (!text) return std::nullopt;
+            (arg == "--endless"   ? options.endless
+             : arg == "--unsized" ? options.unsized
+                                  : options.stalled)
+                .push_back(*text);
+        } else if (arg == "--flood-socket") {
+            options.floodSocket = true;
         } else if (arg == "--groups") {
             const std::string* text = value();
             if (!text) return std::nullopt;

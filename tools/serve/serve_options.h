@@ -3,6 +3,7 @@
 //
 //   quorvel-serve DIR [--port N] [--with-versions] [--version N] [--groups A,B]
 //                     [--game-key KEY] [--session-seconds N] [--video-key KEY]
+//                     [--endless PATH] [--unsized PATH] [--stall PATH] [--flood-socket]
 //   quorvel-serve --write-versions DIR [--version N] [--groups A,B]
 //
 // Serves DIR as the remote resource storage on 127.0.0.1, with the
@@ -28,6 +29,11 @@ struct ServeOptions {
     std::string gameKey = "plomwetrix";  // the game server's key
     int sessionSeconds = 7200;           // how long a game-server session lasts
     std::string videoKey;                // the video search's key; empty takes any
+    // Fault tests: objects that never end or stall, a flooding game socket.
+    std::vector<std::string> endless;
+    std::vector<std::string> stalled;
+    std::vector<std::string> unsized;
+    bool floodSocket = false;
     bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "dev_server.h"
+#include "huge_png.h"
 #include "promo_routes.h"
 
 namespace qv::serve {
@@ -165,6 +166,11 @@ void addVideoRoutes(DevServer& server, std::filesystem::path folder, std::string
                                                                          : "image/gif");
                     return;
                 }
+            if (id.rfind("huge", 0) == 0) {
+                static const std::string huge = hugePng(16000, 16000);
+                res.set_content(huge, "image/png");
+                return;
+            }
             const auto gif = promoBannerGif(id);
             std::string bytes(gif.begin(), gif.end());
             if (id.rfind("broken", 0) == 0) bytes.resize(std::min<std::size_t>(bytes.size(), 64));

@@ -102,24 +102,58 @@ std::optional<fs::path> absoluteEnv(const EnvLookup& env, std::string_view name)
 
 }  // namespace
 
+namespace {
+
+// A path whose text holds a NUL byte names something else to the system (the
+// text is cut there), so it is refused rather than opened.
+bool holdsNul(const fs::path& file) {
+    return file.native().find('\0') != std::string::npos;
+}
+
+// The whole file into a string or byte vector. A folder, a NUL in the path, a
+// read error or an exception of the stream library (which a read of a folder
+// throws) all end as none, logged with the path: callers never see a throw.
+template <typename Buffer>
+std::optional<Buffer> readWhole(const fs::path& file) {
+    if (holdsNul(file)) {
+        log::warn("Cannot read {}: the path holds a NUL byte", file.string());
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        log::warn("Cannot read {}: it is a folder", file.string());
+        return std::nullopt;
+    }
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        Buffer buffer{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) {
+            log::warn("Cannot read {}: {}", file.string(), std::strerror(errno));
+            return std::nullopt;
+        }
+        return buffer;
+    } catch (const std::exception& e) {
+        log::warn("Cannot read {}: {}", file.string(), e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> readFileBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    return readWhole<std::vector<std::uint8_t>>(file);
 }
 
 std::optional<std::string> readFileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
+    return readWhole<std::string>(file);
 }
 
 bool writeFileAtomic(const fs::path& file, std::string_view contents) {
+    if (holdsNul(file)) {
+        log::warn("Cannot write {}: the path holds a NUL byte", file.string());
+        return false;
+    }
     const fs::path folder = file.parent_path();
     const fs::path temp =
         file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);

@@ -14,11 +14,14 @@
 
 namespace qv {
 
+// The whole file; none when it is missing, a folder, unreadable or its path
+// holds a NUL byte (logged with the path, but for a missing file). Never throws.
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file);
 std::optional<std::string> readFileText(const std::filesystem::path& file);
 
-// Replaces file with the given contents atomically (see above). Failures are
-// logged with the reason and return false; the old file, if any, is untouched.
+// Replaces file with the given contents atomically (see above). Failures (also
+// a path that holds a NUL byte) are logged with the reason and return false;
+// the old file, if any, is untouched.
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view contents);
 bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> contents);
 // Removes the temporaries that interrupted atomic writes left below folder

@@ -84,7 +84,12 @@ long millis(double seconds) {
 }  // namespace
 
 CurlJob::CurlJob(HttpRequest request, std::shared_ptr<TransferState> state, std::string userAgent)
-    : request_(std::move(request)), state_(std::move(state)), userAgent_(std::move(userAgent)) {}
+    : request_(std::move(request)),
+      state_(std::move(state)),
+      userAgent_(std::move(userAgent)),
+      limit_(request_.maxBodyBytes > 0               ? request_.maxBodyBytes
+             : request_.target == BodyTarget::Memory ? kDefaultMemoryLimit
+                                                     : 0) {}
 
 CurlJob::~CurlJob() {
     if (easy_) curl_easy_cleanup(asCurl(easy_));
@@ -198,6 +203,12 @@ std::size_t CurlJob::receiveBody(std::string_view bytes) {
     activity_ = true;
     if (route_ == Route::Undecided && !beginBody()) return 0;
 
+    if (route_ != Route::Side && limit_ > 0 &&
+        response_.bodyOffset + received_ + static_cast<std::int64_t>(bytes.size()) > limit_) {
+        refuse(HttpErrorKind::TooLarge,
+               fmt::format("the answer goes past the {} bytes allowed", limit_));
+        return 0;
+    }
     switch (route_) {
         case Route::Undecided:
         case Route::Refused:
@@ -284,6 +295,13 @@ bool CurlJob::beginBody() {
     if (!response_.resourceSize && response_.bodyOffset == 0 && response_.contentLength)
         response_.resourceSize = response_.contentLength;
 
+    if (limit_ > 0 && response_.contentLength &&
+        response_.bodyOffset + *response_.contentLength > limit_) {
+        refuse(HttpErrorKind::TooLarge,
+               fmt::format("the answer announces {} bytes, more than the {} allowed",
+                           response_.bodyOffset + *response_.contentLength, limit_));
+        return false;
+    }
     state_->offset.store(response_.bodyOffset);
     state_->expected.store(response_.contentLength.value_or(-1));
 

@@ -74,6 +74,7 @@ class CurlJob {
     std::shared_ptr<TransferState> state_;
     std::string userAgent_;
     std::string rangeText_;
+    const std::int64_t limit_;  // most bytes of the resource; 0: none
 
     void* easy_ = nullptr;        // CURL*
     void* headerList_ = nullptr;  // curl_slist*

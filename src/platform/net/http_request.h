@@ -42,6 +42,9 @@ enum class FileMode {
 // which then completes as aborted; so does an exception, which is caught.
 using BodyChunkSink = std::function<bool(std::int64_t offset, std::string_view bytes)>;
 
+// The limit of a memory answer whose request sets none (bytes).
+inline constexpr std::int64_t kDefaultMemoryLimit = 16 * 1024 * 1024;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  // http:// or https:// only; anything else fails at once as a bad URL
@@ -55,6 +58,14 @@ struct HttpRequest {
     double idleTimeout = 30.0;
     double totalTimeout = 0.0;  // seconds for the whole transfer; 0 means no limit
     int maxRedirects = 5;       // 0 follows none
+
+    // Most bytes the resource may have, counted from its byte 0 (a resumed
+    // start included). An answer that announces more is refused before its
+    // first byte; one that sends more is cut at the limit, keeps nothing past
+    // it, and completes as TooLarge, like a cut transfer. A memory answer is
+    // always held to one (kDefaultMemoryLimit when this is 0); a stream or a
+    // file only when it is set.
+    std::int64_t maxBodyBytes = 0;
 
     BodyTarget target = BodyTarget::Memory;
     BodyChunkSink onChunk;       // for BodyTarget::Stream

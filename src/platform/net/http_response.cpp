@@ -20,6 +20,8 @@ std::string_view toString(HttpErrorKind kind) {
             return "file";
         case HttpErrorKind::Range:
             return "range";
+        case HttpErrorKind::TooLarge:
+            return "too large";
     }
     return "none";
 }

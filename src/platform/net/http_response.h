@@ -19,6 +19,7 @@ enum class HttpErrorKind {
     BadUrl,      // not an http(s) URL
     File,        // the body's file could not be opened or written
     Range,       // the answer did not fit the asked range (see restartOnIgnoredRange)
+    TooLarge,    // the body went past the request's maxBodyBytes: cut off there
 };
 
 std::string_view toString(HttpErrorKind kind);

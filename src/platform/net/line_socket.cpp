@@ -6,12 +6,20 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace qv {
 namespace {
 
 constexpr std::size_t kLongestLine = 64 * 1024;  // bytes
+// Received lines waiting for poll(), in bytes: past this the thread stops
+// reading, so a server that floods lines is held back by the connection
+// itself instead of filling the game's memory.
+constexpr std::size_t kMostQueued = 1024 * 1024;
+// Lines handed to the callback in one poll(): a flood costs no long frame;
+// the rest wait for the next.
+constexpr std::size_t kLinesPerPoll = 256;
 constexpr long kConnectTimeoutMs = 5000;
 
 // Aborts a connection attempt once the socket is closed.
@@ -99,11 +107,17 @@ void LineSocket::serve(void* handle, int fd) {
             for (auto& line : outgoing_) pending += line;
             outgoing_.clear();
         }
-        pollfd waits[2] = {{fd, static_cast<short>(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0},
-                           {wakeFd_, POLLIN, 0}};
+        bool full = false;
+        {
+            std::lock_guard guard(lock_);
+            full = queuedBytes_ >= kMostQueued;
+        }
+        pollfd waits[2] = {
+            {fd, static_cast<short>((full ? 0 : POLLIN) | (pending.empty() ? 0 : POLLOUT)), 0},
+            {wakeFd_, POLLIN, 0}};
         // TLS may hold bytes already read from the socket: try reading first.
         size_t got = 0;
-        CURLcode r = curl_easy_recv(curl, buffer, sizeof buffer, &got);
+        CURLcode r = full ? CURLE_AGAIN : curl_easy_recv(curl, buffer, sizeof buffer, &got);
         if (r == CURLE_AGAIN) {
             if (::poll(waits, 2, -1) < 0) continue;
             if (waits[1].revents & POLLIN) {
@@ -122,7 +136,10 @@ void LineSocket::serve(void* handle, int fd) {
             }
             if (received.size() > kLongestLine) return finish("a line too long");
             std::lock_guard guard(lock_);
-            for (auto& line : lines) incoming_.push_back(std::move(line));
+            for (auto& line : lines) {
+                queuedBytes_ += line.size() + 1;
+                incoming_.push_back(std::move(line));
+            }
         }
         while (!pending.empty() && !closing_) {
             size_t sent = 0;
@@ -139,12 +156,24 @@ void LineSocket::poll() {
     std::deque<std::string> lines;
     std::string why;
     bool ended = false;
+    bool drained = false;
     {
         std::lock_guard guard(lock_);
-        lines.swap(incoming_);
-        ended = ended_ && !endReported_;
+        if (incoming_.size() <= kLinesPerPoll) {
+            lines.swap(incoming_);
+        } else {
+            const auto cut = incoming_.begin() + static_cast<std::ptrdiff_t>(kLinesPerPoll);
+            lines.assign(std::make_move_iterator(incoming_.begin()), std::make_move_iterator(cut));
+            incoming_.erase(incoming_.begin(), cut);
+        }
+        const bool wasFull = queuedBytes_ >= kMostQueued;
+        for (const std::string& line : lines) queuedBytes_ -= line.size() + 1;
+        drained = wasFull && queuedBytes_ < kMostQueued;
+        // The end is news only after the last line before it.
+        ended = ended_ && !endReported_ && incoming_.empty();
         if (ended) why = endReason_;
     }
+    if (drained) wake();  // the thread may read again
     const bool alive = !owner_.expired();
     for (const std::string& line : lines) {
         if (!alive || owner_.expired()) return;

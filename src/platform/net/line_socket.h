@@ -10,7 +10,10 @@
 //   socket.close();  // at once; the thread ends on its own
 //
 // A line is sent and received without its "\n"; received lines longer than
-// 64 KiB end the connection. onClosed runs once: after close(), when the
+// 64 KiB end the connection. At most 1 MiB of received lines wait for poll()
+// (the thread reads no more until they are taken) and one poll() hands over
+// at most 256 of them, so a server that floods lines costs neither memory nor
+// long frames. onClosed runs once: after close(), when the
 // server hangs up, or when the connection cannot be made (the text says why).
 
 #include <atomic>
@@ -59,6 +62,7 @@ class LineSocket {
     std::mutex lock_;
     std::deque<std::string> outgoing_;  // guarded by lock_
     std::deque<std::string> incoming_;  // guarded by lock_
+    std::size_t queuedBytes_ = 0;       // guarded by lock_; of incoming_, with line ends
     std::string endReason_;             // guarded by lock_; set once ended_
     bool endReported_ = false;          // frame thread only
 

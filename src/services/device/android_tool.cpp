@@ -8,6 +8,7 @@
 #include "core/game_log.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/object.h"
@@ -88,7 +89,9 @@ Routine AndroidTool::WWWToGetip() {
     if (!sdk::isWebAddress(base)) co_return;
     while (!base.empty() && base.back() == '/') base.pop_back();
     auto reply = std::make_shared<std::optional<HttpResponse>>();
-    GameContext::current().http().send(HttpRequest::get(base + "/json/?fields=countryCode"), alive_,
+    HttpRequest request = HttpRequest::get(base + "/json/?fields=countryCode");
+    request.maxBodyBytes = answer_limit::kCountryLookup;
+    GameContext::current().http().send(std::move(request), alive_,
                                        [reply](HttpResponse r) { *reply = std::move(r); });
     float waited = 0;
     while (!reply->has_value() && waited < kLookupSeconds) {

@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
@@ -125,8 +126,10 @@ void AdBanner::Download(const std::string& url, const std::string& appName,
         downloadList.erase(url);
         return;
     }
+    HttpRequest request = HttpRequest::get(address);
+    request.maxBodyBytes = answer_limit::kPromotionGif;
     GameContext::current().http().send(
-        HttpRequest::get(address), alive_, [this, url, appName, appUrl](HttpResponse r) {
+        std::move(request), alive_, [this, url, appName, appUrl](HttpResponse r) {
             if (!r.ok()) {
                 AnalyticHelper::FireEvent(Event_Type::pelkad_loading_fail, {{"app_name", appName}});
                 downloadList.erase(url);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 
 namespace qv::game {
@@ -98,6 +99,7 @@ void GameServerSocket::ConnectAsync(const GameServerSession& session, Done done)
     done_ = std::move(done);
     HttpRequest request = HttpRequest::get(client_->BaseUrl() + "/v2/socket");
     request.headers.set("Authorization", "Bearer " + session.AuthToken);
+    request.maxBodyBytes = answer_limit::kGameServerReply;
     client_->Http().send(std::move(request), alive_,
                          [this, token = session.AuthToken](HttpResponse r) {
                              if (std::string fault = faultOf(r); !fault.empty())
@@ -141,6 +143,7 @@ void GameServerClient::AuthenticateDeviceAsync(const std::string& deviceId, bool
         fmt::format("{}/v2/account/authenticate/device?create={}", BaseUrl(), create),
         nlohmann::json({{"id", deviceId}}).dump(), "application/json");
     request.headers.set("X-Server-Key", serverKey_);
+    request.maxBodyBytes = answer_limit::kGameServerReply;
     http_->send(std::move(request), std::move(owner), [done](HttpResponse r) {
         if (std::string fault = faultOf(r); !fault.empty()) return done(std::nullopt, fault);
         std::optional<GameServerSession> session = GameServerSession::FromReply(r.body);
@@ -158,6 +161,7 @@ void GameServerClient::UpdateAccountAsync(const GameServerSession& session,
         nlohmann::json({{"username", username}, {"display_name", displayName}}).dump(),
         "application/json");
     request.headers.set("Authorization", "Bearer " + session.AuthToken);
+    request.maxBodyBytes = answer_limit::kGameServerReply;
     http_->send(std::move(request), std::move(owner), [done](HttpResponse r) {
         if (std::string fault = faultOf(r); !fault.empty()) return done(std::nullopt, fault);
         done(true, {});

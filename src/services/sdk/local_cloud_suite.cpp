@@ -14,6 +14,7 @@
 #include "platform/base/preferences.h"
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_url.h"
 
@@ -129,7 +130,9 @@ std::shared_ptr<RemoteFetchTask> LocalRemoteConfig::fetchAsync(double cacheExpir
     info_.lastFetchStatus = RemoteFetchStatus::Pending;
     const std::string shown = redactUrl(url);
     std::weak_ptr<char> alive = alive_;
-    context.http().send(HttpRequest::get(url), alive_, [this, alive, task, shown](HttpResponse r) {
+    HttpRequest request = HttpRequest::get(url);
+    request.maxBodyBytes = answer_limit::kRemoteConfig;
+    context.http().send(std::move(request), alive_, [this, alive, task, shown](HttpResponse r) {
         if (alive.expired()) return;
         if (!r.ok()) {
             fail(fmt::format("{}: {}", shown, r.message));

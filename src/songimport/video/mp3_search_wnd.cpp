@@ -8,6 +8,7 @@
 #include "platform/base/settings.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/text.h"
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_url.h"
 #include "platform/scene/world.h"
@@ -197,7 +198,9 @@ void Mp3SearchWnd::startSearch() {
     GameLog::Debug("[Youtube] search {}", redactUrl(url));
     AnalyticHelper::FireEvent("youtube_diy_search");
     searchAlive_ = std::make_shared<int>(0);
-    GameContext::current().http().send(HttpRequest::get(url), searchAlive_, [this](HttpResponse r) {
+    HttpRequest request = HttpRequest::get(url);
+    request.maxBodyBytes = answer_limit::kSearchAnswer;
+    GameContext::current().http().send(std::move(request), searchAlive_, [this](HttpResponse r) {
         onSearchAnswer(r.status, r.ok(), r.body, r.message);
     });
 }

@@ -1,5 +1,6 @@
 #include "songimport/video/ui_youtube_item.h"
 
+#include <chrono>
 #include <filesystem>
 #include <span>
 
@@ -18,6 +19,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/sprite.h"
 #include "platform/canvas/text.h"
+#include "platform/net/answer_limits.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_url.h"
 #include "platform/render/image_io.h"
@@ -89,6 +91,7 @@ void UIYoutubeItem::SetPicUrl(std::string url) {
 void UIYoutubeItem::Reset() {
     stopRoutines();
     picAlive_.reset();
+    showingPic_.stop();
 }
 
 void UIYoutubeItem::stopRoutines() {
@@ -103,33 +106,47 @@ void UIYoutubeItem::GetImage(std::string url) {
     if (Image* image = pic.get()) image->sprite = defaultPic;
     // A new fetch drops the answer of the one before it.
     picAlive_ = std::make_shared<int>(0);
+    showingPic_.stop();
     if (!isHttpUrl(url)) {
         GameLog::Warn("[Youtube] thumbnail refused: not an http(s) address");
         return;
     }
     Ref<UIYoutubeItem> self(this);
-    GameContext::current().http().send(HttpRequest::get(url), picAlive_, [self](HttpResponse r) {
+    HttpRequest request = HttpRequest::get(url);
+    request.maxBodyBytes = answer_limit::kThumbnail;
+    GameContext::current().http().send(std::move(request), picAlive_, [self](HttpResponse r) {
         UIYoutubeItem* cell = self.get();
         if (!cell) return;
         if (!r.ok()) {
             GameLog::Warn("[Youtube] thumbnail: {}", r.message);
             return;
         }
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(r.body.data());
-        auto picture = decodeImage(std::span<const std::uint8_t>(bytes, r.body.size()));
-        if (!picture) {
-            GameLog::Warn("[Youtube] thumbnail of {} is not a readable picture", cell->mVideoId);
-            return;
-        }
-        auto texture = std::make_shared<Texture>(picture->width, picture->height);
-        texture->pixels() = std::move(picture->pixels);
-        texture->wrap = TextureWrap::Clamp;
-        texture->name = "video thumbnail";
-        texture->touch();
-        if (Image* image = cell->pic.get()) image->sprite = Sprite::fromTexture(texture);
-        cell->isReady = true;
-        if (cell->onfinish) cell->onfinish(true);
+        cell->showingPic_ = startRoutine(
+            *cell, cell->ShowThumbnail(decodeImageAsync(
+                       std::vector<std::uint8_t>(r.body.begin(), r.body.end()), kThumbnailPixels)));
     });
+}
+
+Routine UIYoutubeItem::ShowThumbnail(std::future<std::optional<PixelImage>> decoding) {
+    std::future<std::optional<PixelImage>>* waiting = &decoding;
+    co_await waitUntil([waiting] {
+        return waiting->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    auto picture = decoding.get();
+    if (!picture) {
+        GameLog::Warn("[Youtube] thumbnail of {} is not a readable picture", mVideoId);
+        co_return;
+    }
+    auto texture = std::make_shared<Texture>(picture->width, picture->height);
+    texture->pixels() = std::move(picture->pixels);
+    texture->wrap = TextureWrap::Clamp;
+    texture->name = "video thumbnail";
+    texture->touch();
+    co_await waitSeconds(kPictureWait);
+    if (Image* image = pic.get()) image->sprite = Sprite::fromTexture(texture);
+    co_await waitSeconds(kPictureWait);
+    isReady = true;
+    if (onfinish) onfinish(true);
 }
 
 void UIYoutubeItem::OnClickPic() {
@@ -160,26 +177,26 @@ void UIYoutubeItem::GetVideoDuring() {
     AnalyticHelper::FireEvent("youtube_diy_select");
     importAlive_ = std::make_shared<int>(0);
     Ref<UIYoutubeItem> self(this);
-    GameContext::current().http().send(
-        HttpRequest::get(VideoDetailsUrl(host, mVideoId, key)), importAlive_,
-        [self](HttpResponse r) {
-            UIYoutubeItem* cell = self.get();
-            auto window = searchWnd();
-            if (!cell || !window) return;
-            const auto duration = r.ok() ? ParseDurationAnswer(r.body) : std::nullopt;
-            if (!duration) {
-                // A failed or empty answer says nothing about the length.
-                GameLog::Warn("[Youtube] Search Error {}", r.ok() ? "no duration" : r.message);
-                window->NetErrorUI();
-                return;
-            }
-            if (!IsDurationAccepted(*duration)) {
-                HintBoxWnd::Show(kTooLong);
-                window->CancelLoading();
-                return;
-            }
-            cell->DownloadMp3();
-        });
+    HttpRequest details = HttpRequest::get(VideoDetailsUrl(host, mVideoId, key));
+    details.maxBodyBytes = answer_limit::kSearchAnswer;
+    GameContext::current().http().send(std::move(details), importAlive_, [self](HttpResponse r) {
+        UIYoutubeItem* cell = self.get();
+        auto window = searchWnd();
+        if (!cell || !window) return;
+        const auto duration = r.ok() ? ParseDurationAnswer(r.body) : std::nullopt;
+        if (!duration) {
+            // A failed or empty answer says nothing about the length.
+            GameLog::Warn("[Youtube] Search Error {}", r.ok() ? "no duration" : r.message);
+            window->NetErrorUI();
+            return;
+        }
+        if (!IsDurationAccepted(*duration)) {
+            HintBoxWnd::Show(kTooLong);
+            window->CancelLoading();
+            return;
+        }
+        cell->DownloadMp3();
+    });
 }
 
 void UIYoutubeItem::DownloadMp3() {

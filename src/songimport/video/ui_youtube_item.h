@@ -5,11 +5,15 @@
 // charted, the song is recorded and the level starts. The cell drives the
 // search window's loading mask, stage texts and error panel meanwhile.
 
+#include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/render/pixel_image.h"
 #include "platform/scene/component.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/routine.h"
@@ -67,6 +71,8 @@ class UIYoutubeItem : public Component {
     Routine LoadMp3Audio(std::string path);
     Routine GeneratePoints();
     Routine DownLoadTimeOut(float time);
+    // Shows the thumbnail once its decoding, off the frame thread, is done.
+    Routine ShowThumbnail(std::future<std::optional<PixelImage>> decoding);
     void stopRoutines();
 
     std::string picurl;
@@ -75,6 +81,10 @@ class UIYoutubeItem : public Component {
     RoutineHandle downLoadingMp3;
     RoutineHandle netTimeOut;
     RoutineHandle generating_;
+    RoutineHandle showingPic_;
+
+    // A thumbnail is a few hundred pixels a side; a far larger one is refused.
+    static constexpr std::int64_t kThumbnailPixels = 2048 * 2048;
 };
 
 }  // namespace qv::game

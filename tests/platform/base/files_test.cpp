@@ -88,6 +88,20 @@ TEST(Files, ReadListMoveRemove) {
     EXPECT_FALSE(pathExists(dir / "b" / "1.txt"));
 }
 
+TEST(Files, ReadsOfFoldersAndPathsWithNulFailWithoutThrowing) {
+    test::TempDir dir;
+    ASSERT_TRUE(makeDirs(dir / "x"));
+    writeFileAtomic(dir / "x" / "nul.txt", std::string_view("kept"));
+    // A NUL byte cuts the path short for the system: "x/.." is the folder.
+    const fs::path cut = dir.path().string() + "/x/.." + '\0' + "/nul.txt";
+    for (const fs::path& file : {fs::path(dir / "x"), cut}) {
+        EXPECT_FALSE(readFileText(file)) << file;
+        EXPECT_FALSE(readFileBytes(file)) << file;
+    }
+    EXPECT_FALSE(writeFileAtomic(cut, std::string_view("no")));
+    EXPECT_EQ(readFileText(dir / "x" / "nul.txt"), "kept");
+}
+
 TEST(Files, DataAndMusicFoldersFollowTheXdgRules) {
     EXPECT_EQ(dataDir("/explicit", fakeEnv({{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}})),
               "/explicit");

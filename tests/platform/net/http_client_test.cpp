@@ -146,6 +146,54 @@ TEST_F(HttpClientTest, StalledDownloadTimesOutThenResumesToIdenticalBytes) {
     EXPECT_EQ(readFile(part), readFile(full));
 }
 
+TEST_F(HttpClientTest, AnswersPastTheirLimitEndAsTooLargeAndKeepNothingBeyondIt) {
+    const auto blobSize = static_cast<std::int64_t>(server_.blob().size());
+    struct Case {
+        const char* route;
+        BodyTarget target;
+        std::int64_t limit;     // 0: the request's default
+        std::int64_t resumeAt;  // bytes already in the file
+        bool fits;
+        std::int64_t mostKept;  // bytes in memory or the file afterwards, at most
+    };
+    for (const Case c : {
+             Case{"/endless", BodyTarget::Memory, 100000, 0, false, 100000},
+             // A 50 GB claim is refused before a byte is kept, under the default limit.
+             Case{"/endless-long", BodyTarget::Memory, 0, 0, false, 0},
+             Case{"/endless", BodyTarget::File, 100000, 0, false, 100000},
+             Case{"/blob", BodyTarget::File, blobSize - 1, 0, false, 0},
+             // The limit counts the resource, a resumed start included.
+             Case{"/blob", BodyTarget::File, blobSize, 500, true, blobSize},
+             Case{"/blob", BodyTarget::File, blobSize - 1, 500, false, 500},
+             Case{"/blob", BodyTarget::Memory, blobSize, 0, true, blobSize},
+         }) {
+        const fs::path file = dir_ / "limited.bin";
+        std::error_code ec;
+        fs::remove(file, ec);
+        if (c.resumeAt > 0) writeFile(file, server_.blob().substr(0, c.resumeAt));
+        HttpRequest request =
+            c.target == BodyTarget::Memory ? HttpRequest::get(server_.url(c.route))
+            : c.resumeAt > 0               ? HttpRequest::resumeDownload(server_.url(c.route), file)
+                                           : HttpRequest::download(server_.url(c.route), file);
+        request.maxBodyBytes = c.limit;
+        const HttpResponse r = run(std::move(request));
+        const std::string where = std::string(c.route) + " limit " + std::to_string(c.limit);
+        EXPECT_EQ(r.ok(), c.fits) << where << ": " << r.message;
+        if (!c.fits) {
+            EXPECT_EQ(r.error, HttpErrorKind::TooLarge) << where << ": " << r.message;
+            EXPECT_NE(r.message.find("allowed"), std::string::npos) << r.message;
+        }
+        const auto kept =
+            c.target == BodyTarget::Memory
+                ? static_cast<std::int64_t>(r.body.size())
+                : static_cast<std::int64_t>(fs::exists(file) ? fs::file_size(file) : 0);
+        EXPECT_LE(kept, c.mostKept) << where;
+        if (c.fits) {
+            EXPECT_EQ(kept, blobSize) << where;
+        }
+    }
+}
+
 TEST_F(HttpClientTest, IgnoredRangeRestartsOrFailsAsAsked) {
     const std::string stale(1000, 'x');  // not the blob's start: appending to it would corrupt
     fs::path file = dir_ / "restart.temp";

@@ -106,6 +106,25 @@ void LoopbackServer::addRoutes() {
             return sink.write(blob_.data() + offset, n);
         });
     });
+    // The blob over and over without an end, chunked (no length) or under a
+    // length of 50 GB; it stops when the client hangs up or on release.
+    auto endless = [this](std::size_t offset, DataSink& sink) {
+        {
+            std::lock_guard lock(mutex_);
+            if (isReleased_) return false;
+        }
+        const std::size_t at = offset % blob_.size();
+        return sink.write(blob_.data() + at, blob_.size() - at);
+    };
+    server_->Get("/endless", [endless, octets](const Request&, Response& res) {
+        res.set_chunked_content_provider(octets, endless);
+    });
+    server_->Get("/endless-long", [endless, octets](const Request&, Response& res) {
+        res.set_content_provider(std::size_t{50} << 30, octets,
+                                 [endless](std::size_t offset, std::size_t, DataSink& sink) {
+                                     return endless(offset, sink);
+                                 });
+    });
     server_->Get("/redirect", [](const Request&, Response& res) { res.set_redirect("/blob"); });
     server_->Get("/redirect-ftp", [](const Request& req, Response& res) {
         res.set_redirect("ftp://127.0.0.1/file?" + req.get_param_value("key").insert(0, "key="));

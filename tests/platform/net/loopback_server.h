@@ -22,6 +22,8 @@ class LoopbackServer {
     //   GET /blob            the blob; Range honoured (206, 416 past the end)
     //   GET /blob-no-range   the blob, always whole with 200, as a server without Range support
     //   GET /stall           announces the whole blob, sends its first half, then goes silent
+    //   GET /endless        the blob repeated without end, chunked (no length)
+    //   GET /endless-long   the same under a Content-Length of 50 GB
     //   GET /slow            the blob in 1 KiB pieces, 10 ms apart
     //   GET /redirect        302 to /blob;  GET /redirect-ftp  302 to an ftp:// URL
     //   GET /status/N        status N with a short text body

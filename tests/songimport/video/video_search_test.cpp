@@ -11,6 +11,7 @@
 #include "dev_server.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_url.h"
+#include "platform/render/image_io.h"
 #include "songimport/video/video_search_api.h"
 #include "video_routes.h"
 
@@ -125,6 +126,23 @@ TEST_F(VideoServerTest, SearchDetailsAndThumbnailsMakeARoundTrip) {
     const auto thumb = get((*infos)[0].iconUrl);
     ASSERT_TRUE(thumb.ok());
     EXPECT_EQ(thumb.body.substr(0, 3), "GIF");
+}
+
+TEST_F(VideoServerTest, HugeThumbnailIsRefusedFromItsHeaderAndOthersDecode) {
+    // 16000 x 16000 pixels in a quarter of a megabyte: 1 GB once decoded.
+    const auto huge = get(server.url("/video/thumbs/huge_1"));
+    ASSERT_TRUE(huge.ok()) << huge.message;
+    EXPECT_LT(huge.body.size(), 300'000u);
+    const auto bytes = [](const std::string& body) {
+        return std::vector<std::uint8_t>(body.begin(), body.end());
+    };
+    EXPECT_FALSE(decodeImage(bytes(huge.body), 2048 * 2048));
+    EXPECT_FALSE(decodeImageAsync(bytes(huge.body), 2048 * 2048).get());
+    const auto small = get(server.url("/video/thumbs/n1"));
+    ASSERT_TRUE(small.ok());
+    const auto picture = decodeImageAsync(bytes(small.body), 2048 * 2048).get();
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->width, 0);
 }
 
 TEST_F(VideoServerTest, AnotherKeyIsRefusedAndMalformedAnswersCanBeAskedFor) {
