@@ -231,7 +231,7 @@ void SettlementWnd::Initialize() {
         return;
     }
     const SongData& song = *mSongData;
-    dialog::setText(mMusicName.get(), song.Name);
+    dialog::setPlainText(mMusicName.get(), song.Name);
     if (Text* name = mMusicName.get(); name && GlobalFunc::IsThaiMusicName(song.SongId)) {
         const Font thai = FontManager::GetFont("Thai", 0);
         name->style.family = thai.family;
