@@ -10,7 +10,7 @@ for f in "$data"/audio/formats/* "$data/audio/music/Beat #1 ?% ü.mp3"; do
   rows=$("$build/quorvel-chart" "$f" | tail -n +3 | wc -l)
   [ "$rows" -gt 20 ] || { echo "$f: $rows rows"; exit 1; }
 done
-for f in broken.mp3 cut.flac quiet.wav; do
+for f in broken.mp3 cut.flac empty.mp3 quiet.wav; do
   if "$build/quorvel-chart" "$data/audio/music/$f" > /dev/null; then
     echo "$f was charted"; exit 1
   fi
