@@ -12,6 +12,7 @@
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/settings/setting_wnd.h"
 #include "meta/shop/shop_wnd.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/pointer_event_data.h"
@@ -157,12 +158,22 @@ TEST_F(WindowKeys, ADialogsShadeHoldsTheCurrencyBarAndTheMenu) {
         EXPECT_TRUE(reach.hit->isDescendantOf(*box) || reach.hit->name() == "BackgroundExtWnd")
             << reach.hit->name();
     }
+    // ...and they draw below the shade, dimmed with the rest.
+    Canvas* boxLayer = root->CanvasOf(ECanvasLayer::MessageBox);
+    for (Object* common : {root->ResourceBar()->SelfObject(), root->MainMenu()->SelfObject()}) {
+        Canvas* drawn = common->getComponentInParent<Canvas>();
+        ASSERT_TRUE(drawn && boxLayer);
+        EXPECT_EQ(drawn->effectiveSortingLayer(), boxLayer->effectiveSortingLayer());
+        EXPECT_LT(drawn->effectiveSortingOrder(), boxLayer->effectiveSortingOrder());
+    }
 
     click(MessageBoxWnd::Instance()->Control("BtnCancel"));
     ASSERT_TRUE(runUntil([] { return !MessageBoxWnd::Exist(); }, 2));
     game->run(0.5);
     EXPECT_TRUE(touchReach(world(), *gemPlus).reaches);
     EXPECT_TRUE(touchReach(world(), *shop).reaches);
+    EXPECT_EQ(gemPlus->getComponentInParent<Canvas>()->effectiveSortingLayer(),
+              root->CanvasOf(ECanvasLayer::Common)->effectiveSortingLayer());
     EXPECT_TRUE(SettingWnd::Instance()->Visible());
 }
 

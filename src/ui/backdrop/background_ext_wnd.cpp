@@ -39,8 +39,13 @@ struct ExtStatics {
     Ref<qv::CanvasGroup> mCavnasGroup;
     std::shared_ptr<IWindow> LastReferenceWindow;
     std::vector<CoveredContent> covered;
-    // Groups of the common items that stopped taking touches under a dialog.
-    std::vector<Ref<qv::CanvasGroup>> heldCommon;
+    // The common items held under a dialog's shade: the group that stopped
+    // their touches and the canvas that draws them below the shade.
+    struct Held {
+        Ref<qv::CanvasGroup> group;
+        Ref<Canvas> canvas;
+    };
+    std::vector<Held> heldCommon;
 };
 
 ExtStatics& ext() {
@@ -74,7 +79,8 @@ void cover(Object& sibling, ExtStatics& s) {
 // A dialog's shade holds the whole screen, but the currency bar, the bottom
 // menu and the common back button stand on the Common canvas, drawn above
 // the dialog layers: while a dialog below that canvas is the reference, they
-// stay in sight and let touches fall through to the shade.
+// draw just below the dialog's layer canvas, dimmed by the shade like the
+// rest, and let touches fall through to it.
 void holdCommonItems(const IWindow& reference, ExtStatics& s) {
     UIRoot* root = UIRoot::Instance();
     if (!root || !root->CommonComponentExists() || reference.CanBeActiveWindow()) return;
@@ -84,18 +90,25 @@ void holdCommonItems(const IWindow& reference, ExtStatics& s) {
     const UIItem* items[] = {root->ResourceBar(), root->MainMenu(), root->CommonReturn()};
     for (const UIItem* item : items) {
         Object* o = item ? item->SelfObject() : nullptr;
-        if (!o) continue;
+        if (!o || !o->activeInHierarchy()) continue;
         auto& group = o->getOrAddComponent<qv::CanvasGroup>();
         if (!group.blocksRaycasts) continue;
         group.blocksRaycasts = false;
-        s.heldCommon.emplace_back(&group);
+        auto& lowered = o->getOrAddComponent<Canvas>();
+        lowered.overrideSorting = true;
+        lowered.sortingLayer = own->effectiveSortingLayer();
+        lowered.sortingOrder = own->effectiveSortingOrder() - 1;
+        s.heldCommon.push_back({Ref<qv::CanvasGroup>(&group), Ref<Canvas>(&lowered)});
     }
 }
 
 // Gives everything the backdrop covered its layer and raycasters back.
 void restoreCovered(ExtStatics& s) {
-    for (auto& group : s.heldCommon)
-        if (group) group->blocksRaycasts = true;
+    for (auto& held : s.heldCommon) {
+        if (held.group) held.group->blocksRaycasts = true;
+        if (held.canvas)
+            held.canvas->overrideSorting = false;  // draws with the Common canvas again
+    }
     s.heldCommon.clear();
     World& world = gameWorld();
     for (auto& content : s.covered) {
