@@ -91,8 +91,8 @@ TEST(ChartGenerator, RefusesShortSilentAndDamagedClips) {
     const Case cases[] = {
         {clipOf(impulseSamples(44100, 2, 29.9, 1000, 22050), 2), "diy_tooshort"},
         {clipOf(std::vector<float>(44100 * 2 * 40, 0.0f), 2), "diy_nobeats"},
-        {clipOf({}, 2), "diy_delete"},
-        {nullptr, "diy_delete"},
+        {clipOf({}, 2), "diy_unreadable"},
+        {nullptr, "diy_unreadable"},
     };
     for (const Case& c : cases) {
         std::optional<ChartRefusal> refusal = ChartGenerator::CheckClip(c.clip.get());
