@@ -90,7 +90,7 @@ void holdCommonItems(const IWindow& reference, ExtStatics& s) {
     const UIItem* items[] = {root->ResourceBar(), root->MainMenu(), root->CommonReturn()};
     for (const UIItem* item : items) {
         Object* o = item ? item->SelfObject() : nullptr;
-        if (!o || !o->activeInHierarchy()) continue;
+        if (!o) continue;
         auto& group = o->getOrAddComponent<qv::CanvasGroup>();
         if (!group.blocksRaycasts) continue;
         group.blocksRaycasts = false;
