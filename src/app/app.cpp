@@ -96,6 +96,11 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     preferences_ = std::make_unique<Preferences>(dataDir_);
     // Playing on without a store would lose the whole session's progress:
     // stop before anything is written, and leave the folder as it is.
+    if (std::error_code ec; std::filesystem::is_directory(preferences_->file(), ec))
+        return fmt::format(
+            "cannot save in the data folder {}: {} is a folder, not the preferences file; move it "
+            "away or choose another folder with --data-dir",
+            dataDir_.string(), preferences_->file().string());
     if (!preferences_->persistent())
         return fmt::format(
             "cannot save in the data folder {} ({}); free some space there, make it writable "

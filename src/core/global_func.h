@@ -278,8 +278,9 @@ int GetPerMissionSearchYTB();
 void CheckPermissionSearchYTB();
 // Asks for the permission and scans on a grant.
 void GetPerMissionScanning();
-// Finds the audio files of the music folder into songsDIY (the first path of
-// a name wins) and opens the import window with them.
+// Lists the audio files of the music folder off the frame thread, then puts
+// them into songsDIY (the first path of a name wins) and opens the import
+// window with them. A call while a scan runs does nothing.
 void ScanningSongs();
 void AddToDictionary(const std::string& key, const std::string& value);
 void CallOnResume();

@@ -9,17 +9,21 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/game_log.h"
 #include "core/global_func.h"
+#include "core/music_folder_scan.h"
 #include "core/utils.h"
 #include "data/data_manager.h"
 #include "data/group_theme_data.h"
 #include "data/song_data_manager.h"
 #include "data/table_error.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/canvas/event_system.h"
+#include "platform/scene/routine.h"
 #include "platform/scene/world.h"
 #include "resources/file_utility.h"
 #include "songimport/cau_wnd.h"
@@ -27,6 +31,7 @@
 #include "songimport/select_song_wnd.h"
 #include "songlist/library/level_wnd.h"
 #include "ui/dialogs/empty_for_loading_wnd.h"
+#include "ui/ui_root.h"
 
 namespace qv::game {
 namespace GlobalFunc {
@@ -58,11 +63,25 @@ std::string storagePage(std::string_view object, std::string_view tokenKey) {
     return fmt::format("{}/o/{}?alt=media&token={}", storage, object, setting(tokenKey));
 }
 
-bool isAudioFile(const std::filesystem::path& path) {
-    static constexpr std::string_view kExtensions[] = {".mp3", ".ogg", ".wav", ".flac", ".m4a"};
-    const std::string extension = toLowerAscii(path.extension().string());
-    return std::find(std::begin(kExtensions), std::end(kExtensions), extension) !=
-           std::end(kExtensions);
+struct ScanState {
+    std::shared_ptr<const MusicFolderScan> running;  // the latest music-folder scan
+};
+
+ScanState& scanState() {
+    return GameContext::current().statics<ScanState>(typeid(ScanState));
+}
+
+// Waits for the scan off the frame thread, then fills the start window.
+Routine listScannedSongs(std::shared_ptr<const MusicFolderScan> scan) {
+    const MusicFolderScan* listing = scan.get();
+    co_await waitUntil([listing] { return listing->done(); });
+    if (!scan->problem().empty())
+        log::warn("music folder {}: {}", scan->folder().string(), scan->problem());
+    auto& songs = songsDIY();
+    songs.clear();
+    for (const auto& file : scan->files()) AddToDictionary(file.stem().string(), file.string());
+    OpenWnd<SelectSongWnd>();
+    SelectSongWnd::Instance()->InitData(songs);
 }
 
 }  // namespace
@@ -108,21 +127,17 @@ void GetPerMissionScanning() {
 }
 
 void ScanningSongs() {
-    auto& songs = songsDIY();
-    songs.clear();
-    std::error_code ec;
-    const std::filesystem::path folder = GameContext::current().settings().musicDir();
-    std::vector<std::filesystem::path> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             folder, std::filesystem::directory_options::skip_permission_denied, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec) && isAudioFile(it->path())) files.push_back(it->path());
-    if (ec) log::warn("music folder {}: {}", folder.string(), ec.message());
-    // In path order, so a name found twice keeps the same path on every scan.
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) AddToDictionary(file.stem().string(), file.string());
-    OpenWnd<SelectSongWnd>();
-    SelectSongWnd::Instance()->InitData(songs);
+    auto& scan = scanState().running;
+    if (scan && !scan->done()) return;  // a tap during a scan: the window comes once
+    // The import window's routines run on the UI root, as every window's do.
+    UIRoot* host = UIRoot::Instance();
+    if (!host) {
+        GameLog::Warn("the music folder is not scanned: there is no UI root");
+        return;
+    }
+    scan = MusicFolderScan::Start(GameContext::current().settings().musicDir());
+    if (GameContext::current().world().service<AudioSystem>().simulated()) scan->wait();
+    startRoutine(*host, listScannedSongs(scan));
 }
 
 void AddToDictionary(const std::string& key, const std::string& value) {

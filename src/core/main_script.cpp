@@ -360,7 +360,8 @@ void MainScript::InitDayResetAll() {
 }
 
 void MainScript::DoDayResetAll() {
-    DataManager::SetOpenRateUsCount(0);
+    // A rating once given is not asked for again on a later day.
+    if (!DataManager::HasRated()) DataManager::SetOpenRateUsCount(0);
     DataManager::SetDayAchieveThreeStarCount(0);
 }
 

@@ -176,6 +176,10 @@ class DataManager {
     static int mBackgroundId();
     static int OpenRateUsCount();
     static void SetOpenRateUsCount(int value);
+    // The prompt counter that a confirmed rating stores: the library's
+    // automatic prompts stop for good, the daily reset leaves it.
+    static constexpr int kRatedCount = 999;
+    static bool HasRated() { return OpenRateUsCount() >= kRatedCount; }
     static int GameDayofYear();  // year * 1000 + day of year of the last daily reset
     static void SetGameDayofYear(int value);
     static int DayAchieveThreeStarCount();

@@ -48,8 +48,8 @@ std::optional<ChartRefusal> ChartGenerator::CheckLength(const Clip& clip) {
 
 std::optional<ChartRefusal> ChartGenerator::CheckClip(const AudioClip* clip) {
     if (!clip || clip->frames() == 0 || clip->rate() <= 0)
-        return ChartRefusal{"diy_delete", "the file holds no sound"};
-    if (clip->damaged()) return ChartRefusal{"diy_delete", "the file is cut off or damaged"};
+        return ChartRefusal{"diy_unreadable", "the file holds no sound"};
+    if (clip->damaged()) return ChartRefusal{"diy_unreadable", "the file is cut off or damaged"};
     return CheckLength(Of(*clip));
 }
 

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "platform/scene/world.h"
 #include "songimport/select_song_wnd.h"
+#include "ui/dialogs/dialog_support.h"
 
 namespace qv::game {
 
@@ -20,7 +21,7 @@ void MonoDIYItem::onDestroy() {
 void MonoDIYItem::Init(std::string name, std::string path) {
     songName_ = std::move(name);
     songPath_ = std::move(path);
-    if (Text* text = nameText.get()) text->text = songName_;
+    dialog::setPlainText(nameText.get(), songName_);
 }
 
 void MonoDIYItem::ClickSelect() {

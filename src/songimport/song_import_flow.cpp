@@ -64,7 +64,9 @@ Routine SongImportFlow::loadSong(std::string path, int sceneId, int speed) {
     ClipPtr clip = load.clip();
     if (!clip) {
         GameLog::Warn("the import of {0} cannot be loaded: {1}", path, load.error());
-        fail("diy_delete");
+        // A file still there (empty, or no audio) is unreadable, not gone.
+        std::error_code ec;
+        fail(std::filesystem::exists(path, ec) ? kUnreadableHint : kGoneHint);
         co_return;
     }
     BasicController* controller = GetDIYController();

@@ -17,6 +17,10 @@ class BasicController;
 class SongImportFlow {
   public:
     static constexpr float kRecordDelay = 0.15f;  // s between the record and the scene change
+    // The hints of a chosen file that is no longer there, and of one that is
+    // there but holds nothing the game can play.
+    static constexpr const char* kGoneHint = "diy_delete";
+    static constexpr const char* kUnreadableHint = "diy_unreadable";
 
     // The chart generator on the library window's child "mmmm"; none while
     // the library is not open.

@@ -9,15 +9,20 @@
 #include "core/startup_fixture.h"
 #include "level/hud/pause_wnd.h"
 #include "level/run/game_scene.h"
+#include "meta/currency/ui_resource_bar.h"
+#include "meta/settings/setting_wnd.h"
 #include "meta/shop/shop_wnd.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/pointer_event_data.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/touch_reach.h"
 #include "platform/host/host_input.h"
 #include "platform/host/host_loop.h"
 #include "songlist/library/level_wnd.h"
 #include "songlist/library/search_song_wnd.h"
+#include "songlist/library/ui_main_menu.h"
 #include "songlist/prelevel/play_game_wnd.h"
 #include "ui/common/ui_common_return.h"
 #include "ui/dialogs/guide_wnd.h"
@@ -50,6 +55,15 @@ struct WindowKeys : ::testing::Test {
         for (bool down : {true, false}) input().callbacks.editKey(KeyEvent{name, down});
     }
     void back() { input().callbacks.back(); }
+    // A click handed straight to the button, as a finger's would end.
+    void click(Object* button) {
+        ASSERT_TRUE(button);
+        PointerEventData tap(world());
+        tap.pointerPress = button->id();
+        EventSystem::execute<PointerClickHandler>(
+            EventSystem::handlerFor<PointerClickHandler>(button),
+            [&](PointerClickHandler& h) { h.onPointerClick(tap); });
+    }
     bool runUntil(const std::function<bool()>& done, double seconds = 30) {
         for (double t = 0; t <= seconds; t += kFrame) {
             if (done()) return true;
@@ -116,6 +130,53 @@ TEST_F(WindowKeys, EscapeLeavesTheWindowUnderADialogAlone) {
     ASSERT_TRUE(runUntil([] { return !SearchSongWnd::Instance()->Visible(); }, 2));
 }
 
+// The settings' "Turn visual effects off?" box: its shade holds the screen,
+// so neither the currency bar's gem "+" nor the bottom menu's Shop, which
+// stand on a canvas drawn above the dialogs, takes a finger while it is up.
+TEST_F(WindowKeys, ADialogsShadeHoldsTheCurrencyBarAndTheMenu) {
+    UIRoot* root = UIRoot::Instance();
+    Object* gemPlus =
+        FindControl(FindControl(root->ResourceBar()->SelfObject(), "GemRoot", false), "btnAdd");
+    Object* shop = FindControl(root->MainMenu()->SelfObject(), "Shop", false);
+    ASSERT_TRUE(gemPlus && shop);
+    click(FindControl(root->MainMenu()->SelfObject(), "Settings", false));
+    ASSERT_TRUE(runUntil([] { return SettingWnd::Exist() && SettingWnd::Instance()->Visible(); }));
+    game->run(0.5);
+    EXPECT_TRUE(touchReach(world(), *gemPlus).reaches);
+    EXPECT_TRUE(touchReach(world(), *shop).reaches);
+
+    click(SettingWnd::Instance()->Control("VisualEffectOn"));
+    ASSERT_TRUE(runUntil([] { return MessageBoxWnd::Exist(); }, 2));
+    game->run(0.5);
+    for (Object* under : {gemPlus, shop}) {
+        SCOPED_TRACE(under->name());
+        const TouchReach reach = touchReach(world(), *under);
+        EXPECT_FALSE(reach.reaches);
+        // The box's own shade or the dim backdrop under it takes the touch.
+        ASSERT_TRUE(reach.hit);
+        Object* box = MessageBoxWnd::Instance()->WndObject();
+        EXPECT_TRUE(reach.hit->isDescendantOf(*box) || reach.hit->name() == "BackgroundExtWnd")
+            << reach.hit->name();
+    }
+    // ...and they draw below the shade, dimmed with the rest.
+    Canvas* boxLayer = root->CanvasOf(ECanvasLayer::MessageBox);
+    for (Object* common : {root->ResourceBar()->SelfObject(), root->MainMenu()->SelfObject()}) {
+        Canvas* drawn = common->getComponentInParent<Canvas>();
+        ASSERT_TRUE(drawn && boxLayer);
+        EXPECT_EQ(drawn->effectiveSortingLayer(), boxLayer->effectiveSortingLayer());
+        EXPECT_LT(drawn->effectiveSortingOrder(), boxLayer->effectiveSortingOrder());
+    }
+
+    click(MessageBoxWnd::Instance()->Control("BtnCancel"));
+    ASSERT_TRUE(runUntil([] { return !MessageBoxWnd::Exist(); }, 2));
+    game->run(0.5);
+    EXPECT_TRUE(touchReach(world(), *gemPlus).reaches);
+    EXPECT_TRUE(touchReach(world(), *shop).reaches);
+    EXPECT_EQ(gemPlus->getComponentInParent<Canvas>()->effectiveSortingLayer(),
+              root->CanvasOf(ECanvasLayer::Common)->effectiveSortingLayer());
+    EXPECT_TRUE(SettingWnd::Instance()->Visible());
+}
+
 // The shop opened outside the main menu (over the results, say) shows the
 // common back button: Escape taps it.
 TEST_F(WindowKeys, EscapeTapsTheCommonBackButtonWhileItIsShown) {
@@ -141,14 +202,6 @@ TEST_F(WindowKeys, EscapeClosesThePreLevelAndPausesARunningLevel) {
         auto active = WindowManager::ActiveWindow();
         return active && active == PlayGameWnd::Instance() &&
                !(LoadingWnd::Exist() && LoadingWnd::Instance()->Visible());
-    };
-    auto click = [this](Object* button) {
-        ASSERT_TRUE(button);
-        PointerEventData tap(world());
-        tap.pointerPress = button->id();
-        EventSystem::execute<PointerClickHandler>(
-            EventSystem::handlerFor<PointerClickHandler>(button),
-            [&](PointerClickHandler& h) { h.onPointerClick(tap); });
     };
     // A returning player: a first-time player's pre-level has no way back.
     MainScript::setNewUser(false);

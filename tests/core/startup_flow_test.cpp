@@ -224,6 +224,50 @@ INSTANTIATE_TEST_SUITE_P(
             "MalformedAccountFile", {{"LocalData/Account.json", "{\"Gem\": 1,"}}, "Account.json"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A folder where the preferences file belongs: the start stops with an error
+// that says so (not one about free space), and leaves the folder alone.
+TEST(StartupFlow, APreferencesFileThatIsAFolderStopsTheStartAndSaysSo) {
+    Scratch data;
+    const fs::path blocked = data.path() / "prefs.sqlite";
+    fs::create_directories(blocked / "inside");
+    AppMode mode;
+    mode.offscreen = true;
+    mode.simulatedAudio = true;
+    mode.contentRoot = sourceContent();
+    AppOptions options;
+    options.dataDir = data.path().string();
+    std::string error;
+    EXPECT_FALSE(App::create(options, mode, error));
+    EXPECT_NE(error.find(blocked.string() + " is a folder"), std::string::npos) << error;
+    EXPECT_EQ(error.find("space"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+}
+
+// The daily reset at the next day's start zeroes the prompt counter of the
+// day, but a rating once confirmed (the rate window's 999) stays given.
+TEST(StartupFlow, TheDailyResetKeepsAGivenRating) {
+    struct Case {
+        int counter, afterReset;
+    };
+    for (const Case c : {Case{2, 0}, Case{DataManager::kRatedCount, DataManager::kRatedCount}}) {
+        SCOPED_TRACE(c.counter);
+        Scratch data;
+        {
+            StartedGame game(data.path());
+            ASSERT_TRUE(game.runUntil([] { return MainScript::existing()->Ready(); }));
+            game.frame();
+            DataManager::SetOpenRateUsCount(c.counter);
+            DataManager::SetDayAchieveThreeStarCount(2);
+        }
+        StartedGame game(data.path(), {}, "2026-03-11T09:00:00");
+        ASSERT_TRUE(game.runUntil([] { return MainScript::existing()->Ready(); }));
+        game.frame();
+        EXPECT_EQ(DataManager::OpenRateUsCount(), c.afterReset);
+        EXPECT_EQ(DataManager::DayAchieveThreeStarCount(), 0);
+        EXPECT_EQ(DataManager::HasRated(), c.counter == DataManager::kRatedCount);
+    }
+}
+
 TEST(StartupFlow, AFinishOfAGoneSceneLeavesTheNextLoadingScreen) {
     Scratch data;
     StartedGame game(data.path());

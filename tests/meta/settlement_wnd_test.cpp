@@ -13,6 +13,7 @@
 #include "platform/anim/animator.h"
 #include "platform/base/settings.h"
 #include "songlist/library/level_wnd.h"
+#include "ui/dialogs/message_box_wnd.h"
 
 namespace qv::game::test {
 namespace {
@@ -147,8 +148,10 @@ TEST_F(Results, HomeFirstSkipsThenFadesOutIntoTheLibrary) {
     EXPECT_TRUE(SettlementWnd::Exist());
     EXPECT_EQ(DataManager::CreatShortScr(), 1);
     tap(*at(w, "BtnHomeMenu"));
-    EXPECT_EQ(DataManager::CreatShortScr(), 0);
-    EXPECT_TRUE(std::filesystem::exists(apps / "quorvel.desktop"));  // once per install
+    EXPECT_EQ(DataManager::CreatShortScr(), 0);  // once per install
+    // The tests run a binary of the build: no entry is offered for it.
+    EXPECT_FALSE(MessageBoxWnd::Exist());
+    EXPECT_FALSE(std::filesystem::exists(apps / "quorvel.desktop"));
     std::filesystem::remove_all(apps);
     frames(0.7);
     EXPECT_FALSE(SettlementWnd::Exist());

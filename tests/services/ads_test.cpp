@@ -112,6 +112,28 @@ TEST_F(AdsTest, AWatchedHouseVideoPaysOnceAfterItClosesWithTheGameMutedMeanwhile
     EXPECT_EQ(DataManager::EventFirstShowAdvSuccess(), 1);
 }
 
+// The card takes the app away itself and still counts; the player switching
+// to another app meanwhile holds it, and it goes on from there on return.
+TEST_F(AdsTest, TheCardsCountdownWaitsWhileThePlayerIsAway) {
+    startAds();
+    Requester who;
+    request(who);
+    ASSERT_TRUE(Window<HouseAdWnd>::Exist());
+    frames(2);
+    const float left = HouseAdWnd::Instance()->remaining();
+    EXPECT_LT(left, HouseAdWnd::kSeconds - 1.5f);
+    game->world.broadcastAppPause(true);
+    frames(HouseAdWnd::kSeconds * 2);
+    EXPECT_FLOAT_EQ(HouseAdWnd::Instance()->remaining(), left);
+    EXPECT_NE(AdsManager::mAdPlayState(), AdPlayState::GIVEN);
+    game->world.broadcastAppPause(false);
+    frames(left + 0.2f);
+    EXPECT_EQ(AdsManager::mAdPlayState(), AdPlayState::GIVEN);
+    closeCard();
+    EXPECT_EQ(who.paid, 1);
+    EXPECT_FALSE(game->world.appAway());
+}
+
 TEST_F(AdsTest, SkippingTheCardBeforeItsEndPaysNothingAndBringsTheGameBack) {
     startAds();
     DataManager::PlaySong() = std::make_shared<SongData>();

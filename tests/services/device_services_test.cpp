@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/data_manager.h"
 #include "platform/base/files.h"
@@ -172,6 +173,50 @@ TEST_F(ServicesTest, TheShortcutIsADesktopEntryWithTheGameQuoted) {
     EXPECT_NE(AndroidTool::DesktopEntry("/opt/my games/100%/q$x")
                   .find("Exec=\"/opt/my games/100%%/q\\$x\"\n"),
               std::string::npos);
+}
+
+// The entry is offered only for a game that is not a build's binary and has
+// no entry on the desktop yet: not in the player's folder, not under the
+// install's prefix, not in a system data folder.
+TEST_F(ServicesTest, TheShortcutIsOfferedOnlyForAnInstalledGameWithoutAnEntry) {
+    start(testDate());
+    namespace fs = std::filesystem;
+    // Outside the build's folder, which itself counts as a build tree.
+    const fs::path root =
+        fs::temp_directory_path() / ("shortcut-plan-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path apps = root / "home/applications";
+    auto touch = [](const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        ASSERT_TRUE(writeFileAtomic(file, "x"));
+    };
+    touch(root / "build/CMakeCache.txt");
+    touch(root / "build/bin/quorvel");
+    touch(root / "usr/share/applications/quorvel.desktop");
+    touch(root / "sys/applications/quorvel.desktop");
+    touch(root / "given/quorvel.desktop");
+    using Plan = AndroidTool::ShortcutPlan;
+    struct Case {
+        const char* exe;
+        fs::path folder;
+        std::string dataDirs;
+        Plan plan;
+    };
+    const std::string none = (root / "nothing").string();
+    const Case cases[] = {
+        {"opt/game/bin/quorvel", apps, none, Plan::Offer},
+        {"opt/game/bin/quorvel", {}, none, Plan::NoFolder},
+        {"build/quorvel", apps, none, Plan::InBuildTree},
+        {"build/bin/quorvel", apps, none, Plan::InBuildTree},
+        {"usr/bin/quorvel", apps, none, Plan::Installed},
+        {"opt/game/bin/quorvel", apps, none + ":" + (root / "sys").string(), Plan::Installed},
+        {"opt/game/bin/quorvel", root / "given", none, Plan::Installed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.exe) + " " + c.folder.string() + " " + c.dataDirs);
+        EXPECT_EQ(AndroidTool::PlanShortcut(root / c.exe, c.folder, c.dataDirs), c.plan);
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

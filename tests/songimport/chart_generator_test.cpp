@@ -93,8 +93,8 @@ TEST(ChartGenerator, RefusesShortSilentAndDamagedClips) {
         {clipOf(std::vector<float>(44100 * 2 * 40, 0.0f), 2), "diy_nobeats"},
         // Longer than ten minutes (at a low rate, to keep the test small).
         {clipOf(std::vector<float>(8000 * 601, 0.0f), 1, 8000), "diy_toolong"},
-        {clipOf({}, 2), "diy_delete"},
-        {nullptr, "diy_delete"},
+        {clipOf({}, 2), "diy_unreadable"},
+        {nullptr, "diy_unreadable"},
     };
     for (const Case& c : cases) {
         std::optional<ChartRefusal> refusal = ChartGenerator::CheckClip(c.clip.get());

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "core/game_context.h"
 #include "core/global_func.h"
@@ -50,6 +52,13 @@ TEST_F(DeviceImportWindows, TheNoticeAsksAgainOnlyWhileTheFreeImportIsUnused) {
         tap(*button);
         frame();
         EXPECT_FALSE(CauWnd::Exist());
+        // The folder is listed off the frame thread: the window follows it.
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::seconds(c.scans ? 10 : 0);
+        while (!SelectSongWnd::Exist() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+        }
         EXPECT_EQ(SelectSongWnd::Exist(), c.scans);
         if (c.scans) {
             EXPECT_EQ(SelectSongWnd::Instance()->songs().count("Night Drive"), 1u);

@@ -1,8 +1,10 @@
 #include "core/scenes/level_scene.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -49,6 +51,17 @@ constexpr int kCatStoryActor = 3002;
 constexpr int kStarsPerChart = 3;
 constexpr const char* kFailHint = "net_connection_failed";
 constexpr const char* kDeletedHint = "diy_delete";
+constexpr const char* kUnreadableHint = "diy_unreadable";
+
+// Why an imported song's clip did not load: its file is gone, or it is there
+// and holds nothing to play (emptied, replaced).
+const char* DIYClipHint(std::string_view audioPath) {
+    constexpr std::string_view kScheme = "file://";
+    if (audioPath.rfind(kScheme, 0) == 0) audioPath.remove_prefix(kScheme.size());
+    std::error_code ec;
+    return !audioPath.empty() && std::filesystem::exists(audioPath, ec) ? kUnreadableHint
+                                                                        : kDeletedHint;
+}
 
 // The note decorations of the run, loaded from "SceneObject/" + name.
 constexpr const char* kSceneObjectPrefabs[] = {
@@ -246,7 +259,7 @@ Routine LevelScene::BuildLevel() {
         SoundAssetManager::Instance().PreLoadDIY(song->File, [&clipWait] { clipWait = false; });
         co_await waitWhile([&clipWait] { return clipWait; });
         clip = SoundAssetManager::Instance().AudioDIY;
-        if (!clip || clip->frames() == 0) co_await Fail(kDeletedHint);
+        if (!clip || clip->frames() == 0) co_await Fail(DIYClipHint(song->File));
         SoundManager::Instance().audioDIY = clip;
     } else if (!isDIY) {
         clip = SoundAssetManager::Instance().Load(song->File);

@@ -144,7 +144,11 @@ Routine ReviveWnd::CountDown(float t) {
     while (t >= 0) {
         dialog::setText(mCountDownText.get(), formatFloat(t));
         t -= 1;
-        co_await waitSeconds(1);
+        // One second of the player's time: none passes while the app is away.
+        for (float left = 1; left > kFloatTolerance;) {
+            co_await nextFrame();
+            left -= hereDelta();
+        }
         if (std::abs(t) < kFloatTolerance) break;
         GlobalFunc::PlaySound(std::string(Const::Sound_Count));
     }
@@ -159,10 +163,16 @@ Routine ReviveWnd::RingDown(float t) {
     const float total = t;
     while (t > 0) {
         co_await nextFrame();
-        const float dt = helper_ ? helper_->time().deltaTime : 0;
+        const float dt = hereDelta();
         if (Image* ring = countDownImg.get()) ring->setFillAmount(ring->fillAmount() - dt / total);
         t -= dt;
     }
+}
+
+float ReviveWnd::hereDelta() const {
+    ControlHelper* helper = helper_.get();
+    if (!helper || helper->object().world().appAway()) return 0;
+    return helper->time().deltaTime;
 }
 
 void ReviveWnd::OnClickRevive() {

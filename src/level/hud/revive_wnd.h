@@ -42,6 +42,8 @@ class ReviveWnd : public Window<ReviveWnd> {
     void sendOpeningEvents(float progress);
     Routine CountDown(float t);
     Routine RingDown(float t);
+    // Game seconds of this frame, or none while the app is away.
+    float hereDelta() const;
 
     ObjectId middle;
     Ref<Image> countDownImg;

@@ -43,7 +43,7 @@ void songInfo::Fill(const SongData& song) {
     songName = song.Name;
     crownNum = song.CrownNum();
     starNum = song.StarNum();
-    dialog::setText(songNameText.get(), songName);
+    dialog::setPlainText(songNameText.get(), songName);
     showCounts();
 }
 

@@ -121,7 +121,7 @@ void ProfileWnd::InitData() {
     // A name never given ("You", or nothing in the package's account) becomes a number.
     if (const std::string name = account->Name(); name == "You" || name.empty())
         account->SetName(std::to_string(GetRandomID(GameContext::current().random())));
-    dialog::setText(dialog::textOf(Control("nameText")), "  " + account->Name());
+    dialog::setPlainText(dialog::textOf(Control("nameText")), "  " + account->Name());
     starsCount = std::min(account->TotalStar(), StarMax);
     crownsCount = std::min(account->TotalCrown(), crownMax);
     cupsCount = std::min(account->TotalCup(), cupMax);

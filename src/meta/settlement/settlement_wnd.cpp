@@ -231,7 +231,7 @@ void SettlementWnd::Initialize() {
         return;
     }
     const SongData& song = *mSongData;
-    dialog::setText(mMusicName.get(), song.Name);
+    dialog::setPlainText(mMusicName.get(), song.Name);
     if (Text* name = mMusicName.get(); name && GlobalFunc::IsThaiMusicName(song.SongId)) {
         const Font thai = FontManager::GetFont("Thai", 0);
         name->style.family = thai.family;
@@ -600,9 +600,10 @@ void SettlementWnd::OnClickHome() {
     AnalyticHelper::FireEvent(Event_Type::btn_result_back);
     GlobalFunc::TryPopHardModeTip(mSongData ? mSongData->SongId : 0, false);
     if (DataManager::CreatShortScr() == 1) {
-        // Once per install: the game's entry among the desktop's applications.
+        // Once per install: the game's entry among the desktop's applications,
+        // if the player wants it.
         OpenAdManager::pauseOnOther() = true;
-        AndroidTool::CreatShortCut();
+        AndroidTool::OfferShortCut();
         DataManager::SetCreatShortScr(0);
     }
 }

@@ -41,8 +41,12 @@ void InputField::changed(bool notify) {
 }
 
 void InputField::refreshDisplay() {
-    if (Text* t = textComponent.get())
+    if (Text* t = textComponent.get()) {
+        // What is typed shows as typed: a "<" starts no markup, and the caret's
+        // byte offsets stay those of the text.
+        t->style.richText = false;
         t->text = contentType == ContentType::Password ? std::string(charCount(text_), '*') : text_;
+    }
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
     placeCaret();
 }

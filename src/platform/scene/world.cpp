@@ -291,6 +291,7 @@ void World::step(double wallDelta) {
 }
 
 void World::broadcastAppPause(bool paused) {
+    awayDepth_ = paused ? awayDepth_ + 1 : std::max(awayDepth_ - 1, 0);
     std::vector<Component*> list = components_;
     for (Component* c : list)
         if (!c->destroyed_ && c->created_) c->onAppPause(paused);

@@ -68,6 +68,11 @@ class World {
     void broadcastAppPause(bool paused);
     void broadcastAppFocus(bool focused);
     void broadcastQuit();
+    // The app is away (paused, in the background): pauses broadcast and not
+    // yet resumed, nested (an ad's own activity, and the device over it).
+    // Frames may go on meanwhile; countdowns that the player must see hold.
+    bool appAway() const { return awayDepth_ > 0; }
+    int appAwayDepth() const { return awayDepth_; }
 
     // Services: one instance of each type per world, made on first use.
     template <class T>
@@ -129,6 +134,7 @@ class World {
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     bool componentsDirty_ = false;
+    int awayDepth_ = 0;
     std::uint64_t layerVersion_ = 0;
 
     std::unordered_map<std::type_index, std::size_t> serviceIndex_;

@@ -19,6 +19,7 @@ void HouseAdWnd::Play(Handlers handlers, float seconds, Kind kind) {
     window->kind_ = kind;
     window->remaining_ = seconds;
     window->closedReported_ = false;
+    window->tookApp_ = false;
     window->OpenWithOutSign();
     if (!window->WndObject()) {
         // No card could be made: the video ends at once, unwatched.
@@ -45,6 +46,7 @@ bool HouseAdWnd::OnOpen() {
 
 void HouseAdWnd::LeaveApp(bool away) {
     World& world = GameContext::current().world();
+    if (Exist()) Instance()->tookApp_ = away;
     if (away) {
         world.broadcastAppFocus(false);
         world.broadcastAppPause(true);
@@ -75,7 +77,11 @@ Routine HouseAdWnd::CountDown() {
         co_await nextFrame();
         Object* root = WndObject();
         if (!root) co_return;
-        remaining_ -= root->world().time().unscaledDeltaTime;
+        // The card takes the app away itself; away beyond that (the device
+        // elsewhere), it is not being watched.
+        const World& world = root->world();
+        if (world.appAwayDepth() <= (tookApp_ ? 1 : 0))
+            remaining_ -= world.time().unscaledDeltaTime;
         const int now = static_cast<int>(std::ceil(std::max(remaining_, 0.0f)));
         if (now != shown || remaining_ <= 0) {
             shown = now;

@@ -3,9 +3,9 @@
 // with a countdown and a close button. It stands above everything on the
 // guide layer, outside the window registry (the game does not manage an ad).
 // The countdown runs on unscaled time, so it goes on while the game is
-// paused. As a rewarded video the close button is there from the start and
-// closing before the end earns nothing; as an app-open ad the close button
-// appears once the countdown has run out.
+// paused, and holds while the app is away. As a rewarded video the close button is there from the
+// start and closing before the end earns nothing; as an app-open ad the close button appears once
+// the countdown has run out.
 
 #include <functional>
 
@@ -53,6 +53,7 @@ class HouseAdWnd : public Window<HouseAdWnd> {
     Kind kind_ = Kind::RewardedVideo;
     float remaining_ = 0;
     bool closedReported_ = false;
+    bool tookApp_ = false;  // the card's own LeaveApp(true) is in force
 };
 
 }  // namespace qv::game

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/game_log.h"
 #include "platform/base/files.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/device_links.h"
+#include "ui/dialogs/message_box_wnd.h"
 
 namespace qv::game {
 namespace {
@@ -48,7 +51,75 @@ std::string execQuoted(const std::string& path) {
     return out + "\"";
 }
 
+constexpr const char* kEntryName = "quorvel.desktop";
+// The text key of the question.
+constexpr const char* kAskHint = "shortcut_ask";
+
+bool pathThere(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// A folder that a build configured (its cache file) holds the binary, or one
+// above it does.
+bool inBuildTree(const std::filesystem::path& executable) {
+    for (auto dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (pathThere(dir / "CMakeCache.txt")) return true;
+        if (dir == dir.root_path()) break;
+    }
+    return false;
+}
+
+const char* planName(AndroidTool::ShortcutPlan plan) {
+    switch (plan) {
+        case AndroidTool::ShortcutPlan::Offer:
+            return "offered";
+        case AndroidTool::ShortcutPlan::NoFolder:
+            return "no applications folder";
+        case AndroidTool::ShortcutPlan::InBuildTree:
+            return "a binary in a build tree";
+        case AndroidTool::ShortcutPlan::Installed:
+            return "the desktop has the game's entry already";
+    }
+    return "";
+}
+
 }  // namespace
+
+AndroidTool::ShortcutPlan AndroidTool::PlanShortcut(const std::filesystem::path& executable,
+                                                    const std::filesystem::path& folder,
+                                                    const std::string& dataDirs) {
+    if (folder.empty()) return ShortcutPlan::NoFolder;
+    if (inBuildTree(executable)) return ShortcutPlan::InBuildTree;
+    // An install puts the entry under its prefix's share folder; the desktop
+    // reads the system data folders too (the freedesktop default when unset).
+    namespace fs = std::filesystem;
+    const fs::path prefix = executable.parent_path().parent_path();
+    std::vector<fs::path> entries{folder / kEntryName, prefix / "share/applications" / kEntryName};
+    const std::string dirs = dataDirs.empty() ? "/usr/local/share:/usr/share" : dataDirs;
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (end > start)
+            entries.push_back(fs::path(dirs.substr(start, end - start)) / "applications" /
+                              kEntryName);
+        start = end + 1;
+    }
+    return std::any_of(entries.begin(), entries.end(), pathThere) ? ShortcutPlan::Installed
+                                                                  : ShortcutPlan::Offer;
+}
+
+void AndroidTool::OfferShortCut() {
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    const ShortcutPlan plan =
+        PlanShortcut(runningExecutable(), applicationsFolder(), dataDirs ? dataDirs : "");
+    if (plan != ShortcutPlan::Offer) {
+        GameLog::Debug("no shortcut offered: {}", planName(plan));
+        return;
+    }
+    if (MessageBoxWnd::Exist()) MessageBoxWnd::Instance()->Close();  // a clean box
+    MessageBoxWnd::Instance()->Show(kAskHint, MessageBoxWnd::Style::OK_CANCLE);
+    MessageBoxWnd::Instance()->OnClickedOk = [](Object*) { CreatShortCut(); };
+}
 
 AndroidTool* AndroidTool::instance() {
     return statics().instance.get();
@@ -73,7 +144,7 @@ bool AndroidTool::CreatShortCut() {
         GameLog::Warn("no applications folder for the shortcut");
         return false;
     }
-    const auto file = folder / "quorvel.desktop";
+    const auto file = folder / kEntryName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!writeFileAtomic(file, DesktopEntry(runningExecutable()))) {

@@ -22,6 +22,22 @@ class AndroidTool : public Component {
     static AndroidTool* instance();
     static bool& LocateInter() { return statics().LocateInter; }
 
+    // Why the game's entry would or would not be offered.
+    enum class ShortcutPlan {
+        Offer,        // ask the player
+        NoFolder,     // no applications folder is known
+        InBuildTree,  // a binary that a build made: not the player's game
+        Installed,    // the desktop already has an entry for the game
+    };
+    // The plan for a game started by `executable`, writing into `folder`,
+    // with the desktop's system data folders `dataDirs` (":"-separated).
+    static ShortcutPlan PlanShortcut(const std::filesystem::path& executable,
+                                     const std::filesystem::path& folder,
+                                     const std::string& dataDirs);
+    // As a phone's launcher does: asks the player whether to add the game's
+    // entry, and writes it on yes (CreatShortCut). Asks nothing when the plan
+    // is not Offer. The results screen's first Home calls it.
+    static void OfferShortCut();
     // Writes "quorvel.desktop" into the setting shortcut_dir (empty: the
     // desktop's applications folder); false when it cannot be written.
     static bool CreatShortCut();

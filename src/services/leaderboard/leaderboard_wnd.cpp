@@ -37,7 +37,7 @@ Text& addLabel(World& world, Object& row, const char* name, float left, float ri
     rt.setOffsetMin({left, 0});
     rt.setOffsetMax({-right, 0});
     Text& text = o.addComponent<Text>();
-    text.text = value;
+    dialog::setPlainText(&text, value);  // song names, imported ones among them
     text.style.size = 40;
     text.style.minSize = 24;
     text.style.overflow = TextOverflow::Shrink;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "data/data_manager.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/object_id.h"
@@ -19,9 +20,7 @@ namespace qv::game {
 
 class RateUsWnd : public Window<RateUsWnd> {
   public:
-    // The prompt counter that a confirmed rating stores: the library's
-    // automatic prompts stop until it is reset.
-    static constexpr int kRatedCount = 999;
+    static constexpr int kRatedCount = DataManager::kRatedCount;
 
     RateUsWnd() { mCanvasLayer = ECanvasLayer::Guide; }
     ECanvasLayer CanvasLayer() const override { return mCanvasLayer; }

@@ -210,8 +210,8 @@ void UISongItem::ResetData(const SongData& song) {
             t->style.bold = font.bold;
         }
     }
-    dialog::setText(dialog::textOf(child("SongAuthor")), s.Author);
-    dialog::setText(dialog::textOf(child("SongName")), cutToChars(s.Name, kNameMaxChars));
+    dialog::setPlainText(dialog::textOf(child("SongAuthor")), s.Author);
+    dialog::setPlainText(dialog::textOf(child("SongName")), cutToChars(s.Name, kNameMaxChars));
 
     dialog::setText(dialog::textOf(child("SongIndex")), std::to_string(s.CoverIndex));
     if (Object* index = child("SongIndex"))

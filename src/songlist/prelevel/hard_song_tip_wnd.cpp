@@ -52,8 +52,8 @@ void HardSongTipWnd::InitData(int id, bool /*isTry: no song is locked*/) {
     // Thai names come out of the shaper's font fallback: no font switch needed.
     if (Image* cover = songCover.get())
         if (auto sprite = SpriteManager::GetSprite(song->Cover)) cover->sprite = sprite;
-    dialog::setText(songName.get(), song->Name);
-    dialog::setText(authorName.get(), song->Author);
+    dialog::setPlainText(songName.get(), song->Name);
+    dialog::setPlainText(authorName.get(), song->Author);
 }
 
 void HardSongTipWnd::onClickOK() {

@@ -88,7 +88,7 @@ void PlayGameWnd::Initialize() {
     mAdAddHpBtn = idOf(Control("HpAd"));
     pawImg = idOf(Control("pawImg"));
     if (Account* account = DataManager::mAccount()) currentWeaponID = account->SelectedWeaponId();
-    if (song_) dialog::setText(songNameTxt.get(), song_->Name);
+    if (song_) dialog::setPlainText(songNameTxt.get(), song_->Name);
 
     dialog::onClick(objectOf(mAdAddHpBtn), [this](Object*) { OnClickHpAd(); });
     bindMarks();

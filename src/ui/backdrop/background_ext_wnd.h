@@ -5,6 +5,8 @@
 // below it to the covered layer with its raycasters off, so that the UI
 // camera neither draws it nor lets it take a touch. Whatever it covered gets
 // its layer and raycasters back as soon as the backdrop moves away or hides.
+// Under a dialog, the common items otherwise drawn above it (currency bar,
+// bottom menu, back button) draw below its shade and take no touch either.
 
 #include <memory>
 #include <vector>

@@ -25,6 +25,12 @@ void setText(Text* t, const std::string& value) {
     if (t) t->text = value;
 }
 
+void setPlainText(Text* t, const std::string& value) {
+    if (!t) return;
+    t->style.richText = false;
+    t->text = value;
+}
+
 float alphaOf(Object* o) {
     auto* g = o ? o->getComponent<CanvasGroup>() : nullptr;
     return g ? g->alpha : 1.0f;

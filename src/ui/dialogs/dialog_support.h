@@ -25,6 +25,10 @@ Text* textOf(Object* o);
 std::string textValue(const Text* t);
 // Sets a text (nothing without it).
 void setText(Text* t, const std::string& value);
+// Sets a text that came from outside the game (a file or video title, an
+// artist, a player's name, what the player typed): shown as it is, its tags
+// never read as colour or size markup.
+void setPlainText(Text* t, const std::string& value);
 // The group alpha of o (1 without a group).
 float alphaOf(Object* o);
 void setAlpha(Object* o, float alpha);

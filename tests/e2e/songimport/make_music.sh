@@ -1,8 +1,9 @@
 #!/bin/sh
 # make_music.sh FOLDER: the music folder of the import tests. "music" holds
 # what the import window lists: a 40 s beat under a name with "#", "?", "%"
-# and a non-ASCII letter, a file that is no audio, a cut-off file, 40 s
-# of silence and eleven minutes of tone, longer than an import takes. "formats" holds the same beat in every container, channel
+# and a non-ASCII letter, a file that is no audio, a cut-off file, an empty
+# file, 40 s of silence and eleven minutes of tone, longer than an import
+# takes. "formats" holds the same beat in every container, channel
 # layout and rate an import takes.
 set -e
 out=$1
@@ -22,6 +23,7 @@ make stereo 48000 "$out/formats/stereo48.wav" -c:a pcm_s16le
 make stereo 44100 "$out/formats/stereo.m4a" -c:a aac
 make mono 44100 "$out/formats/mono.mp3" -c:a libmp3lame
 printf 'not a song at all\n' > "$out/music/broken.mp3"
+: > "$out/music/empty.mp3"
 make stereo 44100 "$out/full.flac" -c:a flac
 head -c 1200000 "$out/full.flac" > "$out/music/cut.flac"
 rm "$out/full.flac"

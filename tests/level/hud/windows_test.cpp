@@ -9,6 +9,7 @@
 #include "hud_fixture.h"
 #include "level/hud/pause_wnd.h"
 #include "level/hud/revive_wnd.h"
+#include "platform/canvas/image.h"
 #include "platform/scene/scene_manager.h"
 #include "services/remote_data.h"
 
@@ -99,6 +100,27 @@ TEST_F(ReviveTest, LeftAloneItCountsFourToZeroThenTheResultsFollow) {
     frames(0.05);
     EXPECT_EQ(called("results"), 1u);
     EXPECT_FALSE(ReviveWnd::Exist());
+}
+
+// Away from the app at "3" (another app, the phone locked): the offer and
+// its ring wait, as the run does, and go on from there on return.
+TEST_F(ReviveTest, AwayFromTheAppTheCountdownWaits) {
+    auto revive = open();
+    frames(1.0);
+    ASSERT_EQ(countText(), "3");
+    Image* ring = revive->Control("Middle")->getComponent<Image>();
+    ASSERT_TRUE(ring);
+    const float fill = ring->fillAmount();
+    world.broadcastAppPause(true);
+    frames(10);
+    EXPECT_EQ(countText(), "3");
+    EXPECT_FLOAT_EQ(ring->fillAmount(), fill);
+    EXPECT_EQ(called("results"), 0u);
+    world.broadcastAppPause(false);
+    frames(1.0);
+    EXPECT_EQ(countText(), "2");
+    frames(2.1);
+    EXPECT_EQ(called("results"), 1u);
 }
 
 TEST_F(ReviveTest, TheFreeReviveSendsOneReviveAndResetsTheCount) {

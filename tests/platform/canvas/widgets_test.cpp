@@ -129,6 +129,15 @@ TEST_F(WidgetsTest, InputFieldEditsTypedTextAtTheCaret) {
     tap({0, 0});
     events->textInput("-4a2.5");
     EXPECT_EQ(field.text(), "-425");
+
+    // Typed markup is shown as typed, each character where the caret counts it.
+    field.setText("");
+    field.contentType = InputField::ContentType::Standard;
+    field.characterLimit = 40;
+    text.style.richText = true;
+    events->textInput("<size=300>x");
+    EXPECT_EQ(text.text, "<size=300>x");
+    EXPECT_FALSE(text.style.richText);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "songlist/card/ui_song_item.h"
 #include "songlist/card/ui_song_item_variants.h"
 #include "songlist/preview/try_play_song.h"
+#include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
 #include "ui/sound_manager.h"
 
@@ -92,6 +93,26 @@ TEST_F(SongCard, ShowsNameCutByCharactersGemsCappedIndexBadgeAndBestScore) {
     EXPECT_EQ(text(c, "SongName"), std::string(22, 'x'));
     EXPECT_TRUE(on(c, "IndexBadge"));
     EXPECT_EQ(text(c, "SongIndex"), "7");
+}
+
+// Names and artists of imported and video songs come from outside: their
+// tags show as written, and a size tag grows no glyph past the card's line.
+TEST_F(SongCard, AnOutsideTitleShowsAsWrittenNotAsMarkup) {
+    UISongItem& c = card();
+    SongData s = row(-31);
+    s.Cover.clear();
+    s.Name = "Big";
+    s.Author = "Red";
+    c.SetData(s);
+    Text* name = dialog::textOf(c.Control("SongName"));
+    ASSERT_TRUE(name);
+    const float line = name->preferredHeight();
+    s.Name = "<size=300>Big</size>";
+    s.Author = "<color=#ff0000>Red</color>";
+    c.SetData(s);
+    EXPECT_EQ(text(c, "SongName"), "<size=300>Big</size>");
+    EXPECT_EQ(text(c, "SongAuthor"), "<color=#ff0000>Red</color>");
+    EXPECT_LT(name->preferredHeight(), line * 1.5f);  // a size tag read would give 300
 }
 
 TEST_F(SongCard, BackgroundFollowsLockTypeAndTheInkGroupAlwaysWins) {
