@@ -72,15 +72,58 @@ int drumLane(int key) {
     }
 }
 
+// A part that only the hard chart plays and that the score weights as a
+// texture (an arpeggio, a comping figure: weight 0.5 or less) is heard under
+// the drums and the tune. One of its notes stands out as a hit of its own
+// only where no other part struck just before it: a kick, a chord or a
+// melody note that sounded less than this long ago (ms) still covers it.
+constexpr double kCoverMs = 250;
+constexpr float kTextureWeight = 0.5f;
+
+// The closed and pedal hi-hat: the softest voices of a kit.
+bool closedHat(int key) {
+    return key == 42 || key == 44;
+}
+
+bool background(const Track& track, int key, bool hard) {
+    if (!hard) return false;
+    if (track.drums)
+        return closedHat(key) && std::find(track.chart.drumKeys.begin(), track.chart.drumKeys.end(),
+                                           key) == track.chart.drumKeys.end();
+    return !track.chart.taps && track.hardChart.weight <= kTextureWeight;
+}
+
+// For each note of the sequence, whether another part struck within the
+// cover time before it.
+std::vector<bool> coveredNotes(const Sequence& seq) {
+    std::vector<bool> covered(seq.notes.size(), false);
+    // The latest attack of each track so far, and of all tracks.
+    std::map<int, double> latest;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < seq.notes.size(); ++i) {
+        const NoteEvent& e = seq.notes[i];
+        // Attacks strictly before this note (notes together make one onset).
+        for (; from < i && seq.notes[from].startMs < e.startMs - 1.0; ++from)
+            if (!seq.notes[from].ghost) latest[seq.notes[from].track] = seq.notes[from].startMs;
+        for (auto [track, ms] : latest)
+            if (track != e.track && e.startMs - ms < kCoverMs) covered[i] = true;
+    }
+    return covered;
+}
+
 std::vector<Moment> collectMoments(const Score& score, const Sequence& seq, bool hard) {
     std::vector<Moment> moments;
+    const std::vector<bool> covered = coveredNotes(seq);
+    // A moment is charted when at least one of its notes is heard as a hit.
+    std::vector<bool> heard;
     const int barTicks = score.ticksPerBar();
     // Per track, the previous charted pitch: melodic direction picks the lane.
     std::vector<int> lastPitch(score.tracks.size(), -1);
     std::vector<int> lastLane(score.tracks.size(), 1);
     int alternate = 1;
     std::map<int, std::size_t> byTick;
-    for (const NoteEvent& e : seq.notes) {
+    for (std::size_t i = 0; i < seq.notes.size(); ++i) {
+        const NoteEvent& e = seq.notes[i];
         const Track& track = score.tracks[static_cast<std::size_t>(e.track)];
         const ChartHint& hint = hard ? track.hardChart : track.chart;
         if (!hint.taps || e.ghost) continue;
@@ -95,7 +138,9 @@ std::vector<Moment> collectMoments(const Score& score, const Sequence& seq, bool
             m.form = e.form;
             m.priority = -1;
             moments.push_back(m);
+            heard.push_back(false);
         }
+        if (!background(track, e.pitch, hard) || !covered[i]) heard[it->second] = true;
         Moment& m = moments[it->second];
         // The lane the track suggests for this note.
         const auto t = static_cast<std::size_t>(e.track);
@@ -139,6 +184,10 @@ std::vector<Moment> collectMoments(const Score& score, const Sequence& seq, bool
         if (!track.drums) m.pitch = std::max(m.pitch, e.pitch);
         alternate = 3 - lane;
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < moments.size(); ++i)
+        if (heard[i]) moments[kept++] = moments[i];
+    moments.resize(kept);
     std::sort(moments.begin(), moments.end(),
               [](const Moment& a, const Moment& b) { return a.ms < b.ms; });
     return moments;

@@ -13,6 +13,7 @@
 #include "platform/audio/audio_decoder.h"
 #include "score/chart.h"
 #include "score/chart_rules.h"
+#include "score/envelope_onset_detector.h"
 #include "score/loudness.h"
 #include "score/onset_detector.h"
 
@@ -25,8 +26,9 @@ struct ChartResult {
     std::string name;
     std::string kind;  // normal, hard, tutorial
     ChartStats stats;
-    OnsetMatch match;
-    OnsetMatch control;  // the same notes half a sixteenth late: should mostly miss
+    OnsetMatch match;     // against the spectral onsets
+    OnsetMatch envelope;  // against the band envelope onsets, found another way
+    OnsetMatch control;   // the same notes half a sixteenth late: should mostly miss
 };
 
 struct SongResult {
@@ -38,9 +40,15 @@ struct SongResult {
     double loudness = 0;
     double peakDb = 0;
     double truePeakDb = 0;
-    int onsets = 0;
     std::vector<ChartResult> charts;
     std::vector<std::string> failures;
+};
+
+// The song's onsets found by two independent methods: a note counts as on a
+// sound only when each of them agrees on its own.
+struct SongOnsets {
+    std::vector<double> spectral;
+    std::vector<double> envelope;
 };
 
 std::string readFile(const fs::path& path) {
@@ -51,8 +59,7 @@ std::string readFile(const fs::path& path) {
 }
 
 void checkChart(const fs::path& content, const std::string& chart, const std::string& kind,
-                const std::vector<double>& onsets, const CheckLimits& limits, double bpm,
-                SongResult& song) {
+                const SongOnsets& onsets, const CheckLimits& limits, double bpm, SongResult& song) {
     const fs::path path = content / "Notes" / (chart + ".txt");
     std::vector<ChartRow> rows;
     std::string error;
@@ -79,18 +86,24 @@ void checkChart(const fs::path& content, const std::string& chart, const std::st
         times.push_back(row.startMs / 1000.0);
         shifted.push_back(row.startMs / 1000.0 + halfSixteenth);
     }
-    r.match = matchOnsets(times, onsets, limits.onsetToleranceMs);
+    r.match = matchOnsets(times, onsets.spectral, limits.onsetToleranceMs);
+    r.envelope = matchOnsets(times, onsets.envelope, limits.onsetToleranceMs);
     if (limits.listMisses) {
-        std::string misses;
-        for (double t : times)
-            if (matchOnsets({t}, onsets, limits.onsetToleranceMs).matched == 0)
-                misses += fmt::format(" {:.3f}", t);
-        if (!misses.empty()) fmt::print("{}: no onset at{}\n", chart, misses);
+        for (const auto& [found, method] :
+             {std::pair{&onsets.spectral, "spectral"}, std::pair{&onsets.envelope, "envelope"}}) {
+            std::string misses;
+            for (double t : times)
+                if (matchOnsets({t}, *found, limits.onsetToleranceMs).matched == 0)
+                    misses += fmt::format(" {:.3f}", t);
+            if (!misses.empty()) fmt::print("{}: no {} onset at{}\n", chart, method, misses);
+        }
     }
-    r.control = matchOnsets(shifted, onsets, limits.onsetToleranceMs);
-    if (r.match.share() < limits.minOnsetShare)
-        song.failures.push_back(
-            fmt::format("{}: only {:.1f} % of notes on an onset", chart, 100.0 * r.match.share()));
+    r.control = matchOnsets(shifted, onsets.spectral, limits.onsetToleranceMs);
+    for (const auto& [m, method] :
+         {std::pair{&r.match, "spectral"}, std::pair{&r.envelope, "envelope"}})
+        if (m->share() < limits.minOnsetShare)
+            song.failures.push_back(fmt::format("{}: only {:.1f} % of notes on a {} onset", chart,
+                                                100.0 * m->share(), method));
     const double* range = kind == "normal" ? limits.normalDensity
                           : kind == "hard" ? limits.hardDensity
                                            : nullptr;
@@ -145,8 +158,8 @@ void checkSong(const fs::path& content, SongResult& song, const CheckLimits& lim
     for (std::int64_t i = 0; i < frames; ++i)
         mono[static_cast<std::size_t>(i)] = 0.5f * (stereo[static_cast<std::size_t>(2 * i)] +
                                                     stereo[static_cast<std::size_t>(2 * i + 1)]);
-    const std::vector<double> onsets = detectOnsets(mono.data(), frames, 44100);
-    song.onsets = static_cast<int>(onsets.size());
+    const SongOnsets onsets{detectOnsets(mono.data(), frames, 44100),
+                            detectEnvelopeOnsets(mono.data(), frames, 44100)};
 
     checkChart(content, meta.value("chart", song.name), "normal", onsets, limits, song.bpm, song);
     if (meta.contains("hard_chart") && meta["hard_chart"].is_string())
@@ -186,9 +199,9 @@ int checkSongs(const std::string& contentDir, const CheckLimits& limits) {
 
     fmt::print(
         "{:<18} {:>4} {:>5} {:>6} {:>6} {:>6}  {:<22} {:>5} {:>5} {:>4} {:>4} {:>3} {:>3} "
-        "{:>4} {:>6} {:>5} {:>6}\n",
+        "{:>4} {:>6} {:>5} {:>5} {:>6}\n",
         "song", "id", "bpm", "len s", "LUFS", "dBTP", "chart", "notes", "n/s", "hold", "dbl", "dia",
-        "bmb", "boss", "onset%", "ctl%", "off ms");
+        "bmb", "boss", "onset%", "env%", "ctl%", "off ms");
     double lowest = 1e9, highest = -1e9;
     bool ok = true;
     for (const SongResult& s : songs) {
@@ -203,11 +216,11 @@ int checkSongs(const std::string& contentDir, const CheckLimits& limits) {
             first = false;
             fmt::print(
                 "{}  {:<22} {:>5} {:>5.2f} {:>4} {:>4} {:>3} {:>3} {:>4} {:>6.1f} {:>5.1f} "
-                "{:>6.1f}\n",
+                "{:>5.1f} {:>6.1f}\n",
                 head, fmt::format("{} ({})", c.name, c.kind), c.stats.playable,
                 c.stats.notesPerSecond, c.stats.holds, c.stats.doubles, c.stats.diamonds,
-                c.stats.bombs, c.stats.bosses, 100.0 * c.match.share(), 100.0 * c.control.share(),
-                c.match.meanOffsetMs);
+                c.stats.bombs, c.stats.bosses, 100.0 * c.match.share(), 100.0 * c.envelope.share(),
+                100.0 * c.control.share(), c.match.meanOffsetMs);
         }
         for (const std::string& f : s.failures) {
             fmt::print("  FAIL {}: {}\n", s.name.empty() ? s.meta.filename().string() : s.name, f);

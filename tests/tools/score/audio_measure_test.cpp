@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/audio/audio_decoder.h"
+#include "score/envelope_onset_detector.h"
 #include "score/loudness.h"
 #include "score/mastering.h"
 #include "score/ogg_writer.h"
@@ -110,6 +111,39 @@ TEST(OggWriter, DecodesToTheSameLengthAndTiming) {
     std::filesystem::remove(path);
 }
 
+// A short burst of noise, as of a hat: instant attack, fast decay.
+void addTick(StereoPcm& pcm, double at, double amplitude, std::mt19937& random) {
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    const auto start = static_cast<std::int64_t>(at * kRate);
+    for (std::int64_t k = 0; k < kRate / 10 && start + k < pcm.frames(); ++k) {
+        const auto v =
+            static_cast<float>(amplitude * std::exp(-double(k) / kRate * 60.0) * noise(random));
+        pcm.samples[static_cast<std::size_t>(2 * (start + k))] += v;
+        pcm.samples[static_cast<std::size_t>(2 * (start + k) + 1)] += v;
+    }
+}
+
+std::vector<float> leftChannel(const StereoPcm& pcm) {
+    std::vector<float> mono(static_cast<std::size_t>(pcm.frames()));
+    for (std::int64_t i = 0; i < pcm.frames(); ++i)
+        mono[static_cast<std::size_t>(i)] = pcm.samples[static_cast<std::size_t>(2 * i)];
+    return mono;
+}
+
+// Every one of `truth` found within `toleranceMs`, on average on time, no
+// onset found where there is none (the pad's own start at most), and half a
+// sixteenth off the notes nothing matches.
+void expectOnsetsAtAndOnlyAt(const std::vector<double>& onsets, const std::vector<double>& truth,
+                             double toleranceMs) {
+    const OnsetMatch m = matchOnsets(truth, onsets, toleranceMs);
+    EXPECT_EQ(m.matched, m.total);
+    EXPECT_NEAR(m.meanOffsetMs, 0.0, 3.0);
+    EXPECT_LE(onsets.size(), truth.size() + 1);
+    std::vector<double> off;
+    for (double x : truth) off.push_back(x + 0.06);
+    EXPECT_EQ(matchOnsets(off, onsets, 25.0).matched, 0);
+}
+
 TEST(OnsetDetector, FindsStrikesOverAPadAndNothingElse) {
     StereoPcm pcm = silence(8);
     addSine(pcm, 330, 0.05, 0, 8);  // a held chord tone
@@ -123,18 +157,31 @@ TEST(OnsetDetector, FindsStrikesOverAPadAndNothingElse) {
         truth.push_back(t);
         t += 0.2 + 0.05 * double(random() % 7);
     }
-    std::vector<float> mono(static_cast<std::size_t>(pcm.frames()));
-    for (std::int64_t i = 0; i < pcm.frames(); ++i)
-        mono[static_cast<std::size_t>(i)] = pcm.samples[static_cast<std::size_t>(2 * i)];
-    const auto onsets = detectOnsets(mono.data(), pcm.frames(), kRate);
-    const OnsetMatch m = matchOnsets(truth, onsets, 6.0);
-    EXPECT_EQ(m.matched, m.total);
-    EXPECT_NEAR(m.meanOffsetMs, 0.0, 3.0);
-    EXPECT_LE(onsets.size(), truth.size() + 1);  // the pad's own start at most
-    // Half a sixteenth off the notes, nothing matches.
-    std::vector<double> off;
-    for (double x : truth) off.push_back(x + 0.06);
-    EXPECT_EQ(matchOnsets(off, onsets, 25.0).matched, 0);
+    const std::vector<float> mono = leftChannel(pcm);
+    expectOnsetsAtAndOnlyAt(detectOnsets(mono.data(), pcm.frames(), kRate), truth, 6.0);
+}
+
+// The second method meets the same test on its own, plus noise bursts (hats)
+// between the tones.
+TEST(EnvelopeOnsetDetector, FindsStrikesAndTicksOverAPadAndNothingElse) {
+    StereoPcm pcm = silence(10);
+    addSine(pcm, 330, 0.05, 0, 10);  // a held chord tone
+    addSine(pcm, 415, 0.04, 0, 10);
+    std::vector<double> truth;
+    std::mt19937 random(5);
+    double t = 0.5;
+    for (int k = 0; k < 30; ++k) {
+        if (k % 3 == 2) {
+            addTick(pcm, t, 0.15 + 0.03 * double(random() % 5), random);
+        } else {
+            const double hz = 90.0 + 110.0 * double(random() % 14);
+            addStrike(pcm, t, hz, 0.3 + 0.05 * double(random() % 8));
+        }
+        truth.push_back(t);
+        t += 0.15 + 0.05 * double(random() % 6);
+    }
+    const std::vector<float> mono = leftChannel(pcm);
+    expectOnsetsAtAndOnlyAt(detectEnvelopeOnsets(mono.data(), pcm.frames(), kRate), truth, 8.0);
 }
 
 }  // namespace

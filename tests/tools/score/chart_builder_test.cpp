@@ -171,5 +171,52 @@ TEST_F(ChartBuilderTest, TheLessonTeachesOneThingAtATime) {
     for (const ChartRow& r : lesson.chart.rows) EXPECT_TRUE(onANote(r.startMs)) << r.startMs;
 }
 
+// A part only the hard chart plays: weighted as a texture, its notes that
+// follow a kick by a sixteenth are covered by it and stay out of the chart;
+// weighted as a voice of its own, they may be charted.
+TEST(ChartBuilderCover, TextureNotesJustAfterAnotherPartsHitStayOut) {
+    const char* kScore = R"(
+song 6 cover "Cover"
+tempo 120
+chart normal density=1.5 holds=2 gap=250
+chart hard density=5.5 holds=8 gap=120
+track drums kit=standard chart=kick
+track arp sound=harp hard=taps weight=WEIGHT
+pattern drums beat
+  kick  ...x .... ...x ....
+end
+pattern arp run
+  c5/16 e5/16 g5/16 e5/16 c5/16 e5/16 g5/16 e5/16 c5/16 e5/16 g5/16 e5/16 c5/16 e5/16 g5/16 e5/16
+end
+section a verse 16
+  drums beat
+  arp run
+end
+form
+  a
+end
+)";
+    for (const char* weight : {"0.5", "1"}) {
+        std::string text = kScore;
+        text.replace(text.find("WEIGHT"), 6, weight);
+        const Score score = parseScore(text, "cover.score");
+        const Sequence seq = sequenceScore(score);
+        const ChartBuild hard = buildChart(score, seq, score.hard);
+        // Kicks a sixteenth before every second beat (375 ms, then every
+        // 1000 ms), so that the arp's beats (125 ms sixteenths) follow them.
+        int covered = 0, free = 0;
+        for (const ChartRow& r : hard.rows) {
+            const int sinceKick = (r.startMs + 1000 - 375) % 1000;
+            if (r.isCheckpoint() || sinceKick == 0) continue;
+            ++(sinceKick < 250 ? covered : free);
+        }
+        EXPECT_GT(free, 10) << weight;
+        if (std::string_view(weight) == "0.5")
+            EXPECT_EQ(covered, 0);
+        else
+            EXPECT_GT(covered, 0);
+    }
+}
+
 }  // namespace
 }  // namespace qv::score
