@@ -99,6 +99,9 @@ bool LevelWnd::OnOpen() {
         }
     GlobalFunc::addListener<&LevelWnd::UpdateAllSong>(EMessageType::UpdataAllSkinWeaponAndSong, "",
                                                       this);
+    GlobalFunc::addListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this);
+    GlobalFunc::addListener<&LevelWnd::TryWeaponSetActive>(EMessageType::SetInsertEquipActive, "",
+                                                           this);
     if (ScoreController* score = ScoreController::existing()) score->ClearBuff();
     if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Close();
     tabBuilt.fill(false);
@@ -165,7 +168,6 @@ void LevelWnd::bindChildren() {
         tabViews[static_cast<std::size_t>(i)] = idOf(Control(kViews[static_cast<std::size_t>(i)]));
     if (Object* main = WndObject()->world().get(tabViews[kMain]))
         mMainContent = idOf(Control("Content", main));
-    unlockSongEffect = idOf(Control("UnlockEffect"));
     badgeObj = idOf(Control("badgeItem"));
 }
 
@@ -393,6 +395,10 @@ void LevelWnd::SetChrismasUnlockPosition(int /*chrisIndex*/) {
 
 // ---- activation ----
 
+void LevelWnd::GetInsertEquip(const Message& /*message*/) {}
+
+void LevelWnd::TryWeaponSetActive(const Message& /*message*/) {}
+
 void LevelWnd::sendInsertEquipActive(bool active) {
     GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::SetInsertEquipActive, active);
 }
@@ -412,6 +418,9 @@ void LevelWnd::OnDeactive() {
 bool LevelWnd::OnClose() {
     GlobalFunc::removeListener<&LevelWnd::UpdateAllSong>(EMessageType::UpdataAllSkinWeaponAndSong,
                                                          "", this);
+    GlobalFunc::removeListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this);
+    GlobalFunc::removeListener<&LevelWnd::TryWeaponSetActive>(EMessageType::SetInsertEquipActive,
+                                                              "", this);
     if (TryPlaySong* preview = DataManager::tryPlaySong().get()) preview->Stop();
     if (InfiniteScroll* scroller = songScroller.get())
         for (Object* view : scroller->Views())

@@ -12,6 +12,7 @@
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/ui_song_container.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/ui_control.h"
 
 namespace qv::game {
 namespace {
@@ -55,7 +56,8 @@ bool UISongList::Initialize() {
     songScroller = self->getComponent<InfiniteScroll>();
     if (Object* content = Control("Content")) {
         mContent = content->id();
-        if (Object* image = Control("groupImage", content))
+        // Only the lists with a group header carry its image.
+        if (Object* image = FindControl(content, "groupImage"))
             groupImage = image->getComponent<Image>();
     }
     InfiniteScroll* scroller = songScroller.get();
