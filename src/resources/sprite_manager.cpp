@@ -104,6 +104,11 @@ SpritePtr SpriteManager::GetSprite(std::string_view name, std::source_location w
     return manager->mDefaultSprite;
 }
 
+SpritePtr SpriteManager::TryGetSprite(std::string_view name) {
+    SpriteManager* manager = Instance();
+    return manager && !name.empty() ? manager->find(name) : nullptr;
+}
+
 SpritePtr SpriteManager::GetDefaultSprite() {
     SpriteManager* manager = Instance();
     return manager ? manager->mDefaultSprite : nullptr;

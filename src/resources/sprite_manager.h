@@ -62,6 +62,8 @@ class SpriteManager : public Component {
     // that no sprite has.
     static SpritePtr GetSprite(std::string_view name,
                                std::source_location where = std::source_location::current());
+    // The sprite of that name, or none, for a caller that tries more than one name.
+    static SpritePtr TryGetSprite(std::string_view name);
     static SpritePtr GetDefaultSprite();
 
     SpritePtr DefaultSprite() const { return mDefaultSprite; }

@@ -255,8 +255,6 @@ void GameScene::ScoreAdd(int delta, int deltaRenderType) {
 void GameScene::SetCameraMotionTransform() {
     Object* rig = world().get(backgroundTF);
     Object* backdrop = rig ? rig->find("BackGroundForCameraMotion") : nullptr;
-    if (rig && !backdrop)
-        warnMissing(LookupKind::SceneObject, "dabao/BackGroundForCameraMotion", "the camera buff");
     UnitInfo* info = mPlayer ? mPlayer->GetUnitInfo() : nullptr;
     if (!backdrop || !info) return;
     backdrop->setParent(&info->object(), true);

@@ -97,11 +97,14 @@ bool LevelWnd::OnOpen() {
             backtotop = UIItem::Make<UIBackToTop>(guide, "UIBackToTop");
             if (Object* o = backtotop->SelfObject()) o->setAsFirstSibling();
         }
+    // Heard at once: the library's own activation and the home scene's
+    // refresh come in the frame it opens.
+    constexpr ListenerTiming now = ListenerTiming::Immediate;
     GlobalFunc::addListener<&LevelWnd::UpdateAllSong>(EMessageType::UpdataAllSkinWeaponAndSong, "",
-                                                      this);
-    GlobalFunc::addListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this);
+                                                      this, now);
+    GlobalFunc::addListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this, now);
     GlobalFunc::addListener<&LevelWnd::TryWeaponSetActive>(EMessageType::SetInsertEquipActive, "",
-                                                           this);
+                                                           this, now);
     if (ScoreController* score = ScoreController::existing()) score->ClearBuff();
     if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Close();
     tabBuilt.fill(false);
@@ -416,11 +419,13 @@ void LevelWnd::OnDeactive() {
 }
 
 bool LevelWnd::OnClose() {
+    constexpr ListenerTiming now = ListenerTiming::Immediate;
     GlobalFunc::removeListener<&LevelWnd::UpdateAllSong>(EMessageType::UpdataAllSkinWeaponAndSong,
-                                                         "", this);
-    GlobalFunc::removeListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this);
+                                                         "", this, now);
+    GlobalFunc::removeListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this,
+                                                          now);
     GlobalFunc::removeListener<&LevelWnd::TryWeaponSetActive>(EMessageType::SetInsertEquipActive,
-                                                              "", this);
+                                                              "", this, now);
     if (TryPlaySong* preview = DataManager::tryPlaySong().get()) preview->Stop();
     if (InfiniteScroll* scroller = songScroller.get())
         for (Object* view : scroller->Views())

@@ -77,6 +77,7 @@ bool UISongList::Initialize() {
         scroller->OnFill = [this](int i, Object& view) { OnScrollFillItem(i, view); };
     GlobalFunc::addListener<&UISongList::UpdataFavoriteState>(EMessageType::FavoriteDisplay, "",
                                                               this);
+    GlobalFunc::addListener<&UISongList::onSongUnlocked>(EMessageType::UnlockSongUI, "", this);
     return UIItem::Initialize();
 }
 
@@ -148,6 +149,12 @@ void UISongList::UpdataFavoriteState(const Message& message) {
                 card->DisplayFevorite();
 }
 
+void UISongList::onSongUnlocked(const Message& message) {
+    if (InfiniteScroll* scroller = songScroller.get())
+        for (Object* view : scroller->Views())
+            if (UISongItem* card = cardOf(*view)) card->OnSongUnlocked(message);
+}
+
 void UISongList::UpdateCards() {
     InfiniteScroll* scroller = songScroller.get();
     if (!scroller) return;
@@ -161,6 +168,9 @@ bool UISongList::OnClose() {
     if (GameContext::exists())
         GlobalFunc::removeListener<&UISongList::UpdataFavoriteState>(EMessageType::FavoriteDisplay,
                                                                      "", this);
+    if (GameContext::exists())
+        GlobalFunc::removeListener<&UISongList::onSongUnlocked>(EMessageType::UnlockSongUI, "",
+                                                                this);
     if (InfiniteScroll* scroller = songScroller.get()) {
         for (Object* view : scroller->Views()) {
             if (auto* cell = view->getComponent<UISongContainer>())

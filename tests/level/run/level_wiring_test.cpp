@@ -45,7 +45,6 @@ const std::set<std::string> kAwaited = {
     "scene object 'yinfuani'",
     "template 'Effect/SpeedUp'",
     "template 'SceneObject/SnowflakeInGame'",
-    "scene object 'dabao/BackGroundForCameraMotion'",
     "scene object 'BackGroundForCameraMotion/hexagonBG'",
     "scene object 'shexian'",
     "scene object 'stripesParent'",
@@ -203,10 +202,11 @@ TEST(LevelWiring, TheSceneBuffsFindTheirSceneryOnTheBuiltLevel) {
             const Buff* buff = score.FindBuff(id);
             ASSERT_TRUE(buff) << "buff " << id << " of scene " << c.scene;
             bool found = false;
-            if (const auto* camera = dynamic_cast<const CameraMoveBuff*>(buff)) {
-                (void)camera;  // its backdrop hangs on the runner once found
-                const std::set<std::string> missed = missedLookups();
-                found = !missed.count("scene object 'dabao/BackGroundForCameraMotion'");
+            if (dynamic_cast<const CameraMoveBuff*>(buff)) {
+                // Its backdrop hangs on the runner once found.
+                const GameScene* level = GameScene::Instance();
+                UnitInfo* info = level && level->mPlayer ? level->mPlayer->GetUnitInfo() : nullptr;
+                found = info && info->object().find("BackGroundForCameraMotion/hexagonBG");
             } else if (const auto* lights = dynamic_cast<const RandomShowWithBpmBuff*>(buff)) {
                 found =
                     !lights->randShowObj.empty() && !lights->objList2.empty() && lights->rotator;
