@@ -71,4 +71,33 @@ void registerAllComponents() {
     game::registerSeasonComponents();
 }
 
+const std::vector<CodeOnlyComponent>& codeOnlyComponents() {
+    static const std::vector<CodeOnlyComponent> list = {
+        // Made by code where it is needed.
+        {"SplineMesh", "the road's path builds one per generator"},
+        {"AudioSource", "the sound manager adds its music and effect channels"},
+        {"EventTriggerListener", "every bound button gets one on its first binding"},
+        {"ScrollerSwitcher", "the results' song list adds it to its view"},
+        {"AutoClose", "a message box that closes itself adds it"},
+        {"VibrationBehaviour", "the vibration service makes its holder"},
+        {"NetManager", "the network watch makes its holder"},
+        {"SceneObjectMaker", "the level makes its decoration maker"},
+        {"ChaseCamera", "the level puts it on the main camera"},
+        {"CameraShake", "the level puts it on the main camera"},
+        {"ScoreController", "a component singleton, made on first use"},
+        {"TutorialManager", "a component singleton, made on first use"},
+        {"SongImport", "the song import makes its holder"},
+        // Phone-only: nothing on the desktop calls them.
+        {"IOSCallback", "the notification receiver of the other phone platform"},
+        {"IOSTool", "the device bridge of the other phone platform"},
+        {"ipadScaler", "places objects for tablet screens"},
+        {"OppositeSafeArea", "reaches under a phone's notch"},
+        {"splashScene", "a phone start scene that only loads Home"},
+        // Development aids.
+        {"TestSize", "a layout probe for the debug keys"},
+        {"musicSupport", "a clock readout for development scenes"},
+    };
+    return list;
+}
+
 }  // namespace qv

@@ -99,12 +99,13 @@ const std::string* NoteAssetManager::LoadDIY(std::string_view name) const {
 
 bool NoteAssetManager::CheckNoteFileExist(std::string_view name) const {
     const auto& kit = Resvane::ResmgrNative::Instance();
-    return kit.CheckFileExist(kGroup, BundlePath(name)) || kit.CheckNoteResources(name);
+    return kit.CheckFileExist(kGroup, BundlePath(withTxt(name))) || kit.CheckNoteResources(name);
 }
 
 void NoteAssetManager::Predown(std::string_view name) {
     auto& kit = Resvane::ResmgrNative::Instance();
-    const std::string path = BundlePath(name);
+    // The group keeps charts under their file names, so the ending belongs to the path.
+    const std::string path = BundlePath(withTxt(name));
     if (kit.CheckFileExist(kGroup, path)) return;
     kit.Download(kGroup, path,
                  [path](Resvane::ResInfo&, const Resvane::ResError& error) {

@@ -4,18 +4,27 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/missing_lookup.h"
 #include "platform/scene/template_library.h"
 #include "resources/package_lookup.h"
 
 namespace qv::game {
+namespace {
 
-TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name) {
+// "Effect" and "Effect/" name one folder.
+std::string packagePath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + std::string(name);
+}
+
+}  // namespace
+
+TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name) {
     if (name.empty()) return nullptr;
     TemplateLibrary& templates = GameContext::current().templates();
     PackageLookup package(templates.root());
-    std::string path(folder);
-    if (!path.empty() && path.back() != '/') path += '/';  // "Effect" and "Effect/" name one folder
-    auto file = package.find(path + std::string(name) + ".xml");
+    auto file = package.find(packagePath(folder, name) + ".xml");
     if (!file) return nullptr;
     std::string relative = package.relativeOf(*file);
     relative.erase(relative.size() - 4);  // the library names templates without ".xml"
@@ -25,6 +34,17 @@ TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name) 
         return nullptr;
     }
     return *loaded;
+}
+
+TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name,
+                                std::source_location where) {
+    TemplatePtr found = findPackageTemplate(folder, name);
+    if (found || name.empty()) return found;
+    const std::string path = packagePath(folder, name);
+    // A template that is there but broken has logged its own error.
+    if (!PackageLookup(GameContext::current().templates().root()).find(path + ".xml"))
+        warnMissing(LookupKind::Template, path, askerOf(where));
+    return nullptr;
 }
 
 }  // namespace qv::game

@@ -4,6 +4,7 @@
 // Effect/hit_spark.xml; an empty folder is the package root).
 
 #include <memory>
+#include <source_location>
 #include <string_view>
 
 #include "platform/scene/template.h"
@@ -12,8 +13,12 @@ namespace qv::game {
 
 using TemplatePtr = std::shared_ptr<const Template>;
 
-// None when the package has no such template; a template that exists but
-// cannot be read logs its file, line and error and gives none as well.
-TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name);
+// None when the package has no such template (a warning names it and the
+// caller, once); a template that exists but cannot be read logs its file,
+// line and error and gives none as well.
+TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name,
+                                std::source_location where = std::source_location::current());
+// The same for a template that may be absent: a miss is not logged.
+TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name);
 
 }  // namespace qv::game

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/game_context.h"
+#include "core/missing_lookup.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/canvas/image.h"
@@ -94,13 +95,18 @@ SpriteManager* SpriteManager::Instance() {
     return s.mInstance.get();
 }
 
-SpritePtr SpriteManager::GetSprite(std::string_view name) {
+SpritePtr SpriteManager::GetSprite(std::string_view name, std::source_location where) {
     SpriteManager* manager = Instance();
     if (!manager) return nullptr;
     if (name.empty()) return manager->mDefaultSprite;
     if (auto found = manager->find(name)) return found;
-    log::info("Missing Sprite : <color=magenta>[{}]</color>", name);
+    warnMissing(LookupKind::Sprite, name, askerOf(where));
     return manager->mDefaultSprite;
+}
+
+SpritePtr SpriteManager::TryGetSprite(std::string_view name) {
+    SpriteManager* manager = Instance();
+    return manager && !name.empty() ? manager->find(name) : nullptr;
 }
 
 SpritePtr SpriteManager::GetDefaultSprite() {

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,7 +58,12 @@ class SpriteManager : public Component {
     // The instance, made from the package template "SpriteManager" when there
     // is none (logs an error when the template carries no manager).
     static SpriteManager* Instance();
-    static SpritePtr GetSprite(std::string_view name);
+    // The default sprite, with a warning naming the caller once, for a name
+    // that no sprite has.
+    static SpritePtr GetSprite(std::string_view name,
+                               std::source_location where = std::source_location::current());
+    // The sprite of that name, or none, for a caller that tries more than one name.
+    static SpritePtr TryGetSprite(std::string_view name);
     static SpritePtr GetDefaultSprite();
 
     SpritePtr DefaultSprite() const { return mDefaultSprite; }

@@ -93,11 +93,13 @@ class ItemObject {
         if (Object* o = self()) item_ops::fade(*o, std::move(callback));
     }
 
+    // A part of the item's template; a missing one is logged with the item's name.
     Object* Control(std::string_view name, bool IncludeInactive = true) const {
-        return FindControl(self(), name, IncludeInactive);
+        return RequireControl(self(), name, IncludeInactive, item().PrefabName());
     }
     static Object* Control(std::string_view name, Object* parent, bool IncludeInactive = true) {
-        return FindControl(parent, name, IncludeInactive);
+        return RequireControl(parent, name, IncludeInactive,
+                              parent ? parent->name() : std::string());
     }
     void SetName(std::string_view name) {
         if (Object* o = self()) o->setName(std::string(name));

@@ -6,6 +6,7 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/missing_lookup.h"
 #include "platform/anim/tweens.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
@@ -126,7 +127,7 @@ int SoundManager::GetSoundIndex(const std::string& soundName) {
     if (auto it = mSoundIndexMap.find(soundName); it != mSoundIndexMap.end()) return it->second;
     ClipPtr clip = SoundAssetManager::Instance().Load(soundName);
     if (!clip) {
-        GameLog::Warn("Fail to found sound: <color=orange>[{0}]</color>", soundName);
+        warnMissing(LookupKind::Sound, soundName, "SoundManager");
         return -1;
     }
     const int id = RUNTIME_BASE + static_cast<int>(mRuntimeClips.size());

@@ -14,6 +14,11 @@ namespace qv::game {
 // inactive objects are searched unless includeInactive is false. None for no
 // parent or no match.
 Object* FindControl(Object* parent, std::string_view name, bool includeInactive = true);
+// FindControl for a part that the template must have: when parent has no
+// such descendant at all (an inactive one counts as there), a warning names
+// it and `asker` (the window or item), once. No parent is no lookup.
+Object* RequireControl(Object* parent, std::string_view name, bool includeInactive,
+                       std::string_view asker);
 
 // Moves object and everything under it (inactive objects included) to `layer`.
 void ChangeChildrenLayer(Object& object, int layer);

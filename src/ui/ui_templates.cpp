@@ -11,7 +11,7 @@
 
 namespace qv::game {
 
-std::shared_ptr<const Template> loadUiTemplate(std::string_view name) {
+std::shared_ptr<const Template> loadUiTemplate(std::string_view name, std::source_location where) {
     if (name.empty()) return nullptr;
     TemplateLibrary& templates = GameContext::current().templates();
     std::string exact = "ui/" + std::string(name);
@@ -21,7 +21,7 @@ std::shared_ptr<const Template> loadUiTemplate(std::string_view name) {
         GameLog::Error("{0}", loaded.error().text());
         return nullptr;
     }
-    return loadPackageTemplate("ui/", name);
+    return loadPackageTemplate("ui/", name, where);
 }
 
 Object* instantiateUi(const Template& prefab, Object* parent) {

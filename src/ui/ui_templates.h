@@ -4,6 +4,7 @@
 // ignoring case.
 
 #include <memory>
+#include <source_location>
 #include <string_view>
 
 namespace qv {
@@ -13,9 +14,11 @@ class Template;
 
 namespace qv::game {
 
-// None when there is no such template; one that cannot be read logs its
-// file, line and error and gives none as well.
-std::shared_ptr<const Template> loadUiTemplate(std::string_view name);
+// None when there is no such template (a warning names it and the caller,
+// once); one that cannot be read logs its file, line and error and gives
+// none as well.
+std::shared_ptr<const Template> loadUiTemplate(
+    std::string_view name, std::source_location where = std::source_location::current());
 // Makes the template's root under parent, placed by its local values, with
 // its default-layer objects on the UI layer.
 Object* instantiateUi(const Template& prefab, Object* parent);

@@ -383,12 +383,12 @@ void WindowBase::OnClickedTimeOutQuit(Object*) {
 }
 
 Object* WindowBase::Control(std::string_view name, bool IncludeInactive) const {
-    return FindControl(WndObject(), name, IncludeInactive);
+    return RequireControl(WndObject(), name, IncludeInactive, prefabName_);
 }
 
 Object* WindowBase::Control(std::string_view name, Object* parent, bool IncludeInactive) const {
     if (!WndObject()) return nullptr;
-    return FindControl(parent, name, IncludeInactive);
+    return RequireControl(parent, name, IncludeInactive, prefabName_);
 }
 
 RoutineHandle WindowBase::StartCoroutine(Routine routine) {

@@ -105,6 +105,9 @@ TEST_F(Results, TheSeasonPaysSnowflakesForTwoMarksAndBringsTheOfferBack) {
     EXPECT_EQ(textOf(at(w, "AddSnowflakeNum")), "+" + std::to_string(w->snowflakes()));
     EXPECT_TRUE(shown(at(w, "BtnAdRewards")));  // no gems, yet the offer shows
     EXPECT_FALSE(shown(at(w, "GemContainer")));
+    // Asking for the video that doubles snowflakes is counted as such.
+    w->OnClickAdReward();
+    EXPECT_EQ(events("xmas_click__snowflakes_double"), 1u);
     w->Close();
     frame();
 
@@ -112,6 +115,8 @@ TEST_F(Results, TheSeasonPaysSnowflakesForTwoMarksAndBringsTheOfferBack) {
     EXPECT_EQ(one->snowflakes(), 0);
     EXPECT_FALSE(shown(at(one, "SnowflakeContainer")));
     EXPECT_EQ(textOf(one->Control("NumText", at(one, "BtnAdRewards"))), "+8");
+    one->OnClickAdReward();  // gems only
+    EXPECT_EQ(events("xmas_click__snowflakes_double"), 1u);
 }
 
 TEST_F(Results, HardAndEndlessFillTheCrownRowAndEndlessWearsItsLook) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
+#include "level/note_asset_manager.h"
 #include "platform/scene/lifetime.h"
 #include "resources/asset_bundle.h"
 #include "resources/res_request.h"
@@ -150,6 +151,20 @@ TEST(SchedulerTest, LoadsFindTheCurrentCopy) {
     EXPECT_EQ(bundle->text(), "in game-141");
     EXPECT_EQ(bundleTag, "game-141/sounds/shared");
     EXPECT_TRUE(kit.GetNeedDownloadRes({"music"}).empty());
+}
+
+// The group keeps a chart under its file name: a chart it holds is found
+// and not fetched again, so the library's background loading moves on.
+TEST(SchedulerTest, ChartsOfTheMusicGroupAreFoundUnderTheirFileNames) {
+    KitGame game;
+    KitGame::write(game.streaming / "music/notes/held_song.txt", "chart");
+    KitGame::lists(game.streaming, 1);
+    game.begin("", false);
+    NoteAssetManager& notes = NoteAssetManager::Instance();
+    EXPECT_TRUE(notes.CheckNoteFileExist("held_song"));
+    EXPECT_FALSE(notes.CheckNoteFileExist("other_song"));
+    notes.Predown("held_song");
+    EXPECT_EQ(game.kit().taskCount(), 0u);
 }
 
 TEST(SchedulerTest, PackageLookupsIgnoreCase) {

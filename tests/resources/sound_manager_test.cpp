@@ -48,11 +48,12 @@ TEST(SoundManager, NamesGetRuntimeIdsOnceAndMissesUseNone) {
     SoundRoom room;
     EXPECT_EQ(room.sound.GetSoundIndex("hit"), SoundManager::RUNTIME_BASE);
     EXPECT_EQ(room.sound.GetSoundIndex("missing"), -1);
+    EXPECT_EQ(room.sound.GetSoundIndex("missing"), -1);
     EXPECT_EQ(room.sound.GetSoundIndex("tap"), SoundManager::RUNTIME_BASE + 1);
     EXPECT_EQ(room.sound.GetSoundIndex("hit"), SoundManager::RUNTIME_BASE);
     EXPECT_EQ(room.sound.GetSoundIndex(""), -1);
     EXPECT_EQ(room.sound.runtimeClipCount(), 2u);
-    EXPECT_EQ(room.log.count("[WARN]--Fail to found sound: <color=orange>[missing]</color>"), 1u);
+    EXPECT_EQ(room.log.count("[WARN]--missing sound 'missing' (asked by SoundManager)"), 1u);
 
     // A dropped clip reference is loaded again by name.
     room.sound.UnloadRuntimeClips();

@@ -32,9 +32,10 @@ class SpriteManagerTest : public UiGame {
 TEST_F(SpriteManagerTest, EmptyOrUnknownNamesGiveTheDefaultSprite) {
     SpriteManager& m = manager();
     EXPECT_EQ(SpriteManager::GetSprite(""), m.mDefaultSprite);
-    EXPECT_EQ(logged("Missing Sprite"), 0u);
-    EXPECT_EQ(SpriteManager::GetSprite("nope"), m.mDefaultSprite);
-    EXPECT_EQ(logged("Missing Sprite : <color=magenta>[nope]</color>"), 1u);
+    EXPECT_EQ(logged("missing sprite"), 0u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(SpriteManager::GetSprite("nope"), m.mDefaultSprite);
+    // One warning, naming the sprite and where it was asked for.
+    EXPECT_EQ(logged("missing sprite 'nope' (asked by sprite_manager_test.cpp:"), 1u);
 }
 
 TEST_F(SpriteManagerTest, AtlasesAnswerFirstThenGroupsWithTheFirstSpellingWinning) {

@@ -202,6 +202,11 @@ TEST_F(WindowTest, ControlFindsByNameIgnoringCaseInactiveIncluded) {
     EXPECT_EQ(alpha->Control("button", false), nullptr);
     EXPECT_EQ(alpha->Control("alphawnd"), alpha->WndObject());
     EXPECT_EQ(alpha->Control("Deep", alpha->Control("panel")), alpha->Control("deep"));
+    // None of that was a miss: an inactive part asked for as active is there.
+    EXPECT_EQ(logged("missing child object"), 0u);
+    // A part the template lacks is named once, with the window that asked.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(alpha->Control("Lid"), nullptr);
+    EXPECT_EQ(logged("missing child object 'Lid' (asked by AlphaWnd)"), 1u);
 }
 
 TEST_F(WindowTest, GotoPrevWindowShowsEachPreviousWindowThenCloses) {

@@ -6,6 +6,7 @@
 #include "contentcheck/chart_checks.h"
 #include "contentcheck/code_scan.h"
 #include "contentcheck/content_tables.h"
+#include "contentcheck/lookup_checks.h"
 #include "contentcheck/table_checks.h"
 #include "contentcheck/template_checks.h"
 #include "contentcheck/text_checks.h"
@@ -31,8 +32,13 @@ CheckResult checkContent(const ContentFiles& files, const std::filesystem::path&
     Findings raw;
     const ContentTables tables = loadTables(files, raw);
     NameUses uses = checkTables(tables, files, raw);
-    uses.append(checkTemplates(files, uses.templates, raw));
-    if (!sourceDir.empty()) uses.append(scanCode(sourceDir));
+    TemplateIndex templates;
+    uses.append(checkTemplates(files, uses.templates, raw, &templates));
+    NameUses code;
+    if (!sourceDir.empty()) code = scanCode(sourceDir);
+    checkLookups(tables, templates, code, raw);
+    checkComponentUse(templates, raw);
+    uses.append(code);
     checkTexts(files, uses.textKeys, raw);
     checkSprites(files, uses.sprites, raw);
     CheckResult result;

@@ -7,6 +7,9 @@ void NameUses::append(const NameUses& other) {
     sprites.insert(sprites.end(), other.sprites.begin(), other.sprites.end());
     templates.insert(templates.end(), other.templates.begin(), other.templates.end());
     sounds.insert(sounds.end(), other.sounds.begin(), other.sounds.end());
+    codeTemplates.insert(codeTemplates.end(), other.codeTemplates.begin(),
+                         other.codeTemplates.end());
+    children.insert(children.end(), other.children.begin(), other.children.end());
 }
 
 }  // namespace qv::contentcheck

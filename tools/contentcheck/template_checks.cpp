@@ -80,7 +80,7 @@ class UseCollector {
 }  // namespace
 
 NameUses checkTemplates(const ContentFiles& files, const std::vector<NameUse>& named,
-                        Findings& findings) {
+                        Findings& findings, TemplateIndex* index) {
     registerAllComponents();
     TemplateLibrary library(files.root());
     std::vector<std::pair<std::string, std::string>> templates;  // file, text
@@ -102,6 +102,7 @@ NameUses checkTemplates(const ContentFiles& files, const std::vector<NameUse>& n
     NameUses uses;
     for (const auto& [file, text] : templates) {
         const auto loaded = library.load(file.substr(0, file.size() - 4));
+        if (loaded && index) index->emplace(toLowerAscii(file.substr(0, file.size() - 4)), *loaded);
         if (!loaded) {
             // The library names files by their path; the report names them as the package does.
             const std::string inRoot = std::filesystem::path(loaded.error().file)

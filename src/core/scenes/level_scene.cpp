@@ -169,6 +169,13 @@ std::vector<NoteData> LevelScene::GetNoteDataList(const std::string& notes, bool
     return list;
 }
 
+std::vector<std::string> LevelScene::PreloadedPrefabPaths() {
+    std::vector<std::string> paths = {"Effect/FeverParticles"};
+    for (const char* name : kSceneObjectPrefabs)
+        paths.push_back(std::string("SceneObject/") + name);
+    return paths;
+}
+
 void LevelScene::PreLoadPrefabs(SceneInitData& initData) {
     initData.prefabDic.clear();
     initData.prefabDic["FeverParticles"] = loadPackageTemplate("Effect", "FeverParticles");

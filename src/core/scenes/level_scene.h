@@ -46,6 +46,8 @@ class LevelScene : public BaseScene {
     // The note decorations and the fever effect, by name; an entry holds
     // none when the package lacks its template.
     static void PreLoadPrefabs(SceneInitData& initData);
+    // The package templates that PreLoadPrefabs loads ("Effect/FeverParticles", ...).
+    static std::vector<std::string> PreloadedPrefabPaths();
 
     void onDestroy() override;
     std::unique_ptr<Component> clone() const override;

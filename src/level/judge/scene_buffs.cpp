@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_context.h"
+#include "core/missing_lookup.h"
 #include "level/character/rotator.h"
 #include "level/gold_finger_manager.h"
 #include "level/judge/judge_links.h"
@@ -23,12 +24,16 @@
 namespace qv::game {
 namespace {
 
+constexpr int kCameraMoveBuff = 9000;
+constexpr int kBeatLightBuff = 9001;
+constexpr int kBeatRingBuff = 9002;
 constexpr int kFadeSteps = 10;
 constexpr int kDraws = 10;      // beat draws are whole numbers in [0, 10)
 constexpr int kShownAbove = 4;  // a draw above this shows a group
 
+// The buffs' scenery of the scene; a scene without it keeps still, with a warning.
 Object* sceneObject(std::string_view name) {
-    return GameContext::exists() ? GameContext::current().world().findByName(name) : nullptr;
+    return requireSceneObject(name, "the scene's beat buff");
 }
 
 bool beatEffectsOn() {
@@ -93,6 +98,32 @@ bool sameTime(float a, float b) {
 }
 
 }  // namespace
+
+std::vector<int> SceneBuffIds(int sceneId) {
+    switch (sceneId) {
+        case 2009:
+            return {kCameraMoveBuff};
+        case 2011:
+            return {kBeatLightBuff};
+        case 2013:
+            return {kBeatLightBuff, kBeatRingBuff};
+        default:
+            return {};
+    }
+}
+
+std::vector<std::string_view> SceneBuffObjectNames(int buffId) {
+    switch (buffId) {
+        case kCameraMoveBuff:
+            return {"dabao/BackGroundForCameraMotion/hexagonBG"};
+        case kBeatLightBuff:
+            return {"shexian", "stripesParent"};
+        case kBeatRingBuff:
+            return {"guangquan"};
+        default:
+            return {};
+    }
+}
 
 void FadeMaterialGroup(const MaterialGroup& group, float target, float duration) {
     GameScene* scene = GameScene::Instance();

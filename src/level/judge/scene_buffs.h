@@ -4,6 +4,7 @@
 // 2011 and 2013). Without their scene objects they do nothing.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "level/judge/buff.h"
@@ -87,6 +88,12 @@ class PlayAnimationWithBpmBuff : public Buff {
   private:
     void rest();
 };
+
+// The buffs that a scene brings, in the order they are made.
+std::vector<int> SceneBuffIds(int sceneId);
+// The scene objects a scene buff looks for by name (a path below "dabao" for
+// the camera buff's backdrop); the content check holds the scenes to them.
+std::vector<std::string_view> SceneBuffObjectNames(int buffId);
 
 // Fades the alpha of every material of a group to `target` over `duration`
 // s in ten steps, as a routine of the level driver.

@@ -12,18 +12,12 @@
 #include "data/weapon_data.h"
 #include "level/judge/judge_links.h"
 #include "level/judge/note_judge.h"
+#include "level/judge/scene_buffs.h"
 #include "level/run/game_scene.h"
 #include "level/run/note_point.h"
 
 namespace qv::game {
 namespace {
-
-constexpr int kCameraMoveScene = 2009;
-constexpr int kBeatLightScenes[] = {2011, 2013};
-constexpr int kBeatRingScene = 2013;
-constexpr int kCameraMoveBuff = 9000;
-constexpr int kBeatLightBuff = 9001;
-constexpr int kBeatRingBuff = 9002;
 
 const char* scorePrefix(int kind) {
     switch (kind) {
@@ -198,10 +192,7 @@ void ScoreController::InitBuff() {
     ReplaceWeaponBuff();
     const auto& song = DataManager::PlaySong();
     if (!song) return;
-    if (song->Scene == kCameraMoveScene) AddBuff(BuffFactory::CreateBuff(kCameraMoveBuff));
-    if (std::ranges::find(kBeatLightScenes, song->Scene) != std::end(kBeatLightScenes))
-        AddBuff(BuffFactory::CreateBuff(kBeatLightBuff));
-    if (song->Scene == kBeatRingScene) AddBuff(BuffFactory::CreateBuff(kBeatRingBuff));
+    for (int id : SceneBuffIds(song->Scene)) AddBuff(BuffFactory::CreateBuff(id));
 }
 
 void ScoreController::ReplaceWeaponBuff() {

@@ -8,6 +8,7 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/global_func.h"
+#include "core/missing_lookup.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/scene_data.h"
@@ -192,9 +193,9 @@ void GameScene::Initialize() {
     isConsoleMode = GoldFingerManager::Instance().isConsoleInGame;
     Object* camera = mainCameraObject();
     Object* rig = camera ? camera->find("dabao") : nullptr;
-    if (!rig) rig = world().findByName("dabao");
+    if (!rig) rig = requireSceneObject("dabao", "GameScene");
     backgroundTF = rig ? rig->id() : ObjectId{};
-    Object* firework = world().findByName("yinfuani");
+    Object* firework = requireSceneObject("yinfuani", "GameScene");
     yinfuani = firework ? firework->id() : ObjectId{};
     mSongData = DataManager::PlaySong();
     if (mSongData) bpm = mSongData->BPM;
@@ -323,13 +324,14 @@ void GameScene::AddCameraShake() {
     if (!camera) return;
     CameraShake& shake = camera->getOrAddComponent<CameraShake>();
     shake.shakeAmount = GoldFingerManager::Instance().shakeAmount;
-    if (Object* notes = world().findByName("RootNode")) shake.SetFollowTransform(*notes);
+    if (Object* notes = requireSceneObject("RootNode", "GameScene"))
+        shake.SetFollowTransform(*notes);
     shake.setEnabled(false);
     mCameraShake = &shake;
 }
 
 void GameScene::SetGround() {
-    Object* groundObject = world().findByName("GroundParent");
+    Object* groundObject = requireSceneObject("GroundParent", "GameScene");
     GroundController* ground =
         groundObject ? groundObject->getComponent<GroundController>() : nullptr;
     mGroundController = ground;
@@ -350,7 +352,7 @@ Routine GameScene::InitSceneObjectMaker(ObjectId groundTF) {
 }
 
 void GameScene::InitColorController() {
-    Object* holder = world().findByName("ColorController");
+    Object* holder = requireSceneObject("ColorController", "GameScene");
     ColorController* colours = holder ? holder->getComponent<ColorController>() : nullptr;
     mColorController = colours;
     if (!colours) return;
@@ -402,10 +404,10 @@ void GameScene::SetLowLevel() {
 
 void GameScene::HideObjsInTutorial() {
     for (const char* name : {"shu", "yinfuani", "yinfuguiang"})
-        if (Object* hidden = world().findByName(name)) hidden->setActive(false);
-    if (Object* left = world().findByName("shanL"))
+        if (Object* hidden = requireSceneObject(name, "the tutorial")) hidden->setActive(false);
+    if (Object* left = requireSceneObject("shanL", "the tutorial"))
         left->transform().setLocalPosition({-17, 25.2f, 78.6f});
-    if (Object* right = world().findByName("shanR"))
+    if (Object* right = requireSceneObject("shanR", "the tutorial"))
         right->transform().setLocalPosition({15, 24.7f, 78.8f});
 }
 

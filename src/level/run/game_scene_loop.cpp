@@ -9,6 +9,7 @@
 #include "core/game_log.h"
 #include "core/global_func.h"
 #include "core/messages.h"
+#include "core/missing_lookup.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "level/character/player.h"
@@ -271,7 +272,11 @@ void GameScene::HexagonScale(bool isStop, bool loop) {
     Object* backdrop = info ? info->object().find("BackGroundForCameraMotion") : nullptr;
     Object* hexagon = backdrop ? backdrop->find("hexagonBG") : nullptr;
     Animator* animator = hexagon ? hexagon->getComponent<Animator>() : nullptr;
-    if (!animator) return;
+    if (!animator) {
+        warnMissing(LookupKind::SceneObject, "BackGroundForCameraMotion/hexagonBG",
+                    "the camera buff");
+        return;
+    }
     if (isStop)
         animator->play("YaoGun2");
     else if (loop)

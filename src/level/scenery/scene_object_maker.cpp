@@ -239,6 +239,15 @@ Routine SceneObjectMaker::Init(ObjectId /*sideParentTF*/, std::string name) {
     co_await PreloadObj();
 }
 
+std::vector<std::string> SceneObjectMaker::TemplateNamesOf(std::string_view sceneName) {
+    std::vector<std::string> names;
+    for (const SceneRow& row : sceneTable())
+        if (row.scene == sceneName)
+            for (const auto* list : {&row.camera, &row.side, &row.middle, &row.statics})
+                names.insert(names.end(), list->begin(), list->end());
+    return names;
+}
+
 void SceneObjectMaker::InitNameList(std::string_view sceneName) {
     middleNameList.clear();
     cameraNameList.clear();

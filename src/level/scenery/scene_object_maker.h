@@ -25,6 +25,9 @@ class MaterialColorRecord;
 
 class SceneObjectMaker : public Component {
   public:
+    // Every decoration template a scene's row names ("SceneObject/" + each).
+    static std::vector<std::string> TemplateNamesOf(std::string_view sceneName);
+
     std::map<std::string, std::shared_ptr<const Template>> prefabDic;
     std::vector<std::string> middleNameList, cameraNameList, staticnameList, sideNameList,
         highNameList;

@@ -45,9 +45,9 @@ Routine revealLater(World& world, ObjectId model, float seconds) {
 // menus live among the UI sprites ("ui/icon_diamond_1").
 SpritePtr iconSprite(const std::string& name) {
     const SpritePtr fallback = SpriteManager::GetDefaultSprite();
-    SpritePtr sprite = SpriteManager::GetSprite(name);
-    if ((!sprite || sprite == fallback) && !name.empty() && name.find('/') == std::string::npos)
-        sprite = SpriteManager::GetSprite("ui/" + name);
+    if (SpritePtr sprite = SpriteManager::TryGetSprite(name)) return sprite;
+    const bool bare = !name.empty() && name.find('/') == std::string::npos;
+    SpritePtr sprite = SpriteManager::GetSprite(bare ? "ui/" + name : name);
     return sprite ? sprite : fallback;
 }
 

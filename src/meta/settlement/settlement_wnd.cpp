@@ -134,9 +134,8 @@ AnalyticParams figures(const RunFigures& run) {
 // ---- opening ----
 
 void SettlementWnd::takeCrossPromotion() {
-    // The results screen keeps its banner view hidden; it only takes a banner
-    // off the queue, so the library gets a fresh one, and reports it.
-    if (Object* view = Control("UIBlockBanner")) view->setActive(false);
+    // The results screen has no banner view; it only takes a banner off the
+    // queue, so the library gets a fresh one, and reports it.
     AdBanner* banner = AdBanner::Instance();
     if (!banner || !banner->IsAvailable()) return;
     if (RemoteData::GetInt(RemoteData::Key::switcher_settlement) != 1) return;
@@ -631,6 +630,7 @@ void SettlementWnd::OnClickAdReward() {
         AdType::DoubleReward,
         [](const std::string&) { HintBoxWnd::Show(UILocalization::Name("net_connection_failed")); },
         AdRewardSource(lifetime(), *this), true);
+    if (snowflakeNum > 0) AnalyticHelper::FireEvent(Event_Type::xmas_click__snowflakes_double);
 }
 
 void SettlementWnd::OnAdRewarded() {

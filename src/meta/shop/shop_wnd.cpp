@@ -28,6 +28,7 @@
 #include "ui/lists/page_ui_scroll_rect.h"
 #include "ui/lists/scroll_view_model_and_effect_clip.h"
 #include "ui/lists/ui_tab_menus.h"
+#include "ui/ui_control.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {
@@ -68,7 +69,8 @@ bool ShopWnd::OnOpen() {
     mWindowStyle = mWindowStyle + kWindowStyle;
     if (Object* strip = Control("AllRoot")) allRootView = strip->getComponent<AllRootUIView>();
     if (UIRoot* root = UIRoot::Instance())
-        backToTop = idOf(Control("UIBackToTop", &root->object()));
+        // The library makes it only while the seasonal event runs.
+        backToTop = idOf(FindControl(&root->object(), "UIBackToTop"));
     GlobalFunc::addListener<&ShopWnd::RefreshShop>(EMessageType::UpdataShop, "", this,
                                                    ListenerTiming::Immediate);
     GlobalFunc::addListener<&ShopWnd::UpdateSkinAndWeaponData>(

@@ -93,8 +93,12 @@ void UIRewardIcon::SetIconData(const RewardIconData& data, Action extra) {
             break;
         case RewardIconType::Song:
             mClickIconHandler = {[id] {
-                if (const SongData* s = SongDataManager::Instance().GetItem(id))
+                if (const SongData* s = SongDataManager::Instance().GetItem(id)) {
                     s->SetIsUnLock(true);
+                    // The song lists draw its cards again.
+                    GlobalFunc::SendMessage(nullptr, kNoFilter, EMessageType::UnlockSongUI,
+                                            s->Name);
+                }
             }};
             mQuickEventHandler = {[id] {
                 if (OriginalRewardWnd::Exist()) OriginalRewardWnd::Instance()->SetCloseEvent({});

@@ -428,6 +428,12 @@ void UISongItem::OnAdRewarded() {
     AnalyticHelper::FireEvent("xmas_click_try_" + std::to_string(id));
 }
 
+void UISongItem::OnSongUnlocked(const Message& message) {
+    const std::string* name = message.get<std::string>();
+    const SongData* song = Song();
+    if (name && song && song->Name == *name) SetData(*song);
+}
+
 void UISongItem::ReSetText() {
     const SongData* song = Song();
     if (!song) return;

@@ -21,6 +21,7 @@
 namespace qv {
 class Image;
 class Text;
+struct Message;
 struct PointerEventData;
 }  // namespace qv
 
@@ -77,6 +78,8 @@ class UISongItem : public UIMonoItem, public IAdRewarded, public ISongItem {
     void SetMVIcon(bool on);
     // The favourite heart from the song's saved state.
     void DisplayFevorite();
+    // Draws the card again when it shows the song named by an "UnlockSongUI".
+    void OnSongUnlocked(const Message& message);
 
     // ---- taps ----
     // The card body: enters for lock types 0, 1, 2, 5 and 6.

@@ -97,8 +97,14 @@ bool LevelWnd::OnOpen() {
             backtotop = UIItem::Make<UIBackToTop>(guide, "UIBackToTop");
             if (Object* o = backtotop->SelfObject()) o->setAsFirstSibling();
         }
+    // Heard at once: the library's own activation and the home scene's
+    // refresh come in the frame it opens.
+    constexpr ListenerTiming now = ListenerTiming::Immediate;
     GlobalFunc::addListener<&LevelWnd::UpdateAllSong>(EMessageType::UpdataAllSkinWeaponAndSong, "",
-                                                      this);
+                                                      this, now);
+    GlobalFunc::addListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this, now);
+    GlobalFunc::addListener<&LevelWnd::TryWeaponSetActive>(EMessageType::SetInsertEquipActive, "",
+                                                           this, now);
     if (ScoreController* score = ScoreController::existing()) score->ClearBuff();
     if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Close();
     tabBuilt.fill(false);
@@ -165,7 +171,6 @@ void LevelWnd::bindChildren() {
         tabViews[static_cast<std::size_t>(i)] = idOf(Control(kViews[static_cast<std::size_t>(i)]));
     if (Object* main = WndObject()->world().get(tabViews[kMain]))
         mMainContent = idOf(Control("Content", main));
-    unlockSongEffect = idOf(Control("UnlockEffect"));
     badgeObj = idOf(Control("badgeItem"));
 }
 
@@ -393,6 +398,10 @@ void LevelWnd::SetChrismasUnlockPosition(int /*chrisIndex*/) {
 
 // ---- activation ----
 
+void LevelWnd::GetInsertEquip(const Message& /*message*/) {}
+
+void LevelWnd::TryWeaponSetActive(const Message& /*message*/) {}
+
 void LevelWnd::sendInsertEquipActive(bool active) {
     GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::SetInsertEquipActive, active);
 }
@@ -410,8 +419,13 @@ void LevelWnd::OnDeactive() {
 }
 
 bool LevelWnd::OnClose() {
+    constexpr ListenerTiming now = ListenerTiming::Immediate;
     GlobalFunc::removeListener<&LevelWnd::UpdateAllSong>(EMessageType::UpdataAllSkinWeaponAndSong,
-                                                         "", this);
+                                                         "", this, now);
+    GlobalFunc::removeListener<&LevelWnd::GetInsertEquip>(EMessageType::GetInsertEquip, "", this,
+                                                          now);
+    GlobalFunc::removeListener<&LevelWnd::TryWeaponSetActive>(EMessageType::SetInsertEquipActive,
+                                                              "", this, now);
     if (TryPlaySong* preview = DataManager::tryPlaySong().get()) preview->Stop();
     if (InfiniteScroll* scroller = songScroller.get())
         for (Object* view : scroller->Views())

@@ -66,6 +66,10 @@ class LevelWnd : public Window<LevelWnd> {
     // Every group card under the main content, inactive ones too.
     std::vector<UISongGroup*> GetSongList() const;
     void UpdateAllSong(const Message& message);
+    // Heard while open; the library's own weapon offers hear the same
+    // messages and show or hide themselves, so here they change nothing.
+    void GetInsertEquip(const Message& message);
+    void TryWeaponSetActive(const Message& message);
     void OnScroll(float p);
     // Turns tab `index`'s toggle on (which builds and shows it).
     void SelectTab(int index);
@@ -129,7 +133,7 @@ class LevelWnd : public Window<LevelWnd> {
     bool mInit = false;
     std::array<bool, kTabCount> tabBuilt{};
     std::array<ObjectId, kTabCount> tabViews{};
-    ObjectId mMainContent, mTabsRoot, SearchBox, unlockSongEffect, badgeObj;
+    ObjectId mMainContent, mTabsRoot, SearchBox, badgeObj;
     Ref<Text> songText;
     Ref<UITabMenus> mTabMenus;
     std::array<std::shared_ptr<UISongList>, kTabCount> mLists;

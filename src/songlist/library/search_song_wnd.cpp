@@ -87,11 +87,8 @@ void SearchSongWnd::fillHotSongs() {
         UISongItem* card = child->getComponent<UISongItem>();
         if (!card) continue;
         botSongItems.emplace_back(card);
-        // A slot the hot list cannot fill stays out of sight rather than
-        // showing an empty card.
-        bool filled = i < songs.size() && songs[i].has_value();
-        if (filled) card->SetData(*songs[i]);
-        child->setActive(filled);
+        // A slot the hot list cannot fill keeps its card, with no song.
+        if (i < songs.size() && songs[i].has_value()) card->SetData(*songs[i]);
         ++i;
     }
 }
@@ -113,12 +110,14 @@ void SearchSongWnd::showResults(int count, bool notFound) {
         MatchViewLayers(*scroller);
     }
     if (Object* notice = world.get(NotFoundUI)) notice->setActive(notFound);
-    if (Object* bottom = world.get(bottomUI)) {
-        if (RectTransform* rect = RectTransform::find(bottom))
-            rect->setAnchoredPosition(glm::vec2(0, notFound ? kNotFoundDrop : 0));
-        // The popular songs make way for results; they would sit under them.
-        bottom->setActive(count == 0);
-    }
+    // The popular songs stay, below the results (off the screen once the
+    // results fill it), or below the no-results notice.
+    if (Object* bottom = world.get(bottomUI))
+        if (RectTransform* rect = RectTransform::find(bottom)) {
+            float y = notFound ? kNotFoundDrop : 0;
+            if (count > 0) y = -(kListPadding + static_cast<float>(count * kRowHeight));
+            rect->setAnchoredPosition(glm::vec2(0, y));
+        }
 }
 
 void SearchSongWnd::InitData() {

@@ -24,6 +24,7 @@ class SearchSongWnd : public Window<SearchSongWnd> {
     static constexpr int kHotSongs = 6;
     static constexpr int kRowHeight = 244;        // reference pixels
     static constexpr float kNotFoundDrop = -100;  // the hot songs move under the notice
+    static constexpr float kListPadding = 56;     // the result list's top and bottom padding
 
     // The current results; the hot-song cards in order.
     const std::vector<SongData>& Results() const { return mSongs; }

@@ -8,6 +8,7 @@
 #include "services/analytic_helper.h"
 #include "songlist/library/level_wnd.h"
 #include "ui/event_trigger_listener.h"
+#include "ui/ui_control.h"
 
 namespace qv::game {
 
@@ -16,7 +17,8 @@ bool UIBackToTop::Initialize() {
         EventTriggerListener::Get(*image).onPointerClick = [this](PointerEventData&) {
             ClickButton();
         };
-    if (Object* label = Control("text"))
+    // A template may carry a time label; this one has none.
+    if (Object* label = FindControl(SelfObject(), "text"))
         if (Text* text = label->getComponent<Text>()) {
             CivilTime t = toUtcCivil(GameContext::current().clock().now());
             text->text = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day,

@@ -36,6 +36,7 @@ constexpr int kCoveredLayer = 10;  // the layer the window framework gives to co
 void UISongGroup::onCreate() {
     GlobalFunc::addListener<&UISongGroup::onFavoriteDisplay>(EMessageType::FavoriteDisplay, "",
                                                              this);
+    GlobalFunc::addListener<&UISongGroup::onSongUnlocked>(EMessageType::UnlockSongUI, "", this);
 }
 
 void UISongGroup::bindSlots() const {
@@ -56,6 +57,9 @@ void UISongGroup::onDestroy() {
     if (GameContext::exists())
         GlobalFunc::removeListener<&UISongGroup::onFavoriteDisplay>(EMessageType::FavoriteDisplay,
                                                                     "", this);
+    if (GameContext::exists())
+        GlobalFunc::removeListener<&UISongGroup::onSongUnlocked>(EMessageType::UnlockSongUI, "",
+                                                                 this);
     // The banner card outlives the group card.
     if (HasShowAdBanner)
         if (UIRoot* root = UIRoot::Instance()) root->RecycleBanner();
@@ -261,6 +265,12 @@ void UISongGroup::onFavoriteDisplay(const Message& message) {
     if (!name) return;
     for (const Ref<UISongItem>& slot : mSongItems)
         if (slot && slot->GetSongName() == *name) slot->DisplayFevorite();
+}
+
+void UISongGroup::onSongUnlocked(const Message& message) {
+    bindSlots();
+    for (const Ref<UISongItem>& slot : mSongItems)
+        if (slot) slot->OnSongUnlocked(message);
 }
 
 std::unique_ptr<Component> UISongGroup::clone() const {

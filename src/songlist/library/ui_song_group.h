@@ -95,6 +95,7 @@ class UISongGroup : public UIMonoItem {
     float placeSongs(const std::vector<SongData>& songs, bool refresh);
     float placeBanner();
     void onFavoriteDisplay(const Message& message);
+    void onSongUnlocked(const Message& message);
 };
 
 }  // namespace qv::game

@@ -12,6 +12,7 @@
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/ui_song_container.h"
 #include "ui/lists/infinite_scroll.h"
+#include "ui/ui_control.h"
 
 namespace qv::game {
 namespace {
@@ -55,7 +56,8 @@ bool UISongList::Initialize() {
     songScroller = self->getComponent<InfiniteScroll>();
     if (Object* content = Control("Content")) {
         mContent = content->id();
-        if (Object* image = Control("groupImage", content))
+        // Only the lists with a group header carry its image.
+        if (Object* image = FindControl(content, "groupImage"))
             groupImage = image->getComponent<Image>();
     }
     InfiniteScroll* scroller = songScroller.get();
@@ -75,6 +77,7 @@ bool UISongList::Initialize() {
         scroller->OnFill = [this](int i, Object& view) { OnScrollFillItem(i, view); };
     GlobalFunc::addListener<&UISongList::UpdataFavoriteState>(EMessageType::FavoriteDisplay, "",
                                                               this);
+    GlobalFunc::addListener<&UISongList::onSongUnlocked>(EMessageType::UnlockSongUI, "", this);
     return UIItem::Initialize();
 }
 
@@ -146,6 +149,12 @@ void UISongList::UpdataFavoriteState(const Message& message) {
                 card->DisplayFevorite();
 }
 
+void UISongList::onSongUnlocked(const Message& message) {
+    if (InfiniteScroll* scroller = songScroller.get())
+        for (Object* view : scroller->Views())
+            if (UISongItem* card = cardOf(*view)) card->OnSongUnlocked(message);
+}
+
 void UISongList::UpdateCards() {
     InfiniteScroll* scroller = songScroller.get();
     if (!scroller) return;
@@ -159,6 +168,9 @@ bool UISongList::OnClose() {
     if (GameContext::exists())
         GlobalFunc::removeListener<&UISongList::UpdataFavoriteState>(EMessageType::FavoriteDisplay,
                                                                      "", this);
+    if (GameContext::exists())
+        GlobalFunc::removeListener<&UISongList::onSongUnlocked>(EMessageType::UnlockSongUI, "",
+                                                                this);
     if (InfiniteScroll* scroller = songScroller.get()) {
         for (Object* view : scroller->Views()) {
             if (auto* cell = view->getComponent<UISongContainer>())

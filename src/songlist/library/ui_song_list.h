@@ -51,6 +51,7 @@ class UISongList : public UIItem {
     // The group image becomes "bg_group_<index>" when there is one.
     void SetGroupImage(int index);
     void UpdataFavoriteState(const Message& message);
+    void onSongUnlocked(const Message& message);
     // Every pooled card redraws itself (equipment or songs changed).
     void UpdateCards();
 

@@ -45,6 +45,7 @@ bool UISongPart::Initialize() {
     BackGroudKuang = idOf("background");
     mHeight = heightOf(self->world().get(mTitle));
     GlobalFunc::addListener<&UISongPart::UpdataFavorite>(EMessageType::FavoriteDisplay, "", this);
+    GlobalFunc::addListener<&UISongPart::onSongUnlocked>(EMessageType::UnlockSongUI, "", this);
     return UIItem::Initialize();
 }
 
@@ -104,6 +105,11 @@ float UISongPart::GroupHeigth() const {
     return Size().y;
 }
 
+void UISongPart::onSongUnlocked(const Message& message) {
+    for (const Ref<UISongItem>& card : songItems)
+        if (card) card->OnSongUnlocked(message);
+}
+
 void UISongPart::UpdataFavorite(const Message& message) {
     const std::string* name = message.get<std::string>();
     if (partType != PartType::SongFavo || !name || !SelfObject()) return;
@@ -156,6 +162,9 @@ std::vector<UISongItem*> UISongPart::Cards() const {
 bool UISongPart::OnClose() {
     if (GameContext::exists())
         GlobalFunc::removeListener<&UISongPart::UpdataFavorite>(EMessageType::FavoriteDisplay, "",
+                                                                this);
+    if (GameContext::exists())
+        GlobalFunc::removeListener<&UISongPart::onSongUnlocked>(EMessageType::UnlockSongUI, "",
                                                                 this);
     songItems.clear();
     return UIItem::OnClose();

@@ -41,6 +41,7 @@ class UISongPart : public UIItem {
     void SetTitle(const std::string& key);
     float GroupHeigth() const;
     void UpdataFavorite(const Message& message);
+    void onSongUnlocked(const Message& message);
     // Every card redraws itself.
     void UpdateCards();
 

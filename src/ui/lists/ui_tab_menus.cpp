@@ -7,6 +7,7 @@
 #include "platform/canvas/text.h"
 #include "ui/event_trigger_listener.h"
 #include "ui/sound_manager.h"
+#include "ui/ui_control.h"
 
 namespace qv::game {
 namespace {
@@ -17,8 +18,9 @@ void setAlpha(Graphic* g, float alpha) {
     if (g) g->color.a = alpha;
 }
 
+// A toggle's look is whichever of these images it has, so a miss is no fault.
 Image* childImage(Object& o, std::string_view name) {
-    Object* c = UIMonoItem::Control(name, &o);
+    Object* c = FindControl(&o, name);
     return c && c != &o ? c->getComponent<Image>() : nullptr;
 }
 

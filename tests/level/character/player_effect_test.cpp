@@ -1,5 +1,6 @@
 // The runner's effect rig: panel states by layer, beat loops and bursts,
-// the panel fades, the tuning switch and the colour-theme registration.
+// the panel fades and the tuning switch. The colour-theme registration is
+// held on the level as the game builds it (tests/level/run/level_wiring_test).
 
 #include <gtest/gtest.h>
 
@@ -132,23 +133,6 @@ TEST_F(EffectRig, PanelsFadeInOverASecondAndAFadeOutWinsOnce) {
     for (int i = 0; i < 90; ++i) frame();
     EXPECT_NEAR(idleAlpha(0), 0, 1e-4);
     EXPECT_TRUE(fx->isClickPanelFadeOut);
-}
-
-TEST_F(EffectRig, ThemeColoursTakeTheEffectsAndGetThemBackWhenTheRigGoes) {
-    std::vector<ParticleSystem*> particles, tests;
-    ThemeParticleHooks& hooks = PlayerEffect::themeHooks();
-    hooks.exists = [] { return true; };
-    hooks.addParticle = [&](ParticleSystem& p) { particles.push_back(&p); };
-    hooks.addTest = [&](ParticleSystem& p) { tests.push_back(&p); };
-    hooks.removeParticle = [&](ParticleSystem& p) { std::erase(particles, &p); };
-    hooks.clearTest = [&] { tests.clear(); };
-    Object& second = *templates->instantiate("Character/EffectParent", world).value();
-    EXPECT_EQ(particles.size(), 6u);  // four beats, two boss explosions
-    EXPECT_EQ(tests.size(), 2u);      // the two Perfect rings
-    world.destroyImmediate(second);
-    EXPECT_TRUE(particles.empty());
-    EXPECT_TRUE(tests.empty());
-    hooks = {};
 }
 
 TEST_F(EffectRig, BladesWhirlsAndTheReviveEffectPlayWhereTheyAreAsked) {

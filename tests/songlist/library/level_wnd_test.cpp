@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/global_func.h"
+#include "core/messages.h"
 #include "core/startup_fixture.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
@@ -159,6 +160,20 @@ TEST_F(Library, AHotListWithoutAPaidSongLeavesTheSearchTextEmpty) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getComponent<Text>()->text, "");
     EXPECT_TRUE(wnd->Control("Hint", wnd->Control("SearchBox"))->activeSelf());
+}
+
+// The library hears its own activation and the home scene's refresh in the
+// frame it opens, and the weapon-card and song-unlock messages find their
+// listeners while it is open.
+TEST_F(Library, ItsMessagesReachTheirListeners) {
+    start();
+    for (std::string_view type :
+         {EMessageType::SetInsertEquipActive, EMessageType::GetInsertEquip,
+          EMessageType::UnlockSongUI, EMessageType::UpdataAllSkinWeaponAndSong}) {
+        if (type == EMessageType::GetInsertEquip || type == EMessageType::UnlockSongUI)
+            GlobalFunc::SendMessage(nullptr, "", type, std::string("First Light"));
+        EXPECT_FALSE(game->log.has("Unhandled Message of type " + std::string(type))) << type;
+    }
 }
 
 // The tab and list position recorded on the way into a level come back with

@@ -224,6 +224,59 @@ TEST(ContentCheck, PendingArtWaitsAndTheListOnlyShrinks) {
               1u);
 }
 
+// The findings of the check with the game's code beside the package.
+std::set<std::string> withCode(const ContentFiles& files) {
+    return texts(checkContent(files, QV_SOURCE_DIR "/src").findings);
+}
+
+TEST(ContentCheck, EveryNameTheCodeLooksUpMustBeInTheContent) {
+    static const std::set<std::string> before = withCode(ContentFiles(QV_CONTENT_DIR));
+    struct Removal {
+        const char* name;
+        std::string file;      // edited, or removed when `from` is empty
+        std::string from, to;  // the edit
+        std::string expected;  // part of a new finding
+    };
+    const Removal cases[] = {
+        {"a child a window looks up", "ui/PauseWnd.xml", "name=\"TextProgress\"",
+         "name=\"TextGone\"",
+         "src/level/hud/pause_wnd.cpp:38: child object 'TextProgress' is "
+         "not in ui/PauseWnd"},
+        {"a child looked up below another object", "ui/PauseWnd.xml", "name=\"BtnContinue\"",
+         "name=\"BtnOnward\"", "child object 'BtnContinue' is not in ui/PauseWnd"},
+        {"a decoration of a scene", "SceneObject/ForestMiddle_Flowers.xml", "", "",
+         "scene 2001 (ForestMorning): template 'SceneObject/ForestMiddle_Flowers' of its "
+         "decorations is missing"},
+        {"a fever dressing", "SceneObject/PositionOffset_piano.xml", "", "",
+         "scene 2007 (MoonGarden): template 'SceneObject/PositionOffset_piano' of its fever "
+         "dressing is missing"},
+        {"a road unit", "SceneObject/Streat_StaticObjs.xml", "", "",
+         "template 'SceneObject/Streat_StaticObjs' of its road units is missing"},
+        {"a note decoration every level preloads", "SceneObject/CupPoint.xml", "", "",
+         "template 'SceneObject/CupPoint' that every level preloads is missing"},
+        {"a template code loads by its path", "Effect/StarTrailParticles.xml", "", "",
+         "src/level/run/game_scene.cpp"},
+        {"an object the level finds in its scene", "scenes/IronWorks.xml",
+         "name=\"ColorController\"", "name=\"Colours\"",
+         "scenes/IronWorks.xml: scene object 'ColorController' is missing; the level looks for it"},
+        {"a component no template names any more", "ui/SearchSongWnd.xml", "<LevelStarsRoot/>", "",
+         "component 'LevelStarsRoot' is registered, but no template"},
+    };
+    for (const Removal& c : cases) {
+        ContentFiles files(QV_CONTENT_DIR);
+        if (c.from.empty())
+            files.remove(c.file);
+        else
+            files.replace(c.file, edited(c.file, c.from, c.to));
+        std::vector<std::string> found;
+        for (const std::string& f : withCode(files))
+            if (!before.count(f)) found.push_back(f);
+        EXPECT_TRUE(anyContains(found, c.expected))
+            << c.name << ": expected '" << c.expected << "', found:\n"
+            << join(found, "\n");
+    }
+}
+
 TEST(ContentCheck, CodeNamesKeysAndSoundsThatMustResolve) {
     const fs::path src = fs::temp_directory_path() / "qv_contentcheck_src" / "src";
     fs::create_directories(src / "ui");

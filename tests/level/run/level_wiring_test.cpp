@@ -1,0 +1,290 @@
+// The level as the game builds it finds everything it looks up: every scene
+// builds and starts without a missing template, child or scene object, every
+// link the run calls is set by the game's own wiring, the runner's effects
+// take the scene's colours, and the scene buffs find their scenery.
+//
+// kAwaited names what the scenery and level-effect work still has to add;
+// each entry is allowed to be missing. An entry that is no longer missing
+// fails the test until it is taken off, so the list only shrinks, and an
+// empty list holds the whole level to the rule.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "../../core/startup_fixture.h"
+#include "core/global_func.h"
+#include "core/messages.h"
+#include "core/missing_lookup.h"
+#include "data/data_manager.h"
+#include "level/character/player.h"
+#include "level/character/player_effect.h"
+#include "level/character/rotator.h"
+#include "level/character/unit_info.h"
+#include "level/hud/hud_links.h"
+#include "level/judge/judge_links.h"
+#include "level/judge/scene_buffs.h"
+#include "level/judge/score_controller.h"
+#include "level/run/game_scene.h"
+#include "level/scenery/color_controller.h"
+#include "level/tutorial/tutorial_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/render/material.h"
+#include "platform/scene/world.h"
+
+namespace qv::game::test {
+namespace {
+
+const fs::path kBuilt = QV_BUILT_CONTENT;
+
+const std::set<std::string> kAwaited = {
+    "hook ColorController theme colours",
+    "runner effects take the theme colours",
+    "scene object 'yinfuani'",
+    "template 'Effect/SpeedUp'",
+    "template 'SceneObject/SnowflakeInGame'",
+    "scene object 'BackGroundForCameraMotion/hexagonBG'",
+    "scene object 'shexian'",
+    "scene object 'stripesParent'",
+    "scene object 'guangquan'",
+    "scene buff 9000 finds its scenery",
+    "scene buff 9001 finds its scenery",
+    "scene buff 9002 finds its scenery",
+};
+
+// What is missing, held to the awaited list: a missing name off the list
+// fails, and so does an awaited one that is there by now.
+void expectOnlyAwaited(const std::set<std::string>& missing, const std::string& where) {
+    for (const std::string& name : missing)
+        EXPECT_TRUE(kAwaited.count(name)) << where << ": " << name << " is missing";
+}
+void expectStillAwaited(const std::set<std::string>& missing,
+                        const std::set<std::string>& checked) {
+    for (const std::string& name : checked) {
+        if (!kAwaited.count(name)) continue;
+        EXPECT_TRUE(missing.count(name)) << name << " is there now: take it off the awaited list";
+    }
+}
+
+// Home with the library open, then song `songId` on scene `sceneId` built
+// and reset, waiting for the pre-level window.
+bool buildLevel(StartedGame& game, int songId, int sceneId) {
+    if (!game.app || !game.runToLibrary()) return false;
+    DataManager::SetNeedTutorial(0);
+    Util::QuickPlay(songId);
+    if (SongData* song = DataManager::PlaySong().get()) song->Scene = sceneId;
+    return game.runUntil(
+        [] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; }, 30);
+}
+
+// The built level started and played for `seconds`.
+bool startLevel(StartedGame& game, int songId, int sceneId, double seconds) {
+    if (!buildLevel(game, songId, sceneId)) return false;
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelStart);
+    game.run(seconds);
+    return true;
+}
+
+struct SceneCase {
+    int scene;
+    int song;  // a catalogue song of the scene, or song 1001 dressed in it
+};
+const SceneCase kScenes[] = {{2001, 1001}, {2002, 1001}, {2003, 1003}, {2004, 1001}, {2005, 1002},
+                             {2006, 1001}, {2007, 1001}, {2008, 1001}, {2009, 1012}, {2010, 1001},
+                             {2011, 1013}, {2012, 1007}, {2013, 1001}, {2014, 1001}};
+
+TEST(LevelWiring, EverySceneFindsWhatItsLevelLooksUp) {
+    std::set<std::string> allMissing;
+    for (const SceneCase& c : kScenes) {
+        SCOPED_TRACE(c.scene);
+        Scratch data;
+        StartedGame game(data.path(), kBuilt);
+        ASSERT_TRUE(startLevel(game, c.song, c.scene, 8));
+        const std::set<std::string> missing = missedLookups();
+        expectOnlyAwaited(missing, "scene " + std::to_string(c.scene));
+        allMissing.insert(missing.begin(), missing.end());
+    }
+    // What these runs surely ask for: the end fireworks in every scene and
+    // the scenery of the beat buffs (the seasonal and speed-up effects are
+    // asked for only in their own runs).
+    expectStillAwaited(allMissing, {"scene object 'yinfuani'", "scene object 'shexian'",
+                                    "scene object 'stripesParent'", "scene object 'guangquan'"});
+}
+
+TEST(LevelWiring, EveryLinkTheRunCallsIsSetByTheGame) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(buildLevel(game, 1001, 2001));
+    const JudgeLinks& judge = JudgeLinks::Get();
+    const HudLinks& hud = HudLinks::Get();
+    const ThemeParticleHooks& theme = PlayerEffect::themeHooks();
+    // Links with a fallback of their own (the HUD's progress, star values,
+    // run end and moving again read the live level) are left out.
+    const std::pair<const char*, bool> links[] = {
+        {"judge shakeCamera", bool(judge.shakeCamera)},
+        {"judge vibrate", bool(judge.vibrate)},
+        {"judge createMoveTracker", bool(judge.createMoveTracker)},
+        {"judge tutorialMissTip", bool(judge.tutorialMissTip)},
+        {"judge feverStarted", bool(judge.feverStarted)},
+        {"judge feverEnded", bool(judge.feverEnded)},
+        {"judge objectHit", bool(judge.objectHit)},
+        {"judge scaleLength", bool(judge.scaleLength)},
+        {"judge bossFollow", bool(judge.bossFollow)},
+        {"judge bossHitReaction", bool(judge.bossHitReaction)},
+        {"judge modelOffsetX", bool(judge.modelOffsetX)},
+        {"judge bossModelPosition", bool(judge.bossModelPosition)},
+        {"judge hexagonScale", bool(judge.hexagonScale)},
+        {"judge setCameraMotionTransform", bool(judge.setCameraMotionTransform)},
+        {"hud resumeLife", bool(hud.resumeLife)},
+        {"hud isInFever", bool(hud.isInFever)},
+        {"hud feverEnded", bool(hud.feverEnded)},
+        {"hud gameProgress", bool(hud.gameProgress)},
+        {"hud pauseGame", bool(hud.pauseGame)},
+        {"hud showGameOver", bool(hud.showGameOver)},
+        {"hud showFirstSongPanel", bool(hud.showFirstSongPanel)},
+        {"tutorial openPlayGameWnd", bool(TutorialManager::Instance().openPlayGameWnd)},
+    };
+    for (const auto& [name, set] : links) EXPECT_TRUE(set) << name << " is not set";
+    // The colour theme's hooks: the scenery's controller offers them.
+    std::set<std::string> missing;
+    if (!theme.exists || !theme.addParticle || !theme.addTest || !theme.removeParticle ||
+        !theme.clearTest)
+        missing.insert("hook ColorController theme colours");
+    expectOnlyAwaited(missing, "the level");
+    expectStillAwaited(missing, {"hook ColorController theme colours"});
+}
+
+TEST(LevelWiring, TheRunnersEffectsTakeTheScenesColoursAndGiveThemBack) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(buildLevel(game, 1001, 2001));
+    GameScene& level = *GameScene::Instance();
+    ASSERT_TRUE(level.mColorController && level.mPlayer);
+    UnitInfo* info = level.mPlayer->GetUnitInfo();
+    ASSERT_TRUE(info && info->playerEffect);
+    const PlayerEffect& fx = *info->playerEffect;
+    const ColorController& colours = *level.mColorController;
+    const auto holds = [](const std::vector<Ref<ParticleSystem>>& list, const ParticleSystem* p) {
+        return std::any_of(list.begin(), list.end(),
+                           [p](const Ref<ParticleSystem>& r) { return r.get() == p; });
+    };
+    int themed = 0;
+    for (const auto& beat : fx.beatEffect)
+        themed += beat && holds(colours.partycleList, beat.get());
+    for (const auto& boss : fx.bossExplodeEffect)
+        themed += boss && holds(colours.partycleList, boss.get());
+    std::set<std::string> missing;
+    // Four beat bursts and two boss explosions, and the two Perfect rings.
+    if (themed != 6 || colours.testList.size() < 2)
+        missing.insert("runner effects take the theme colours");
+    expectOnlyAwaited(missing, "scene 2001");
+    expectStillAwaited(missing, {"runner effects take the theme colours"});
+    if (!missing.empty()) GTEST_SKIP() << "awaiting: runner effects take the theme colours";
+    // The rig going gives them back.
+    const ParticleSystem* beat = fx.beatEffect[0].get();
+    game.app->world().destroyImmediate(fx.object());
+    EXPECT_FALSE(holds(colours.partycleList, beat));
+    EXPECT_TRUE(colours.testList.empty());
+}
+
+TEST(LevelWiring, TheSceneBuffsFindTheirSceneryOnTheBuiltLevel) {
+    std::set<std::string> missing;
+    for (const SceneCase c :
+         {SceneCase{2009, 1012}, SceneCase{2011, 1013}, SceneCase{2013, 1001}}) {
+        SCOPED_TRACE(c.scene);
+        Scratch data;
+        StartedGame game(data.path(), kBuilt);
+        ASSERT_TRUE(startLevel(game, c.song, c.scene, 1));
+        const ScoreController& score = ScoreController::Instance();
+        for (int id : SceneBuffIds(c.scene)) {
+            const Buff* buff = score.FindBuff(id);
+            ASSERT_TRUE(buff) << "buff " << id << " of scene " << c.scene;
+            bool found = false;
+            if (dynamic_cast<const CameraMoveBuff*>(buff)) {
+                // Its backdrop hangs on the runner once found.
+                const GameScene* level = GameScene::Instance();
+                UnitInfo* info = level && level->mPlayer ? level->mPlayer->GetUnitInfo() : nullptr;
+                found = info && info->object().find("BackGroundForCameraMotion/hexagonBG");
+            } else if (const auto* lights = dynamic_cast<const RandomShowWithBpmBuff*>(buff)) {
+                found =
+                    !lights->randShowObj.empty() && !lights->objList2.empty() && lights->rotator;
+            } else if (const auto* rings = dynamic_cast<const PlayAnimationWithBpmBuff*>(buff)) {
+                found = !rings->particleSystemIdleTypeObjs.empty() &&
+                        rings->particleSystemIdleTypeObjs.size() ==
+                            rings->particleSystemActionTypeObjs.size();
+            }
+            if (!found) missing.insert("scene buff " + std::to_string(id) + " finds its scenery");
+        }
+    }
+    expectOnlyAwaited(missing, "the scene buffs");
+    expectStillAwaited(missing,
+                       {"scene buff 9000 finds its scenery", "scene buff 9001 finds its scenery",
+                        "scene buff 9002 finds its scenery"});
+}
+
+// The beat lights of scene 2011 on the built level: hidden on a hide beat,
+// at least three groups shown on a show beat, the spin reversed when the
+// switchable scenery turns on, and everything faded out by a miss.
+TEST(LevelWiring, TheBeatLightsFadeTheSceneryOnAlternateBeats) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(startLevel(game, 1013, 2011, 0.5));
+    ScoreController& score = ScoreController::Instance();
+    auto* lights = dynamic_cast<RandomShowWithBpmBuff*>(const_cast<Buff*>(score.FindBuff(9001)));
+    ASSERT_TRUE(lights);
+    if (lights->randShowObj.empty()) {
+        EXPECT_TRUE(kAwaited.count("scene buff 9001 finds its scenery"));
+        GTEST_SKIP() << "awaiting: scene buff 9001 finds its scenery";
+    }
+    const auto shownCount = [&] {
+        int n = 0;
+        for (const MaterialGroup& group : lights->randShowObj)
+            n += !group.empty() && group.front()->color().a > 0.99f;
+        return n;
+    };
+    lights->randShow = false;
+    score.TriggerBuff(BuffTriggerType::BpmEvent, nullptr);  // a hide beat
+    game.run(0.2);
+    EXPECT_EQ(shownCount(), 0);
+    score.TriggerBuff(BuffTriggerType::BpmEvent, nullptr);  // a show beat
+    game.run(0.2);
+    EXPECT_GE(shownCount(), RandomShowWithBpmBuff::kLeastShown);
+    ASSERT_TRUE(lights->rotator);
+    const float spin = lights->rotator->speed.y;
+    GameScene::Instance()->ObjcetActiveBoolean = !lights->lastObjcetActiveBoolean;
+    score.TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
+    EXPECT_FLOAT_EQ(lights->rotator->speed.y, -spin);
+    score.TriggerBuff(BuffTriggerType::GameOver, nullptr);
+    game.run(0.2);
+    EXPECT_EQ(shownCount(), 0);
+}
+
+// The camera buff of scene 2009 on the built level: its backdrop hangs on
+// the runner, and both holds pulse the hexagon in a loop until both end.
+TEST(LevelWiring, TheCameraBuffHangsItsBackdropOnTheRunner) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(startLevel(game, 1012, 2009, 0.5));
+    GameScene& level = *GameScene::Instance();
+    ASSERT_TRUE(ScoreController::Instance().FindBuff(9000));
+    UnitInfo* info = level.mPlayer ? level.mPlayer->GetUnitInfo() : nullptr;
+    ASSERT_TRUE(info);
+    Object* backdrop = info->object().find("BackGroundForCameraMotion");
+    if (!backdrop) {
+        EXPECT_TRUE(kAwaited.count("scene buff 9000 finds its scenery"));
+        GTEST_SKIP() << "awaiting: scene buff 9000 finds its scenery";
+    }
+    Object* hexagon = backdrop->find("hexagonBG");
+    ASSERT_TRUE(hexagon && hexagon->getComponent<Animator>());
+    level.HexagonScale(false, true);
+    game.run(0.1);
+    EXPECT_EQ(hexagon->getComponent<Animator>()->currentState(0).name, "YaoGun3");
+    level.HexagonScale(true, false);
+    game.run(0.1);
+    EXPECT_EQ(hexagon->getComponent<Animator>()->currentState(0).name, "YaoGun2");
+}
+
+}  // namespace
+}  // namespace qv::game::test
