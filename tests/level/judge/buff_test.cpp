@@ -239,40 +239,8 @@ TEST_F(BuffGame, TheCameraBuffMovesOnHoldsAndComesBackWhenBothEnd) {
     EXPECT_EQ(std::count(pulses.begin(), pulses.end(), stop), 1);
 }
 
-TEST_F(BuffGame, BeatBuffsFadeTheSceneryOnAlternateBeats) {
-    Object& lines = world.create("shexian");
-    auto& spin = lines.addComponent<Rotator>();
-    spin.speed = {0, 90, 0};
-    std::vector<std::shared_ptr<Material>> materials;
-    for (int k = 0; k < 5; ++k) {
-        Object& child = world.create("line" + std::to_string(k));
-        child.setParent(&lines, false);
-        auto& renderer = child.addComponent<MeshRenderer>();
-        renderer.sharedMaterial = std::make_shared<Material>();
-        renderer.sharedMaterial->setColor(Color{1, 1, 1, 0});
-        materials.push_back(renderer.sharedMaterial);
-    }
-    give(9001);
-    auto shownCount = [&] {
-        int n = 0;
-        for (auto& m : materials) n += m->color().a > 0.99f;
-        return n;
-    };
-    scores().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);  // a hide beat
-    for (int f = 0; f < 12; ++f) world.step(kFrame);
-    EXPECT_EQ(shownCount(), 0);
-    scores().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);  // a show beat
-    for (int f = 0; f < 12; ++f) world.step(kFrame);
-    EXPECT_GE(shownCount(), RandomShowWithBpmBuff::kLeastShown);
-    // The switchable scenery turning on reverses the spin.
-    scene->ObjcetActiveBoolean = true;
-    scores().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
-    EXPECT_FLOAT_EQ(spin.speed.y, -90);
-    // A miss fades everything out.
-    missOne();
-    for (int f = 0; f < 12; ++f) world.step(kFrame);
-    EXPECT_EQ(shownCount(), 0);
-}
+// The beat buffs' lights are tested on their real scenes, in the level's
+// look tests.
 
 }  // namespace
 }  // namespace qv::game::test
