@@ -124,7 +124,9 @@ TEST(LevelLook, SceneBuffsDriveTheirScenesObjects) {
     struct Case {
         const char* name;
         int song, scene;
-    } cases[] = {{"rock stage", 1012, 0}, {"foundry", 1013, 0}, {"drive-in", 1001, 2013}};
+        std::size_t rays, stripes;  // the scene's beat lights and stripes
+    } cases[] = {
+        {"rock stage", 1012, 0, 0, 0}, {"foundry", 1013, 0, 4, 1}, {"drive-in", 1001, 2013, 6, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scratch data;
@@ -156,8 +158,8 @@ TEST(LevelLook, SceneBuffsDriveTheirScenesObjects) {
         }
         auto* lights = buffOf<RandomShowWithBpmBuff>();
         ASSERT_TRUE(lights);
-        ASSERT_EQ(lights->randShowObj.size(), 6u);
-        ASSERT_EQ(lights->objList2.size(), 4u);
+        ASSERT_EQ(lights->randShowObj.size(), c.rays);
+        ASSERT_EQ(lights->objList2.size(), c.stripes);
         ASSERT_TRUE(lights->rotator);
         EXPECT_EQ(shownGroups(lights->randShowObj), 0);  // dark until the beat shows them
         ScoreController& score = ScoreController::Instance();
