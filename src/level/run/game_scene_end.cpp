@@ -266,7 +266,9 @@ void GameScene::MusicNoteAniamtion(bool needPlay) {
     const float longest = row ? static_cast<float>(row->MaxFireworkTime) / 1000 : 0;
     if (Object* fx = rig->find("yinfuFX")) {
         fx->setActive(needPlay);
-        if (Object* spark = fx->find("spark"))
+        // Drawn only for a firework that shows: a reset draws nothing, so the
+        // run's own draws (the lanes' mirror) stay what the seed gives.
+        if (Object* spark = needPlay ? fx->find("spark") : nullptr)
             if (auto* particles = spark->getComponent<ParticleSystem>())
                 particles->main.startLifetime =
                     GameContext::current().random().rangeF(shortest, std::max(shortest, longest));
