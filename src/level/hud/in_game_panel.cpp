@@ -178,7 +178,25 @@ void InGamePanel::applySceneSkin() {
             RectTransform& rect = RectTransform::of(tips->object());
             rect.setAnchoredPosition({rect.anchoredPosition().x, 100000});
         }
+        if (VideoPlayerWnd::Exist()) PlaceLivesUnderVideo(*VideoPlayerWnd::Instance());
     }
+}
+
+// The lives' box goes just under the video picture, keeping its x. The
+// video window and the HUD have frames of their own, so the video's bottom
+// edge is carried over through world space. The box moves with its label
+// and its "-1", which hang on the same parent.
+void InGamePanel::PlaceLivesUnderVideo(const VideoPlayerWnd& video) {
+    Image* back = hpBg.get();
+    Object* wnd = video.WndObject();
+    Object* lives = back ? back->object().parent() : nullptr;
+    if (!wnd || !lives || !lives->parent()) return;
+    const glm::vec3 bottom = wnd->transform().transformPoint({0, video.GetVideoBotHeight(), 0});
+    const glm::vec3 local = back->object().transform().inverseTransformPoint(bottom);
+    const float top = RectTransform::of(back->object()).rect().max().y;  // the box's top edge
+    RectTransform& group = RectTransform::of(*lives);
+    const glm::vec2 at = group.anchoredPosition();
+    group.setAnchoredPosition({at.x, at.y + (local.y - top)});
 }
 
 void InGamePanel::onDestroy() {

@@ -33,6 +33,7 @@
 namespace qv::game {
 
 class TimeEvent;
+class VideoPlayerWnd;
 
 class InGamePanel : public Component {
   public:
@@ -131,6 +132,7 @@ class InGamePanel : public Component {
                    float delay);
     void ShowHpReduce(int value, Object& icon);
     void applySceneSkin();
+    void PlaceLivesUnderVideo(const VideoPlayerWnd& video);
     void inkHandleTrail(Object& handle) const;
     void stopCatchingPointers();
     void shiftAside(Object* o) const;

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "level/gold_finger_manager.h"
+#include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
 
@@ -56,6 +57,10 @@ void NoteKindContext::FromLevel() {
     obstacleRoot = level && level->mRoadPath ? level->mRoadPath->ObstascleRoot : ObjectId{};
     needLag = GoldFingerManager::Instance().NeedLag;
     christmas = GlobalFunc::DuringChristmas();
+    starCount = [] {
+        const ScoreController* score = ScoreController::existing();
+        return score ? score->StarCount : 0;
+    };
 }
 
 NoteKindContext& NoteKindContext::Get() {

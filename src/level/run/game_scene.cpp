@@ -29,6 +29,8 @@
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/road_unit_creator.h"
 #include "level/scenery/scene_object_maker.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
@@ -273,6 +275,13 @@ Routine GameScene::StartSetup() {
         ProcessFever(*fever, mSongData->Scene);
         SetFeverCaption(*fever, ScoreController::Instance().ScoreFeverMultiple);
     }
+    FeverPlay(false);
+    SetFeverDuration();
+    // Shown once while the level sets up, out of sight, so that its first
+    // real showing finds everything made; the set-up hides it at its end.
+    if (Object* fever = world().get(feverEffect))
+        fever->transform().setLocalPosition(kFeverParking);
+    FeverPlay(true);
     SetSpeedUpEffect();
     SoundAssetManager::Instance().Preload({"fever02"}, {});
     MakeFeverParent();
@@ -282,6 +291,15 @@ Routine GameScene::StartSetup() {
         crownToFeverPrefab = loadPackageTemplate("Effect", "CrownTrailParticles_shuiMo");
         cupToFeverPrefab = loadPackageTemplate("Effect", "CupTrailParticles_shuimo");
     }
+}
+
+// Every particle system of the fever effect runs for the fever's length.
+void GameScene::SetFeverDuration() {
+    Object* fever = world().get(feverEffect);
+    if (!fever) return;
+    std::vector<ParticleSystem*> systems;
+    fever->getComponentsInChildren(systems, true);
+    for (ParticleSystem* ps : systems) ps->main.duration = ConstantData::Fever_Time();
 }
 
 // The fever effect's anchor, which DoFever puts the effect under: at the
@@ -418,6 +436,9 @@ void GameScene::SetSpeedUpEffect() {
     if (Object* effect = world().service<ObjectPool>().spawn(prefab, rig, {0, 0.8f, 24.5f})) {
         effect->transform().setLocalEulerAngles({-20.9f, 0, 0});
         speedUpEffect = effect->id();
+        // Held at rest until a speed step plays it.
+        if (Animator* animator = effect->getComponentInChildren<Animator>(true))
+            animator->setSpeed(0);
     }
 }
 
@@ -495,8 +516,10 @@ void GameScene::SetPlayerAtStartPoint(float time) {
         follower.path = path->CurrSpline;
         follower.setDistance(path->Position());
     };
-    if (mPlayer)
+    if (mPlayer) {
         if (UnitInfo* info = mPlayer->GetUnitInfo()) place(info->object(), mPlayer->Runner());
+        mPlayer->ResetEffect();
+    }
     if (GroundController* ground = mGroundController.get())
         place(ground->object(), ground->Runner());
 }

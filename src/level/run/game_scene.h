@@ -148,6 +148,7 @@ class GameScene : public Component {
     void SetLowLevel();
     void HideObjsInTutorial();
     void SetSpeedUpEffect();
+    void SetFeverDuration();
 
     // ---- reset ----
     void ResetPlay();

@@ -11,8 +11,10 @@
 #include "core/game_context.h"
 #include "core/global_func.h"
 #include "core/messages.h"
+#include "data/const.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
+#include "data/scene_data.h"
 #include "data/song_data.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
@@ -28,7 +30,9 @@
 #include "level/scenery/scene_object_maker.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/base/message_dispatcher.h"
+#include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
@@ -54,6 +58,7 @@ const glm::vec3 kFeverPlaceWide{11.7f, -2.8f, -56.4f};  // scene 2010
 const glm::vec3 kFeverTilt{69.10001f, 0, 0};            // degrees
 constexpr int kWideFeverScene = 2010;
 constexpr int kInkWashScene = 2012;
+constexpr float kFireworkFirst = 2.3f;  // s from the end to the first firework
 
 bool hasWindowTemplate(std::string_view name) {
     return GameContext::current().templates().exists("ui/" + std::string(name));
@@ -254,7 +259,27 @@ Routine GameScene::EndPointCameraAnimation() {
 void GameScene::MusicNoteAniamtion(bool needPlay) {
     Object* rig = world().get(yinfuani);
     if (!rig) return;
-    if (Object* fx = rig->find("yinfuFX")) fx->setActive(needPlay);
+    const SceneData* row =
+        mSongData ? SceneDataManager::Instance().GetItem(mSongData->Scene) : nullptr;
+    // The scene row's firework times are in ms.
+    const float shortest = row ? static_cast<float>(row->MinFireworkTime) / 1000 : 0;
+    const float longest = row ? static_cast<float>(row->MaxFireworkTime) / 1000 : 0;
+    if (Object* fx = rig->find("yinfuFX")) {
+        fx->setActive(needPlay);
+        // Drawn only for a firework that shows: a reset draws nothing, so the
+        // run's own draws (the lanes' mirror) stay what the seed gives.
+        if (Object* spark = needPlay ? fx->find("spark") : nullptr)
+            if (auto* particles = spark->getComponent<ParticleSystem>())
+                particles->main.startLifetime =
+                    GameContext::current().random().rangeF(shortest, std::max(shortest, longest));
+    }
+    if (Object* road = world().get(roadObj); road && row && row->RoadWidth >= 0) {
+        const Object* parent = road->parent();
+        const float parentX = parent ? parent->transform().localScale().x : 1;
+        glm::vec3 scale = road->transform().localScale();
+        if (parentX != 0) scale.x = static_cast<float>(row->RoadWidth) / 1000 / parentX;
+        road->transform().setLocalScale(scale);
+    }
     Object* notes = rig->find("yinfu");
     Animator* animator = notes ? notes->getComponent<Animator>() : nullptr;
     if (!needPlay) {
@@ -262,12 +287,13 @@ void GameScene::MusicNoteAniamtion(bool needPlay) {
         return;
     }
     if (animator) animator->setTrigger("Ending");
-    GlobalFunc::PlaySound("fireworks1", 2.3f, {});
-    GlobalFunc::PlaySound("fireworks2", 3.3f, {});
+    GlobalFunc::PlaySound(std::string(Const::Sound_Firework1), kFireworkFirst, {});
+    GlobalFunc::PlaySound(std::string(Const::Sound_Firework2), kFireworkFirst + shortest, {});
 }
 
 void GameScene::ShowGameOver() {
     ScoreController::Instance().GameOverStatistics();
+    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->HidePage();
     if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
     if (hasWindowTemplate("SettlementWnd")) GlobalFunc::OpenWnd<SettlementWnd>();
     // A level has ended on this install: app-open ads may show from now on.

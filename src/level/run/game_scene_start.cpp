@@ -272,9 +272,11 @@ void GameScene::PauseGame() {
     if (GroundController* ground = mGroundController.get()) ground->StopRun();
     GlobalFunc::StopMusic();
     if (InGameWnd::Exist()) InGameWnd::Instance()->PauseFever();
-    if (Object* fever = world().get(feverEffect))
-        if (auto* particles = fever->getComponentInChildren<ParticleSystem>(true))
-            particles->pause();
+    if (Object* fever = world().get(feverEffect)) {
+        std::vector<ParticleSystem*> systems;
+        fever->getComponentsInChildren(systems, true);
+        for (ParticleSystem* particles : systems) particles->pause();
+    }
     IsPlaying = false;
     // A paused game runs at normal speed: menus and the countdown must not drift.
     world().setTimeScale(1);

@@ -1,7 +1,9 @@
 #include "level/run/level_links.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/game_context.h"
 #include "core/global_func.h"
@@ -9,6 +11,7 @@
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
 #include "level/character/player.h"
+#include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
 #include "level/hud/hud_links.h"
 #include "level/hud/in_game_wnd.h"
@@ -16,10 +19,12 @@
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/reward_flyers.h"
+#include "level/scenery/color_controller.h"
 #include "level/scenery/scene_object_maker.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/scene/routine.h"
+#include "platform/scene/world.h"
 #include "services/analytic_helper.h"
 
 namespace qv::game {
@@ -59,6 +64,36 @@ void FeverLookEnded() {
     if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
 }
 
+ColorController* themeController() {
+    return GameContext::exists() ? ColorController::Instance(GameContext::current().world())
+                                 : nullptr;
+}
+
+void addOnce(std::vector<Ref<ParticleSystem>>& list, ParticleSystem& ps) {
+    if (std::ranges::none_of(list, [&ps](const auto& r) { return r.get() == &ps; }))
+        list.emplace_back(&ps);
+}
+
+// The runner's beat effects, boss explosions and Perfect panels take the
+// scene's theme: the colour controller's particle and test lists.
+void WireThemeParticles() {
+    ThemeParticleHooks& theme = PlayerEffect::themeHooks();
+    theme.exists = [] { return themeController() != nullptr; };
+    theme.addParticle = [](ParticleSystem& ps) {
+        if (ColorController* c = themeController()) addOnce(c->partycleList, ps);
+    };
+    theme.addTest = [](ParticleSystem& ps) {
+        if (ColorController* c = themeController()) addOnce(c->testList, ps);
+    };
+    theme.removeParticle = [](ParticleSystem& ps) {
+        if (ColorController* c = themeController())
+            std::erase_if(c->partycleList, [&ps](const auto& r) { return r.get() == &ps; });
+    };
+    theme.clearTest = [] {
+        if (ColorController* c = themeController()) c->testList.clear();
+    };
+}
+
 }  // namespace
 
 namespace LevelLinks {
@@ -76,6 +111,7 @@ void OpenPlayGameWnd(GameScene& level) {
 }
 
 void Wire(GameScene& /*level*/) {
+    WireThemeParticles();
     JudgeLinks& judge = JudgeLinks::Get();
     judge.shakeCamera = [](const NotePoint&) {
         if (GameScene* level = GameScene::Instance()) level->ShakeCamera();

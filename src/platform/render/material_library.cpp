@@ -67,6 +67,8 @@ MaterialLibrary::MaterialLibrary() {
     add("unlit_transparent",
         makeMaterial("unlit_transparent", "unlit_vertex_color", A, off, false, true, 3000));
     add("additive", makeMaterial("additive", "unlit_vertex_color", P, off, false, true, 3000));
+    add("additive_pulse",
+        makeMaterial("additive_pulse", "unlit_vertex_color_pulse", P, off, false, true, 3000));
     auto glow = makeMaterial("glow", "particle", P, off, false, true, 3000);
     glow->setMainTexture(glowTexture());
     add("glow", glow);
@@ -280,12 +282,20 @@ bool MaterialLibrary::loadDefinitions(std::vector<Definition> definitions) {
                 else if (!builtin.empty())
                     fail(p, fmt::format("unknown built-in texture \"{}\"", builtin));
                 else if (!file.empty()) {
-                    std::filesystem::path path = std::filesystem::path(d.baseDir) / file;
+                    // Lexically, so that ".." leaves a linked folder the way it was entered.
+                    const std::filesystem::path path =
+                        (std::filesystem::path(d.baseDir) / file).lexically_normal();
                     t = texture(path.string());
                     if (!t) fail(p, fmt::format("cannot read texture {}", path.string()));
                 } else {
                     fail(p, "<texture> needs file or builtin");
                 }
+                // A texture that scrolls or tiles repeats; the others clamp.
+                const std::string wrap = p.attribute("wrap").value();
+                if (t && wrap == "repeat")
+                    t->wrap = TextureWrap::Repeat;
+                else if (t && !wrap.empty() && wrap != "clamp")
+                    fail(p, fmt::format("unknown wrap \"{}\"", wrap));
                 if (t) m->setTexture(name, t);
             } else {
                 fail(p, fmt::format("unknown property kind <{}>", kind));

@@ -136,13 +136,13 @@ void main() {
 
 // Every mesh shader maps its uv through "_MainTex_ST"; left out it is the
 // identity, so only materials that set it see a moved texture.
-std::array<ShaderSource, 8> withTextureTransform(std::array<ShaderSource, 8> shaders) {
+std::array<ShaderSource, 9> withTextureTransform(std::array<ShaderSource, 9> shaders) {
     for (ShaderSource& s : shaders) s.defaults.emplace_back("_MainTex_ST", glm::vec4(1, 1, 0, 0));
     return shaders;
 }
 
-const std::array<ShaderSource, 8>& publicShaders() {
-    static const std::array<ShaderSource, 8> shaders = withTextureTransform({{
+const std::array<ShaderSource, 9>& publicShaders() {
+    static const std::array<ShaderSource, 9> shaders = withTextureTransform({{
         litShader("lit", ""),
         // Lit, with the surface colour drained to its brightness first, so a
         // model painted in colour reads as ink on paper.
@@ -171,6 +171,25 @@ void main() {
 }
 )"),
          {{"_Color", glm::vec4(1)}, {"_Fog", glm::vec4(1)}}},
+        // Vertex colours that pulse with a clock the object's owner feeds in
+        // "_RunTime" (seconds), so that the pulse stops when that clock does.
+        {"unlit_vertex_color_pulse",
+         meshVertex(),
+         meshShader(R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform float _RunTime;    // s
+uniform float _PulseRate;  // pulses per second
+void main() {
+    float pulse = 0.6 + 0.4 * sin(6.2831853 * _PulseRate * _RunTime);
+    vec4 c = v_color * _Color * texture(_MainTex, v_uv);
+    o_color = vec4(applyFog(c.rgb * pulse), c.a);
+}
+)"),
+         {{"_Color", glm::vec4(1)},
+          {"_Fog", glm::vec4(1)},
+          {"_RunTime", glm::vec4(0)},
+          {"_PulseRate", glm::vec4(1)}}},
         {"sky",
          meshVertex(),
          meshShader(std::string(kSkyFunction) + R"(

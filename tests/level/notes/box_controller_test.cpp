@@ -17,6 +17,7 @@
 #include "level/notes/register_notes_components.h"
 #include "level/run/register_run_components.h"
 #include "level/run/run_path_controller.h"
+#include "level/scenery/register_scenery_components.h"
 #include "platform/anim/anim_components.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animator.h"
@@ -47,6 +48,7 @@ struct Notes : test::Game {
         registerCharacterComponents();
         registerRunComponents();
         registerNotesComponents();
+        registerSceneryComponents();  // the star halo runs on the run's clock
         world.service<AnimationLibrary>().setRoot(kContent);
         for (const char* name : {"Diamond", "StarPoint", "Bomb", "CheckPoint", "BossHurtAni"})
             prefabs[name] = load(std::string("SceneObject/") + name);

@@ -202,8 +202,8 @@ TEST(ContentCheck, ChartsKeepTheChartRulesWithTheirLevelsTouchWindow) {
     EXPECT_FALSE(anyContains(newFindings(files), "lane gap"));
     files.replace(
         scenes,
-        edited(scenes, "ForestMorning\ticon_scene_2001\tNote\t8000\t15000\t-1\t-1\t1500\t-1\t6000",
-               "ForestMorning\ticon_scene_2001\tNote\t8000\t15000\t-1\t-1\t1500\t-1\t9000"));
+        edited(scenes, "ForestMorning\ticon_scene_2001\tNote\t1000\t1600\t-1\t-1\t1500\t-1\t6000",
+               "ForestMorning\ticon_scene_2001\tNote\t1000\t1600\t-1\t-1\t1500\t-1\t9000"));
     EXPECT_TRUE(anyContains(newFindings(files), file + ":12: lane gap: 280 ms"));
 }
 
