@@ -74,7 +74,7 @@ void Text::populateMesh(UiMesh& mesh) {
         }
         // Glyphs left white take the label's colour; tag colours keep their rgb.
         Color c = q->color;
-        bool plain = c.r == 1 && c.g == 1 && c.b == 1;
+        bool plain = !q->colour && c.r == 1 && c.g == 1 && c.b == 1;
         c = plain ? Color(color.r, color.g, color.b, c.a * color.a)
                   : Color(c.r, c.g, c.b, c.a * color.a);
         glm::vec2 lo(r.min.x + q->min.x, r.max().y - q->max.y);
