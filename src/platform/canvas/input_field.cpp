@@ -81,7 +81,8 @@ void InputField::scrollToCaret(Text& t, const std::string& shown) {
     if (!std::is_sorted(x.begin(), x.end())) return;
     const float caretX = x[static_cast<std::size_t>(std::clamp(caret_, 0, static_cast<int>(n)))];
     viewLeft_ = std::clamp(viewLeft_, caretX - boxWidth, caretX);
-    viewLeft_ = std::clamp(viewLeft_, 0.0f, std::max(0.0f, x[n] - boxWidth));
+    // The line starts left of the box when it is aligned to the right.
+    viewLeft_ = std::clamp(viewLeft_, x[0], std::max(x[0], x[n] - boxWidth));
     constexpr float kSlack = 0.5f;  // canvas units of rounding
     std::size_t first = 0;
     while (first < n && x[first] < viewLeft_ - kSlack) ++first;

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/canvas/ui_fonts.h"
 #include "platform/render/font/font_library.h"
 #include "platform/render/texture_loader.h"
@@ -25,6 +26,10 @@ TextStyle Text::layoutStyle() const {
     // does not lay the text out again.
     TextStyle s = style;
     s.color = Color::white();
+    // Text that starts at the left edge starts at the right one in a
+    // right-to-left UI.
+    if (mirror && s.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft)
+        s.hAlign = HAlign::Right;
     return s;
 }
 
@@ -119,12 +124,14 @@ glm::vec2 Text::caretPosition(std::size_t byteOffset, float* lineHeight) {
 bool Text::layoutInputsChanged() {
     glm::vec2 b = box();
     float scale = pixelScale();
-    if (polledOnce_ && text == lastText_ && style == lastStyle_ && b == lastBox_ &&
-        scale == lastScale_)
+    const HAlign drawn = layoutStyle().hAlign;
+    if (polledOnce_ && text == lastText_ && style == lastStyle_ && drawn == lastAlign_ &&
+        b == lastBox_ && scale == lastScale_)
         return false;
     polledOnce_ = true;
     lastText_ = text;
     lastStyle_ = style;
+    lastAlign_ = drawn;
     lastBox_ = b;
     lastScale_ = scale;
     onLayoutChanged.invoke(world());
@@ -136,6 +143,7 @@ std::unique_ptr<Component> Text::clone() const {
     copyGraphicFields(*c);
     c->text = text;
     c->style = style;
+    c->mirror = mirror;
     return c;
 }
 

@@ -169,6 +169,15 @@ TEST_F(WidgetsTest, LongInputKeepsTheCaretInItsBox) {
     field.setText("short");
     EXPECT_EQ(text.text, "short");
     caretInBox();
+    // A right-aligned field scrolls the same way.
+    text.style.hAlign = HAlign::Right;
+    field.setText(typed);
+    events->keyDown(UiKey::End);
+    caretInBox();
+    EXPECT_TRUE(typed.ends_with(text.text));
+    events->keyDown(UiKey::Home);
+    caretInBox();
+    EXPECT_TRUE(typed.starts_with(text.text)) << text.text;
 }
 
 }  // namespace
