@@ -26,11 +26,16 @@ TextStyle Text::layoutStyle() const {
     // does not lay the text out again.
     TextStyle s = style;
     s.color = Color::white();
+    s.hAlign = drawnAlign();
+    return s;
+}
+
+HAlign Text::drawnAlign() const {
     // Text that starts at the left edge starts at the right one in a
     // right-to-left UI.
-    if (mirror && s.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft)
-        s.hAlign = HAlign::Right;
-    return s;
+    if (mirror && style.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft)
+        return HAlign::Right;
+    return style.hAlign;
 }
 
 glm::vec2 Text::box() const {
@@ -124,7 +129,7 @@ glm::vec2 Text::caretPosition(std::size_t byteOffset, float* lineHeight) {
 bool Text::layoutInputsChanged() {
     glm::vec2 b = box();
     float scale = pixelScale();
-    const HAlign drawn = layoutStyle().hAlign;
+    const HAlign drawn = drawnAlign();
     if (polledOnce_ && text == lastText_ && style == lastStyle_ && drawn == lastAlign_ &&
         b == lastBox_ && scale == lastScale_)
         return false;

@@ -54,6 +54,7 @@ class Text : public Graphic, public LayoutProvider {
   private:
     FontLibrary& library() const;
     TextStyle layoutStyle() const;
+    HAlign drawnAlign() const;
     glm::vec2 box() const;
 
     std::shared_ptr<const TextLayout> layout_;
