@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
@@ -9,6 +10,8 @@
 #include "data/table_grid.h"
 #include "data/table_parser.h"
 #include "platform/base/log.h"
+#include "platform/canvas/ui_direction.h"
+#include "platform/scene/world.h"
 
 namespace qv::game {
 namespace {
@@ -64,6 +67,9 @@ void LanguagesManager::Initialize(const std::string& name, std::string_view lang
         // A damaged table shows readable keys instead of stopping the game.
         qv::log::error("localization table {}: {}", name, error.info().message());
     }
+    // Arabic is the one language we ship that reads right to left.
+    if (GameContext::exists())
+        GameContext::current().world().service<UiDirection>().rightToLeft = language == "Arabic";
     notify();
 }
 

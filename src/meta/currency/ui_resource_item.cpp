@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "meta/currency/resource_option.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -31,6 +33,13 @@ long long whole(float v) {
     return std::llround(v);
 }
 
+// The grouped number where it fits its box on one line at the text's size,
+// else the abbreviated one: the counters keep one size side by side.
+void showNumber(Text& t, long long number) {
+    t.text = FormatGrouped(number);
+    if (t.preferredWidth() > t.rectTransform().rect().size.x) t.text = FormatAbbreviated(number);
+}
+
 }  // namespace
 
 std::string FormatGrouped(long long value) {
@@ -42,6 +51,30 @@ std::string FormatGrouped(long long value) {
         out += digits[i];
     }
     return value < 0 ? "-" + out : out;
+}
+
+std::string FormatAbbreviated(long long value) {
+    // Magnitudes in unsigned arithmetic, so the most negative value has one.
+    const unsigned long long a = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+    const std::string sign = value < 0 ? "-" : "";
+    if (a < 1000) return sign + std::to_string(a);
+    static constexpr const char* kUnits[] = {"K", "M", "B", "T"};
+    unsigned long long scale = 1000;
+    for (std::size_t u = 0; u < std::size(kUnits); ++u, scale *= 1000) {
+        // As many decimals as keep three digits after rounding: 9.995K is "10.0K".
+        unsigned long long step = scale / 100;
+        for (int decimals = 2; decimals >= 0; --decimals, step *= 10) {
+            const unsigned long long q = a / step + (a % step >= step / 2 ? 1 : 0);
+            const bool last = u + 1 == std::size(kUnits) && decimals == 0;
+            if (q >= 1000 && !last) continue;
+            std::string digits = std::to_string(q);
+            if (decimals > 0)
+                digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+            return sign + digits + kUnits[u];
+        }
+    }
+    return sign + std::to_string(a);  // not reached: the last unit takes any size
 }
 
 UIResourceItem::UIResourceItem(Object* rootObject, int flag, ValueGetter read)
@@ -96,7 +129,7 @@ void UIResourceItem::show(float shown) {
     const bool unlimited = style == ResourceOption::ResCoin;
     if (Object* text = live(value)) {
         text->setActive(!unlimited);
-        if (Text* t = text->getComponent<Text>()) t->text = FormatGrouped(whole(shown));
+        if (Text* t = text->getComponent<Text>()) showNumber(*t, whole(shown));
     }
     if (Object* mark = live(infinit)) mark->setActive(unlimited);
     // The first value after nothing is a fill, not a change.

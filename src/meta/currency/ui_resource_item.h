@@ -68,5 +68,9 @@ class UIResourceItem {
 
 // "12,345": whole numbers with group separators.
 std::string FormatGrouped(long long value);
+// "12.3K", "9.88M": three significant digits, rounded, and a unit (K, M, B,
+// T) for the counters too narrow for the grouped number; below 1,000 the
+// plain number.
+std::string FormatAbbreviated(long long value);
 
 }  // namespace qv::game

@@ -211,6 +211,7 @@ void registerGraphics() {
             [member](Text& t, std::string_view v) { return parseField(v, t.style.*member); });
     };
     text.field("text", &Text::text)
+        .field("mirror", &Text::mirror)
         .field("family", styleField(&TextStyle::family))
         .field("bold", styleField(&TextStyle::bold))
         .field("fontSize", styleField(&TextStyle::size))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/base/text.h"
 #include "platform/canvas/event_system.h"
@@ -32,7 +33,7 @@ void InputField::setTextWithoutNotify(const std::string& text) {
 void InputField::setCaretPosition(int position) {
     caret_ = std::clamp(position, 0, static_cast<int>(charCount(text_)));
     blink_ = 0;
-    placeCaret();
+    refreshDisplay();
 }
 
 void InputField::changed(bool notify) {
@@ -45,10 +46,53 @@ void InputField::refreshDisplay() {
         // What is typed shows as typed: a "<" starts no markup, and the caret's
         // byte offsets stay those of the text.
         t->style.richText = false;
-        t->text = contentType == ContentType::Password ? std::string(charCount(text_), '*') : text_;
+        scrollToCaret(
+            *t, contentType == ContentType::Password ? std::string(charCount(text_), '*') : text_);
     }
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
     placeCaret();
+}
+
+void InputField::scrollToCaret(Text& t, const std::string& shown) {
+    t.style.wrap = false;
+    t.text = shown;
+    viewStart_ = 0;
+    const TextLayout& whole = t.layout();
+    const float boxWidth = t.rectTransform().rect().size.x;
+    if (whole.lines.empty() || !(boxWidth > 0) || whole.size.x <= boxWidth) {
+        viewLeft_ = 0;
+        return;
+    }
+    // x of each character's start (and of the end) along the whole line: a
+    // character without ink (a space) starts where the next one does.
+    std::vector<std::size_t> bytes;
+    for (std::size_t pos = 0; pos < shown.size();) {
+        bytes.push_back(pos);
+        decodeUtf8(shown, pos);
+    }
+    const std::size_t n = bytes.size();
+    bytes.push_back(shown.size());
+    const TextLine& line = whole.lines.front();
+    std::vector<float> x(n + 1, line.left + line.width);
+    for (const GlyphQuad& q : whole.quads) {
+        const auto k = static_cast<std::size_t>(
+            std::upper_bound(bytes.begin(), bytes.end() - 1, q.source) - bytes.begin() - 1);
+        x[k] = std::min(x[k], q.min.x);
+    }
+    for (std::size_t k = n; k-- > 0;) x[k] = std::min(x[k], x[k + 1]);
+    // Right-to-left runs do not grow along the line; such text shows whole.
+    if (!std::is_sorted(x.begin(), x.end())) return;
+    const float caretX = x[static_cast<std::size_t>(std::clamp(caret_, 0, static_cast<int>(n)))];
+    viewLeft_ = std::clamp(viewLeft_, caretX - boxWidth, caretX);
+    // The line starts left of the box when it is aligned to the right.
+    viewLeft_ = std::clamp(viewLeft_, x[0], std::max(x[0], x[n] - boxWidth));
+    constexpr float kSlack = 0.5f;  // canvas units of rounding
+    std::size_t first = 0;
+    while (first < n && x[first] < viewLeft_ - kSlack) ++first;
+    std::size_t last = first;
+    while (last < n && x[last + 1] - x[first] <= boxWidth + kSlack) ++last;
+    viewStart_ = bytes[first];
+    t.text = shown.substr(bytes[first], bytes[last] - bytes[first]);
 }
 
 Image* InputField::caretImage() {
@@ -77,6 +121,7 @@ void InputField::placeCaret() {
     std::size_t byte = contentType == ContentType::Password
                            ? static_cast<std::size_t>(caret_)
                            : substringChars(text_, 0, static_cast<std::size_t>(caret_)).size();
+    byte -= std::min(byte, viewStart_);
     float lineHeight = 0;
     glm::vec2 at = t->caretPosition(byte, &lineHeight);
     RectTransform& rt = RectTransform::of(img->object());
@@ -100,7 +145,7 @@ void InputField::onSelect(BaseEventData& e) {
     focused_ = true;
     caret_ = static_cast<int>(charCount(text_));
     blink_ = 0;
-    placeCaret();
+    refreshDisplay();
 }
 
 void InputField::onDeselect(BaseEventData& e) {

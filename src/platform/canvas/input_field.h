@@ -2,7 +2,9 @@
 // A single-line text box. A tap selects it and puts the caret at the end;
 // while selected, typed text from the host (EventSystem::textInput) is
 // inserted at the caret and editing keys move it or delete. Enter submits and
-// lets go; the placeholder shows while the text is empty.
+// lets go; the placeholder shows while the text is empty. The text stays on
+// one line: when it is wider than its box, the box shows the stretch around
+// the caret, so the caret never leaves it.
 
 #include <string>
 
@@ -57,11 +59,16 @@ class InputField : public Selectable,
     bool accepts(char32_t c, const std::u32string& before) const;
     void changed(bool notify);
     void refreshDisplay();
+    void scrollToCaret(Text& t, const std::string& shown);
     void placeCaret();
     Image* caretImage();
 
     std::string text_;
     int caret_ = 0;
+    // The stretch of the shown text in view: where it starts (bytes of the
+    // shown text) and its left edge in the whole line (text box units).
+    std::size_t viewStart_ = 0;
+    float viewLeft_ = 0;
     bool focused_ = false;
     float blink_ = 0;
     Ref<Image> caret_image_;

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/canvas/ui_fonts.h"
 #include "platform/render/font/font_library.h"
 #include "platform/render/texture_loader.h"
@@ -25,7 +26,16 @@ TextStyle Text::layoutStyle() const {
     // does not lay the text out again.
     TextStyle s = style;
     s.color = Color::white();
+    s.hAlign = drawnAlign();
     return s;
+}
+
+HAlign Text::drawnAlign() const {
+    // Text that starts at the left edge starts at the right one in a
+    // right-to-left UI.
+    if (mirror && style.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft)
+        return HAlign::Right;
+    return style.hAlign;
 }
 
 glm::vec2 Text::box() const {
@@ -74,7 +84,7 @@ void Text::populateMesh(UiMesh& mesh) {
         }
         // Glyphs left white take the label's colour; tag colours keep their rgb.
         Color c = q->color;
-        bool plain = c.r == 1 && c.g == 1 && c.b == 1;
+        bool plain = !q->colour && c.r == 1 && c.g == 1 && c.b == 1;
         c = plain ? Color(color.r, color.g, color.b, c.a * color.a)
                   : Color(c.r, c.g, c.b, c.a * color.a);
         glm::vec2 lo(r.min.x + q->min.x, r.max().y - q->max.y);
@@ -119,12 +129,14 @@ glm::vec2 Text::caretPosition(std::size_t byteOffset, float* lineHeight) {
 bool Text::layoutInputsChanged() {
     glm::vec2 b = box();
     float scale = pixelScale();
-    if (polledOnce_ && text == lastText_ && style == lastStyle_ && b == lastBox_ &&
-        scale == lastScale_)
+    const HAlign drawn = drawnAlign();
+    if (polledOnce_ && text == lastText_ && style == lastStyle_ && drawn == lastAlign_ &&
+        b == lastBox_ && scale == lastScale_)
         return false;
     polledOnce_ = true;
     lastText_ = text;
     lastStyle_ = style;
+    lastAlign_ = drawn;
     lastBox_ = b;
     lastScale_ = scale;
     onLayoutChanged.invoke(world());
@@ -136,6 +148,7 @@ std::unique_ptr<Component> Text::clone() const {
     copyGraphicFields(*c);
     c->text = text;
     c->style = style;
+    c->mirror = mirror;
     return c;
 }
 

@@ -24,6 +24,9 @@ class Text : public Graphic, public LayoutProvider {
   public:
     std::string text;
     TextStyle style;
+    // In a right-to-left UI a left-aligned text aligns right; off for texts
+    // placed against something on their left (a count beside its icon).
+    bool mirror = true;
 
     UiEvent<> onLayoutChanged;
 
@@ -51,11 +54,13 @@ class Text : public Graphic, public LayoutProvider {
   private:
     FontLibrary& library() const;
     TextStyle layoutStyle() const;
+    HAlign drawnAlign() const;
     glm::vec2 box() const;
 
     std::shared_ptr<const TextLayout> layout_;
     std::string lastText_;
     TextStyle lastStyle_;
+    HAlign lastAlign_ = HAlign::Left;  // as drawn: the UI's direction may turn it
     glm::vec2 lastBox_{-1};
     float lastScale_ = 0;
     bool polledOnce_ = false;

@@ -222,8 +222,9 @@ void main() {
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 void main() {
-    vec4 c = v_color * _Color;
-    c.a *= texture(_MainTex, v_uv).a;
+    // Coverage pages sample as white with the coverage as alpha; colour
+    // glyph pages (emoji) bring their own colours under a white tint.
+    vec4 c = v_color * _Color * texture(_MainTex, v_uv);
     o_color = vec4(applyFog(c.rgb), c.a);
 }
 )"),

@@ -196,6 +196,14 @@ bool UISongItem::OnClose() {
     return UIMonoItem::OnClose();
 }
 
+std::string UISongItem::CardName(const std::string& name) {
+    if (charCount(name) <= static_cast<std::size_t>(kNameMaxChars)) return name;
+    // A cut name says so: its first characters, then an ellipsis.
+    std::string cut = cutToChars(name, kNameMaxChars);
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    return cut + "\u2026";
+}
+
 void UISongItem::ResetData(const SongData& song) {
     if (const SongData* held = Song(); !held || held != &song) mData = song;
     const SongData& s = *Song();
@@ -211,7 +219,7 @@ void UISongItem::ResetData(const SongData& song) {
         }
     }
     dialog::setPlainText(dialog::textOf(child("SongAuthor")), s.Author);
-    dialog::setPlainText(dialog::textOf(child("SongName")), cutToChars(s.Name, kNameMaxChars));
+    dialog::setPlainText(dialog::textOf(child("SongName")), CardName(s.Name));
 
     dialog::setText(dialog::textOf(child("SongIndex")), std::to_string(s.CoverIndex));
     if (Object* index = child("SongIndex"))

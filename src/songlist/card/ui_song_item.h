@@ -33,7 +33,9 @@ class UIheadPhoneList;
 
 class UISongItem : public UIMonoItem, public IAdRewarded, public ISongItem {
   public:
-    static constexpr int kNameMaxChars = 22;   // longer names are cut (characters, not bytes)
+    static constexpr int kNameMaxChars = 22;  // longer names are cut (characters, not bytes)
+    // The name as the card shows it: cut to kNameMaxChars, and an ellipsis where it was.
+    static std::string CardName(const std::string& name);
     static constexpr int kGemShownCap = 20;    // the gem counter never shows more earned
     static constexpr float kCardHeight = 244;  // reference pixels
 

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "level/hud/register_hud_components.h"
 #include "meta/console/debug_console_wnd2.h"
 #include "meta/currency/resource_track_mover_manager.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/canvas/pointer_event_data.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "songlist/entry_fixture.h"
 #include "ui/ui_root.h"
 
@@ -80,6 +84,55 @@ TEST_F(Bar, NumbersFollowTheWalletAndOnlyRealChangesAreReported) {
     EXPECT_FALSE(bar().Control("value", coin)->activeSelf());
     EXPECT_TRUE(bar().Control("inifine", coin)->activeSelf());
     UIResourceBar::RemoveValueChangeListener(this);
+}
+
+TEST(FormatAbbreviated, ThreeSignificantDigitsAndAUnit) {
+    struct Case {
+        long long value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.00K"},
+        {1234, "1.23K"},
+        {9995, "10.0K"},  // rounding carries into the next digit count ...
+        {12345, "12.3K"},
+        {99950, "100K"},
+        {999499, "999K"},
+        {999500, "1.00M"},  // ... and into the next unit
+        {9876543, "9.88M"},
+        {2500000000, "2.50B"},
+        {-12345, "-12.3K"},
+        {1000000000000000, "1000T"},  // the last unit takes any size
+        {std::numeric_limits<long long>::min(), "-9223372T"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatAbbreviated(c.value), c.shown) << c.value;
+}
+
+TEST_F(Bar, ANumberTooWideForItsBoxShowsAbbreviatedOnOneLineAtOneSize) {
+    struct Case {
+        int value;
+        const char* shown;
+    };
+    const Case cases[] = {{999, "999"}, {9999, "9,999"}, {123456, "123K"}, {9876543, "9.88M"}};
+    for (const int flag : {ResourceOption::Star, ResourceOption::Gem}) {
+        Text* text = bar().Control("value", item(flag).Root())->getComponent<Text>();
+        ASSERT_TRUE(text);
+        const float size = text->style.size;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.value);
+            flag == ResourceOption::Star ? account().SetTotalStar(c.value)
+                                         : account().SetGem(c.value);
+            refresh();
+            frame();
+            EXPECT_EQ(item(flag).ShownText(), c.shown);
+            const TextLayout& l = text->layout();
+            EXPECT_EQ(l.lineCount(), 1);
+            EXPECT_FLOAT_EQ(l.fontSize, size);
+            EXPECT_LE(l.size.x, text->rectTransform().rect().size.x);
+        }
+    }
 }
 
 TEST_F(Bar, TheEighthQuickTapOnARankCounterOpensTheConsole) {

@@ -6,6 +6,8 @@
 #include "platform/canvas/horizontal_layout_group.h"
 #include "platform/canvas/layout_system.h"
 #include "platform/canvas/layout_utility.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "ui_fixture.h"
 
 namespace qv {
@@ -70,6 +72,39 @@ TEST_F(TextTest, TextsInARowReportTheirWidthsToTheGroup) {
     forceRebuildLayoutImmediate(row);
     EXPECT_FLOAT_EQ(row.rect().size.x, a.preferredWidth() + b.preferredWidth());
     EXPECT_FLOAT_EQ(RectTransform::of(b.object()).rect().size.x, b.preferredWidth());
+}
+
+TEST_F(TextTest, ARightToLeftUiRunsRowsFromTheRightAndStartsTextsThere) {
+    RectTransform& row = rect("row", {0, 0}, {1000, 80});
+    auto& group = row.object().addComponent<HorizontalLayoutGroup>();
+    group.childForceExpandWidth = false;
+    Text& first = label("Songs", {1, 1}, &row.object());
+    Text& second = label("Shop", {1, 1}, &row.object());
+    Text& start = label("Hi", {400, 100});
+    Text& end = label("Hi", {400, 100});
+    end.style.hAlign = HAlign::Right;
+    // The group anchors its children at its left edge: this grows along the row.
+    const auto leftOf = [](Text& t) {
+        const RectTransform& rt = RectTransform::of(t.object());
+        return rt.anchoredPosition().x + rt.rect().min.x;
+    };
+    const auto inkLeft = [](Text& t) { return t.layout().lines.front().left; };
+    forceRebuildLayoutImmediate(row);
+    EXPECT_LT(leftOf(first), leftOf(second));
+    EXPECT_LT(inkLeft(start), 1);
+
+    world.service<UiDirection>().rightToLeft = true;
+    frame();
+    forceRebuildLayoutImmediate(row);
+    EXPECT_GT(leftOf(first), leftOf(second));  // the first reads first, at the right
+    EXPECT_GT(inkLeft(start), 200);
+    EXPECT_FLOAT_EQ(inkLeft(end), inkLeft(start));  // what ends at the right stays there
+
+    world.service<UiDirection>().rightToLeft = false;
+    frame();
+    forceRebuildLayoutImmediate(row);
+    EXPECT_LT(leftOf(first), leftOf(second));
+    EXPECT_LT(inkLeft(start), 1);
 }
 
 TEST_F(TextTest, MeshPlacesGlyphsInsideTheBoxWithTagColours) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
@@ -138,6 +139,54 @@ TEST_F(WidgetsTest, InputFieldEditsTypedTextAtTheCaret) {
     events->textInput("<size=300>x");
     EXPECT_EQ(text.text, "<size=300>x");
     EXPECT_FALSE(text.style.richText);
+}
+
+TEST_F(WidgetsTest, LongInputKeepsTheCaretInItsBox) {
+    InputField& field = image("field", {0, 0}, {600, 120}).object().addComponent<InputField>();
+    Text& text = rect("text", {0, 0}, {560, 100}, &field.object()).object().addComponent<Text>();
+    field.textComponent = &text;
+    tap({0, 0});
+    std::string typed;
+    for (int i = 0; i < 600; ++i) typed += static_cast<char>('a' + i % 26);
+    events->textInput(typed);
+    frame();
+    EXPECT_EQ(field.text(), typed);
+    EXPECT_EQ(text.layout().lineCount(), 1);
+    const UiRect box = text.rectTransform().rect();
+    // The caret is the text's one child, anchored at the text box's centre.
+    const auto caretInBox = [&] {
+        ASSERT_EQ(text.object().children().size(), 1u);
+        const float x = RectTransform::of(*text.object().children().front()).anchoredPosition().x +
+                        box.center().x;
+        EXPECT_GE(x, box.min.x - 1);
+        EXPECT_LE(x, box.max().x + 1);
+    };
+    // At the end: the box shows the last characters, as wide as fits.
+    caretInBox();
+    EXPECT_LT(text.text.size(), typed.size());
+    EXPECT_TRUE(typed.ends_with(text.text)) << text.text;
+    EXPECT_LE(text.layout().size.x, box.size.x + 0.5f);
+    EXPECT_GT(text.layout().size.x, box.size.x * 0.8f);
+    // Home brings back the start; moving right a little does not scroll.
+    events->keyDown(UiKey::Home);
+    caretInBox();
+    EXPECT_TRUE(typed.starts_with(text.text));
+    const std::string start = text.text;
+    events->keyDown(UiKey::Right);
+    EXPECT_EQ(text.text, start);
+    // Deleting back to a short text shows it whole.
+    field.setText("short");
+    EXPECT_EQ(text.text, "short");
+    caretInBox();
+    // A right-aligned field scrolls the same way.
+    text.style.hAlign = HAlign::Right;
+    field.setText(typed);
+    events->keyDown(UiKey::End);
+    caretInBox();
+    EXPECT_TRUE(typed.ends_with(text.text));
+    events->keyDown(UiKey::Home);
+    caretInBox();
+    EXPECT_TRUE(typed.starts_with(text.text)) << text.text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -65,7 +66,8 @@ TEST_F(Fonts, EveryScriptDrawsRealGlyphs) {
         {"Arabic", "مرحبا بالعالم", 8},  // joined: ligatures may merge letters
         {"Thai", "สวัสดีชาวโลก", 12},      // marks are glyphs of their own
         {"Han", "你好世界", 4},
-        {"Devanagari", "नमस्ते", 3},  // in no chain: found by asking the system for coverage
+        {"Devanagari", "नमस्ते", 3},         // in no chain: found by asking the system for coverage
+        {"Emoji", "🎵😀👍🏽", 3},  // a skin tone joins its hand
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.script);
@@ -76,6 +78,45 @@ TEST_F(Fonts, EveryScriptDrawsRealGlyphs) {
         EXPECT_EQ(l->lineCount(), 1);
         EXPECT_GT(l->size.x, 0);
     }
+}
+
+TEST_F(Fonts, EmojiDrawInTheirColoursAtTheTextSize) {
+    // The emoji face has colour bitmaps of one large size only: they are
+    // scaled to the text and keep their own colours under any text colour.
+    TextStyle style;
+    style.size = 40;
+    style.color = Color{0.2f, 0.1f, 0.4f, 0.5f};
+    const std::string text = "a😀b";
+    const auto l = lay(text, style);
+    ASSERT_EQ(l->quads.size(), 3u);
+    const GlyphQuad& a = l->quads[0];
+    const GlyphQuad& emoji = l->quads[1];
+    const GlyphQuad& b = l->quads[2];
+    EXPECT_FALSE(a.colour);
+    ASSERT_TRUE(emoji.colour);
+    EXPECT_NE(emoji.glyph, 0u);
+    EXPECT_EQ(emoji.color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(a.color, style.color);
+    const glm::vec2 size = emoji.max - emoji.min;
+    EXPECT_GT(size.y, 40 * 0.8f);
+    EXPECT_LT(size.y, 40 * 1.4f);
+    EXPECT_LT(b.min.x - a.max.x, 40 * 1.6f);  // the advance is scaled too
+    EXPECT_GT(b.min.x, emoji.max.x - 2);
+    const Texture& page = *fonts_->atlasPage(emoji.page);
+    ASSERT_EQ(page.format(), PixelFormat::Rgba8);
+    EXPECT_EQ(fonts_->atlasPage(a.page)->format(), PixelFormat::R8);
+    // The face is yellow: some texel inside it is far from grey.
+    bool coloured = false;
+    const int x0 = static_cast<int>(emoji.uvMin.x * page.width());
+    const int y0 = static_cast<int>(emoji.uvMin.y * page.height());
+    for (int y = y0; y < y0 + static_cast<int>(size.y); ++y) {
+        for (int x = x0; x < x0 + static_cast<int>(size.x); ++x) {
+            const std::uint8_t* p =
+                &page.pixels()[(static_cast<std::size_t>(y) * page.width() + x) * 4];
+            if (p[3] > 200 && p[0] > 180 && p[2] < 100) coloured = true;
+        }
+    }
+    EXPECT_TRUE(coloured);
 }
 
 TEST_F(Fonts, RightToLeftRunsAreReordered) {
@@ -249,17 +290,32 @@ TEST_F(Fonts, ShrinkPicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(lay(text, style, {5, 5})->fontSize, 10);  // nothing fits: the smallest
 }
 
-TEST_F(Fonts, ThaiWithoutSpacesWrapsBeforeItShrinks) {
-    // Thai writes no spaces between words: a long line wraps between
-    // syllables at the style's size instead of shrinking to one line.
-    const std::string text = "ฟีเวอร์นานขึ้นสองวินาทีและได้คะแนนมากขึ้นอีกด้วย";
+TEST_F(Fonts, ThaiWithoutSpacesWrapsBetweenWordsBeforeItShrinks) {
+    // Thai writes no spaces between words: a long line wraps between words
+    // at the style's size instead of shrinking to one line, and every line
+    // starts where a word does.
+    const char* const words[] = {"ฟีเวอร์", "นาน",   "ขึ้น",  "สอง", "วินาที", "และ",
+                                 "ได้",    "คะแนน", "มาก", "ขึ้น",  "อีก",   "ด้วย"};
+    std::string text;
+    std::vector<std::uint32_t> wordStarts;
+    for (const char* w : words) {
+        wordStarts.push_back(static_cast<std::uint32_t>(text.size()));
+        text += w;
+    }
     const glm::vec2 box{300, 200};
     ASSERT_GT(lay(text)->size.x, box.x);  // one line would not fit
     const auto l = lay(text, {.size = 28, .minSize = 12, .overflow = TextOverflow::Shrink}, box);
     EXPECT_FLOAT_EQ(l->fontSize, 28);
-    EXPECT_GE(l->lineCount(), 2);
+    EXPECT_GE(l->lineCount(), 3);
     EXPECT_TRUE(l->fits);
     EXPECT_LE(l->size.x, box.x);
+    for (const auto& line : l->lines) {
+        ASSERT_GT(line.quadCount, 0u);
+        // Quads run in visual order; Thai is left to right, so the first is the line's start.
+        const std::uint32_t start = l->quads[line.firstQuad].source;
+        EXPECT_NE(std::find(wordStarts.begin(), wordStarts.end(), start), wordStarts.end())
+            << "a line starts inside a word, at byte " << start;
+    }
 }
 
 TEST_F(Fonts, GlyphsAreRasterisedAtTheDrawnSize) {

@@ -47,7 +47,8 @@ struct Canvas {
         p[0] = 90, p[1] = 90, p[2] = 120;
     }
 
-    // Draws the quads 1:1 as the text shader would: coverage times colour.
+    // Draws the quads 1:1 as the text shader would: the texel (white with
+    // coverage as alpha on R8 pages, its own colour on RGBA ones) times colour.
     void draw(FontLibrary& fonts, const TextLayout& layout, glm::vec2 at, float scale) {
         for (const auto& q : layout.quads) {
             const Texture& page = *fonts.atlasPage(q.page);
@@ -61,11 +62,17 @@ struct Canvas {
                 for (int x = 0; x < w; ++x) {
                     const int px = qx + x, py = qy + y;
                     if (px < 0 || py < 0 || px >= width || py >= height) continue;
-                    const float a =
-                        page.pixels()[static_cast<std::size_t>(v0 + y) * page.width() + u0 + x] /
-                        255.0f * q.color.a;
+                    const int bpp = page.bytesPerPixel();
+                    const std::uint8_t* texel =
+                        &page.pixels()[(static_cast<std::size_t>(v0 + y) * page.width() + u0 + x) *
+                                       bpp];
+                    const float a = texel[bpp - 1] / 255.0f * q.color.a;
+                    const float tint[3] = {bpp == 4 ? texel[0] / 255.0f : 1.0f,
+                                           bpp == 4 ? texel[1] / 255.0f : 1.0f,
+                                           bpp == 4 ? texel[2] / 255.0f : 1.0f};
                     std::uint8_t* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
-                    const float c[3] = {q.color.r, q.color.g, q.color.b};
+                    const float c[3] = {q.color.r * tint[0], q.color.g * tint[1],
+                                        q.color.b * tint[2]};
                     for (int k = 0; k < 3; ++k) {
                         p[k] =
                             static_cast<std::uint8_t>(std::lround(p[k] * (1 - a) + 255 * c[k] * a));
@@ -99,7 +106,8 @@ TEST(FontSample, WritesAPageInEveryScript) {
         {"สวัสดีชาวโลก ภาษาไทยมีสระและวรรณยุกต์ที่ซ้อนกันหลายชั้นโดยไม่มีช่องว่างระหว่างคำ", 44, HAlign::Left, 700},
         {"你好世界。日本語のテキスト、한국어 텍스트도 있습니다。中文换行在任意两个汉字之间都可以。",
          40, HAlign::Left, 700},
-        {"Small 24 px text stays crisp: 0123456789 Привет 你好 مرحبا สวัสดี", 24, HAlign::Left, 1000},
+        {"Small 24 px text stays crisp: 0123456789 Привет 你好 مرحبا สวัสดี 🎵😀", 24, HAlign::Left,
+         1000},
         {"<size=56>Big</size> and <b>bold</b> and <color=#ff6688aa>translucent</color> "
          "<unknown>tag",
          40, HAlign::Center, 1000},

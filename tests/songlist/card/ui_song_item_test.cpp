@@ -78,7 +78,7 @@ TEST_F(SongCard, ShowsNameCutByCharactersGemsCappedIndexBadgeAndBestScore) {
     s.SetScoreNum(1234);
     s.SetStarNum(2);
     c.SetData(s);
-    EXPECT_EQ(text(c, "SongName"), "Ça va très bien, merci");
+    EXPECT_EQ(text(c, "SongName"), "Ça va très bien, merci\u2026");  // cut, and says so
     EXPECT_EQ(text(c, "GemNum"), "     20/30");
     EXPECT_FALSE(on(c, "IndexBadge"));
     EXPECT_TRUE(on(c, "BestScore"));
@@ -91,6 +91,10 @@ TEST_F(SongCard, ShowsNameCutByCharactersGemsCappedIndexBadgeAndBestScore) {
     s.CoverIndex = 7;
     c.SetData(s);
     EXPECT_EQ(text(c, "SongName"), std::string(22, 'x'));
+    // Longer names keep their first 22 characters and show that they were cut.
+    s.Name = "A Remarkably Long Song Title";
+    c.SetData(s);
+    EXPECT_EQ(text(c, "SongName"), "A Remarkably Long Song\u2026");
     EXPECT_TRUE(on(c, "IndexBadge"));
     EXPECT_EQ(text(c, "SongIndex"), "7");
 }

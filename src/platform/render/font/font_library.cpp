@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/render/font/font_discovery.h"
@@ -24,12 +25,13 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kFallbackFamilies{
-    "Noto Sans",           // Cyrillic, Greek, extended Latin
-    "Noto Sans Arabic",    //
-    "Noto Sans Thai",      //
-    "Noto Sans CJK SC",    // Chinese, kana, hangul
-    "WenQuanYi Micro Hei"  // CJK when the Noto collection is missing
+constexpr std::array<std::string_view, 6> kFallbackFamilies{
+    "Noto Sans",            // Cyrillic, Greek, extended Latin
+    "Noto Sans Arabic",     //
+    "Noto Sans Thai",       //
+    "Noto Sans CJK SC",     // Chinese, kana, hangul
+    "WenQuanYi Micro Hei",  // CJK when the Noto collection is missing
+    "Noto Color Emoji"      // emoji, as colour bitmaps scaled to the text
 };
 
 // Sized faces kept open at most; past this they are closed (and reopened
@@ -138,9 +140,11 @@ class FontLibrary::Impl final : public TextShaper {
             s.face = faceFor(g.ftface, g.cluster);
             s.cluster =
                 std::min<std::uint32_t>(g.cluster, static_cast<std::uint32_t>(text.size() - 1));
-            s.advance = static_cast<float>(g.x_advance) / 64.0f;
-            s.offsetX = static_cast<float>(g.x_offset) / 64.0f;
-            s.offsetY = static_cast<float>(g.y_offset) / 64.0f;
+            // A bitmap face shapes at its strike's size; scale to the size asked for.
+            const float scale = s.face == kNoFace ? 1.0f : sized_[s.face].strikeScale;
+            s.advance = static_cast<float>(g.x_advance) / 64.0f * scale;
+            s.offsetX = static_cast<float>(g.x_offset) / 64.0f * scale;
+            s.offsetY = static_cast<float>(g.y_offset) / 64.0f * scale;
             out.push_back(s);
         }
     }
@@ -161,6 +165,7 @@ class FontLibrary::Impl final : public TextShaper {
         GlyphBitmap& bitmap = glyphs_[key];
         if (face == kNoFace) return bitmap;
         const FT_Face f = openFace(face);
+        if (!FT_IS_SCALABLE(f)) return colourGlyph(f, glyph, sized_[face].strikeScale, bitmap);
         // Light hinting snaps outlines vertically only, so the unhinted
         // advances used for layout still match.
         if (FT_Load_Glyph(f, glyph, FT_LOAD_TARGET_LIGHT) != 0) return bitmap;
@@ -177,6 +182,51 @@ class FontLibrary::Impl final : public TextShaper {
             atlas_.insert(static_cast<int>(b.width), static_cast<int>(b.rows), top, b.pitch);
         bitmap.left = f->glyph->bitmap_left;
         bitmap.top = f->glyph->bitmap_top;
+        return bitmap;
+    }
+
+    // A colour bitmap glyph (premultiplied BGRA at the strike's size),
+    // scaled by `scale` with an area average and stored as straight RGBA.
+    GlyphBitmap& colourGlyph(FT_Face f, std::uint32_t glyph, float scale, GlyphBitmap& bitmap) {
+        if (FT_Load_Glyph(f, glyph, FT_LOAD_COLOR) != 0) return bitmap;
+        const FT_Bitmap& b = f->glyph->bitmap;
+        if (b.pixel_mode != FT_PIXEL_MODE_BGRA || b.width == 0 || b.rows == 0) return bitmap;
+        const int sw = static_cast<int>(b.width), sh = static_cast<int>(b.rows);
+        const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(sh) * scale)));
+        const std::uint8_t* top =
+            b.pitch >= 0 ? b.buffer : b.buffer - static_cast<std::ptrdiff_t>(sh - 1) * b.pitch;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+        for (int y = 0; y < h; ++y) {
+            const int y0 = y * sh / h, y1 = std::max(y0 + 1, (y + 1) * sh / h);
+            for (int x = 0; x < w; ++x) {
+                const int x0 = x * sw / w, x1 = std::max(x0 + 1, (x + 1) * sw / w);
+                std::array<float, 4> sum{};  // b, g, r, a, premultiplied
+                for (int sy = y0; sy < y1; ++sy) {
+                    const std::uint8_t* row = top + static_cast<std::ptrdiff_t>(sy) * b.pitch;
+                    for (int sx = x0; sx < x1; ++sx) {
+                        for (int k = 0; k < 4; ++k) sum[k] += row[sx * 4 + k];
+                    }
+                }
+                const float n = static_cast<float>((y1 - y0) * (x1 - x0));
+                const float a = sum[3] / n;
+                std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+                const auto straight = [&](float v) {
+                    return static_cast<std::uint8_t>(
+                        a > 0 ? std::clamp(std::lround(v / n * 255.0f / a), 0l, 255l) : 0);
+                };
+                out[0] = straight(sum[2]);
+                out[1] = straight(sum[1]);
+                out[2] = straight(sum[0]);
+                out[3] = static_cast<std::uint8_t>(std::lround(a));
+            }
+        }
+        bitmap.slot = atlas_.insertColour(w, h, rgba.data());
+        bitmap.left =
+            static_cast<int>(std::lround(static_cast<float>(f->glyph->bitmap_left) * scale));
+        bitmap.top =
+            static_cast<int>(std::lround(static_cast<float>(f->glyph->bitmap_top) * scale));
+        bitmap.colour = true;
         return bitmap;
     }
 
@@ -217,6 +267,8 @@ class FontLibrary::Impl final : public TextShaper {
         std::uint16_t file;
         int pixelSize;
         FacePtr face;  // null while closed
+        // Device pixels per pixel of a bitmap face's chosen strike; 1 for outlines.
+        float strikeScale = 1;
     };
     // Opens the file once; kNoFile when FreeType cannot use it.
     std::uint16_t fileId(const FontFace& info) {
@@ -232,7 +284,11 @@ class FontLibrary::Impl final : public TextShaper {
             return kNoFile;
         }
         FacePtr owned(face);
-        if (!FT_IS_SCALABLE(face)) return kNoFile;
+        // Outline faces, and colour bitmap faces (emoji) that we scale.
+        if (!FT_IS_SCALABLE(face) && !(FT_HAS_COLOR(face) && face->num_fixed_sizes > 0)) {
+            log::warn("fonts: {} has neither outlines nor colour bitmaps; not used", info.path);
+            return kNoFile;
+        }
         files_.push_back({info, std::move(owned)});
         return static_cast<std::uint16_t>(files_.size() - 1);
     }
@@ -334,10 +390,31 @@ class FontLibrary::Impl final : public TextShaper {
                 FT_Reference_Face(face);
             }
             s.face.reset(face);
-            FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(s.pixelSize));
+            if (FT_IS_SCALABLE(face)) {
+                FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(s.pixelSize));
+            } else {
+                s.strikeScale = selectStrike(face, s.pixelSize);
+            }
             ++openSized_;
         }
         return s.face.get();
+    }
+
+    // Picks the smallest strike of a bitmap face at least `pixelSize` tall
+    // (else the largest) and returns the scale from it to that size.
+    static float selectStrike(FT_Face face, int pixelSize) {
+        int best = 0;
+        for (int i = 0; i < face->num_fixed_sizes; ++i) {
+            const FT_Pos ppem = face->available_sizes[i].y_ppem;
+            const FT_Pos bestPpem = face->available_sizes[best].y_ppem;
+            const FT_Pos want = static_cast<FT_Pos>(pixelSize) * 64;
+            const bool fits = ppem >= want, bestFits = bestPpem >= want;
+            if ((fits && (!bestFits || ppem < bestPpem)) || (!fits && !bestFits && ppem > bestPpem))
+                best = i;
+        }
+        if (FT_Select_Size(face, best) != 0) return 1;
+        const float ppem = static_cast<float>(face->available_sizes[best].y_ppem) / 64.0f;
+        return ppem > 0 ? static_cast<float>(pixelSize) / ppem : 1.0f;
     }
 
     std::uint32_t faceFor(FT_Face face, std::uint32_t cluster) const {
@@ -406,6 +483,7 @@ std::span<const std::string_view> FontLibrary::fallbackFamilies() {
 std::string_view FontLibrary::packageFor(std::string_view family) {
     if (family == "Quicksand") return "fonts-quicksand";
     if (family.starts_with("Noto Sans CJK")) return "fonts-noto-cjk";
+    if (family == "Noto Color Emoji") return "fonts-noto-color-emoji";
     if (family.starts_with("Noto")) return "fonts-noto-core";
     if (family.starts_with("WenQuanYi")) return "fonts-wqy-microhei";
     return {};

@@ -30,12 +30,15 @@ bool GlyphAtlas::place(Page& page, int w, int h, int& x, int& y) {
     return true;
 }
 
-GlyphAtlas::Page& GlyphAtlas::openPage(int minSize) {
+GlyphAtlas::Page& GlyphAtlas::openPage(int minSize, PixelFormat format) {
+    // Colour glyphs are few (emoji): their pages start at a quarter of the area.
+    const int base = format == PixelFormat::R8 ? pageSize_ : pageSize_ / 2;
     const int size =
-        std::max(pageSize_, static_cast<int>(std::bit_ceil(static_cast<unsigned>(minSize))));
+        std::max(base, static_cast<int>(std::bit_ceil(static_cast<unsigned>(minSize))));
     Page page;
-    page.texture = std::make_shared<Texture>(size, size, PixelFormat::R8);
-    page.texture->pixels().assign(static_cast<std::size_t>(size) * size, 0);
+    page.texture = std::make_shared<Texture>(size, size, format);
+    page.texture->pixels().assign(
+        static_cast<std::size_t>(size) * size * page.texture->bytesPerPixel(), 0);
     page.texture->name = "font atlas " + std::to_string(pages_.size());
     pages_.push_back(std::move(page));
     if (pages_.size() > 1)
@@ -44,6 +47,15 @@ GlyphAtlas::Page& GlyphAtlas::openPage(int minSize) {
 }
 
 AtlasSlot GlyphAtlas::insert(int width, int height, const std::uint8_t* pixels, int pitch) {
+    return insertRows(width, height, pixels, pitch, PixelFormat::R8);
+}
+
+AtlasSlot GlyphAtlas::insertColour(int width, int height, const std::uint8_t* rgba) {
+    return insertRows(width, height, rgba, width * 4, PixelFormat::Rgba8);
+}
+
+AtlasSlot GlyphAtlas::insertRows(int width, int height, const std::uint8_t* pixels, int pitch,
+                                 PixelFormat format) {
     AtlasSlot slot;
     if (width <= 0 || height <= 0) return slot;
     const int w = width + 2 * padding_;
@@ -51,23 +63,25 @@ AtlasSlot GlyphAtlas::insert(int width, int height, const std::uint8_t* pixels, 
     int x = 0, y = 0;
     std::size_t index = pages_.size();
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (place(pages_[i], w, h, x, y)) {
+        if (pages_[i].texture->format() == format && place(pages_[i], w, h, x, y)) {
             index = i;
             break;
         }
     }
     if (index == pages_.size()) {
-        openPage(std::max(w, h));
+        openPage(std::max(w, h), format);
         place(pages_.back(), w, h, x, y);
     }
     Page& page = pages_[index];
     Texture& tex = *page.texture;
     const int size = tex.width();
+    const int bpp = tex.bytesPerPixel();
     auto& dst = tex.pixels();
     for (int row = 0; row < height; ++row) {
-        std::memcpy(&dst[static_cast<std::size_t>(y + padding_ + row) * size + x + padding_],
-                    pixels + static_cast<std::ptrdiff_t>(row) * pitch,
-                    static_cast<std::size_t>(width));
+        std::memcpy(
+            &dst[(static_cast<std::size_t>(y + padding_ + row) * size + x + padding_) * bpp],
+            pixels + static_cast<std::ptrdiff_t>(row) * pitch,
+            static_cast<std::size_t>(width) * bpp);
     }
     page.dirty = true;
     slot.page = static_cast<std::uint16_t>(index);

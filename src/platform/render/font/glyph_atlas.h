@@ -1,7 +1,8 @@
 #pragma once
-// Glyph coverage bitmaps packed into R8 texture pages. Pages fill shelf by
-// shelf; when one is full a new page opens, so a glyph never moves and a
-// layout's uv rectangles stay valid for the atlas's lifetime.
+// Glyph bitmaps packed into texture pages: coverage into R8 pages (sampled
+// as white with that alpha), colour glyphs (emoji) into RGBA pages. Pages
+// fill shelf by shelf; when one is full a new page opens, so a glyph never
+// moves and a layout's uv rectangles stay valid for the atlas's lifetime.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,9 @@ class GlyphAtlas {
     // Copies a width x height coverage bitmap whose rows are `pitch` bytes
     // apart. Bitmaps larger than a page get a page of their own.
     AtlasSlot insert(int width, int height, const std::uint8_t* pixels, int pitch);
+    // The same for a colour bitmap: straight (not premultiplied) RGBA, rows
+    // width * 4 bytes apart.
+    AtlasSlot insertColour(int width, int height, const std::uint8_t* rgba);
 
     std::size_t pageCount() const { return pages_.size(); }
     const std::shared_ptr<Texture>& page(std::size_t i) const { return pages_[i].texture; }
@@ -49,7 +53,9 @@ class GlyphAtlas {
     };
 
     bool place(Page& page, int w, int h, int& x, int& y);
-    Page& openPage(int minSize);
+    Page& openPage(int minSize, PixelFormat format);
+    AtlasSlot insertRows(int width, int height, const std::uint8_t* pixels, int pitch,
+                         PixelFormat format);
 
     int pageSize_;
     int padding_;

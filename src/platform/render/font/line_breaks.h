@@ -1,9 +1,8 @@
 #pragma once
-// Where a paragraph may wrap. Simple rules rather than the full Unicode line
-// breaking algorithm: after spaces and hyphens, on either side of CJK
-// characters (but never before closing or after opening punctuation), and,
-// as a last resort inside a line, between Thai clusters (Thai writes no
-// spaces between words and we carry no dictionary).
+// Where a paragraph may wrap: the Unicode line breaking rules as the ICU
+// library implements them, with its dictionaries for scripts written without
+// spaces between words (Thai, Lao, Khmer, Burmese) and its tailoring for CJK
+// punctuation. One breaker serves every language.
 
 #include <span>
 #include <vector>
@@ -12,8 +11,7 @@ namespace qv {
 
 enum class LineBreak : unsigned char {
     None,     // not here
-    Allowed,  // a normal opportunity
-    Soft,     // only when the line has no Allowed opportunity
+    Allowed,  // a line may start here
 };
 
 // Element i tells whether a line may start at text[i]; element 0 is None.

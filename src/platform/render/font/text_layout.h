@@ -26,6 +26,7 @@ struct GlyphQuad {
     std::uint16_t page = 0;    // FontLibrary::atlasPage(page)
     std::uint32_t glyph = 0;   // glyph index in its face; 0 is the missing-glyph box
     std::uint32_t source = 0;  // byte offset in the source string of the glyph's first character
+    bool colour = false;       // drawn in the page's own colours (emoji): `color` gives only alpha
 };
 
 struct TextLine {

@@ -252,15 +252,13 @@ class Layouter {
         const auto breakAt = [&](std::size_t i) { return para.breaks[i - para.begin]; };
         std::size_t start = para.begin;
         while (start < para.end) {
-            std::size_t allowed = kNone, soft = kNone, previous = kNone;
+            std::size_t allowed = kNone, previous = kNone;
             std::size_t end = para.end;
             for (std::size_t i = start + 1; i <= para.end; ++i) {
                 if (!clusterStart_[i]) continue;
                 if (exceeds(width(start, trimEnd(start, i)), maxWidth_)) {
                     if (allowed != kNone) {
                         end = allowed;
-                    } else if (soft != kNone) {
-                        end = soft;
                     } else if (previous != kNone) {
                         end = previous;  // no opportunity: break inside the word
                         brokeWord_ = true;
@@ -270,10 +268,7 @@ class Layouter {
                     }
                     break;
                 }
-                if (i < para.end) {
-                    if (breakAt(i) == LineBreak::Allowed) allowed = i;
-                    if (breakAt(i) == LineBreak::Soft) soft = i;
-                }
+                if (i < para.end && breakAt(i) == LineBreak::Allowed) allowed = i;
                 previous = i;
             }
             pushRange(p, start, end);
@@ -418,6 +413,8 @@ class Layouter {
                     q.uvMin = bitmap.slot.uvMin;
                     q.uvMax = bitmap.slot.uvMax;
                     q.color = drawnColor(text_.attrs[text_.attr[g.cluster]], style_.color);
+                    if (bitmap.colour) q.color = Color::white().withAlpha(q.color.a);
+                    q.colour = bitmap.colour;
                     if (quadAttrs_ != nullptr) quadAttrs_->push_back(text_.attr[g.cluster]);
                     q.page = bitmap.slot.page;
                     q.glyph = g.glyph;

@@ -36,9 +36,10 @@ struct FontMetrics {
 };
 
 struct GlyphBitmap {
-    AtlasSlot slot;  // width or height 0 for blank glyphs (spaces)
-    int left = 0;    // from the pen position to the bitmap's left edge, device pixels
-    int top = 0;     // from the baseline up to the bitmap's top edge, device pixels
+    AtlasSlot slot;       // width or height 0 for blank glyphs (spaces)
+    int left = 0;         // from the pen position to the bitmap's left edge, device pixels
+    int top = 0;          // from the baseline up to the bitmap's top edge, device pixels
+    bool colour = false;  // an RGBA page (emoji), drawn in its own colours
 };
 
 class TextShaper {
