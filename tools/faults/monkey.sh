@@ -39,6 +39,6 @@ for seed in $(seq "$first" $((first + seeds - 1))); do
     continue
   fi
   way=$(sed -n 's/^home: //p' "$profile/library.out" | paste -sd ' ' -)
-  echo "seed $seed: ok, ended in $(tail -1 "$profile/monkey.out"), back to the library by ${way:-no taps}"
+  echo "seed $seed: ok, ended in $(grep -v "(hidden)" "$profile/monkey.out" | paste -sd " " -), back to the library by ${way:-no taps}"
 done
 exit $failed
