@@ -16,8 +16,8 @@ list(JOIN qv_content_sources "|" qv_content_links)
 install(DIRECTORY ${QV_CONTENT_BUILD_DIR}/ DESTINATION ${qv_content_dest}
         REGEX "^${qv_built_dir_regex}/(${qv_content_links})$" EXCLUDE)
 
-# The desktop entry, and the icon as SVG and as a 256-pixel PNG.
-# A build on prebuilt content does not pass through content/, which finds it too.
+# The desktop entry, and the icon as SVG and as a 256-pixel PNG (also when the
+# content comes ready from another build and is not rendered here).
 find_program(QV_RSVG rsvg-convert REQUIRED)
 set(qv_icon_png ${PROJECT_BINARY_DIR}/desktop/quorvel.png)
 add_custom_command(OUTPUT ${qv_icon_png}

@@ -23,6 +23,7 @@
 #include "platform/scene/world.h"
 #include "platform/video/video_page.h"
 #include "services/analytic_helper.h"
+#include "songimport/video/download_install.h"
 #include "songimport/video/download_loader.h"
 #include "songimport/video/download_video_class.h"
 #include "songimport/video/video_level_page.h"
@@ -62,12 +63,32 @@ std::string songIdText() {
     return song ? std::to_string(song->SongId) : std::string();
 }
 
-// The address of the video of `id` from the `video_media_url` template; empty
-// without one.
-std::string videoAddress(const std::string& id) {
-    if (!GameContext::exists()) return {};
+// The copy of the video of `id` kept in the data folder, or empty.
+std::string keptVideo(const std::string& id) {
+    const VideoClass video("", "", id, "");
+    const auto kept = video.GetVideoFile(GameContext::current().dataDir());
+    std::error_code ec;
+    return video.hasValidId() && std::filesystem::is_regular_file(kept, ec) ? kept.string()
+                                                                            : std::string();
+}
+
+// The address of the video of `id` from the `video_media_url` template, or empty.
+std::string servedVideo(const std::string& id) {
     const std::string pattern = GameContext::current().settings().getString("video_media_url");
     return videoMediaAddress(pattern, id).value_or(std::string());
+}
+
+// The video of `id`: the copy the import kept, else the served one; empty, with
+// a warning, when there is neither.
+std::string videoAddress(const std::string& id) {
+    if (!GameContext::exists()) return {};
+    if (auto kept = keptVideo(id); !kept.empty()) return kept;
+    if (auto served = servedVideo(id); !served.empty()) return served;
+    GameLog::Warn(
+        "video level: no video for '{}': none kept in the data folder and "
+        "video_media_url is empty",
+        id);
+    return {};
 }
 
 }  // namespace
@@ -136,10 +157,22 @@ bool VideoPlayerWnd::OnOpen() {
         GameLog::Warn("video level: no sound file for video {}", level_->videoId());
 
     level_->open();
-    level_->LoadVideo();
+    if (!fetchMissingVideo()) level_->LoadVideo();
     stepping_ = GameContext::current().world().service<Timers>().every(
         lifetime(), 0.0f, [this] { step(); }, -1, {.unscaled = true, .firstDelay = 0});
     return WindowBase::OnOpen();
+}
+
+bool VideoPlayerWnd::fetchMissingVideo() {
+    const std::string id = level_->videoId();
+    if (id.empty() || !keptVideo(id).empty() || !servedVideo(id).empty()) return false;
+    // Behind the loading view: the page opens the video once it has arrived, or
+    // finds none and the time-out offers Retry.
+    GameLog::Info("video level: fetching the video of '{}' again", id);
+    return FetchLevelVideo(id, lifetime(), [this, id](bool ok) {
+        if (!ok) GameLog::Warn("video level: the video of '{}' could not be fetched", id);
+        if (level_ && !closed_) level_->LoadVideo();
+    });
 }
 
 void VideoPlayerWnd::bindChildren() {

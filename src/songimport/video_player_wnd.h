@@ -6,9 +6,11 @@
 // VideoLevelPage's; this window wires them to the player, the level and its
 // windows, and steps them every frame (unscaled time).
 //
-// The video comes from the `video_media_url` template; its sound is the track
-// the import decoded into the data folder, played in step with the picture:
-// while the sound plays, the video clock is the sound's clock.
+// The video is the copy the import kept in the data folder (one the downloader
+// program fetched; fetched again by it when gone) or else comes from the
+// `video_media_url` template; its sound
+// is the track the import decoded into the data folder, played in step with the
+// picture: while the sound plays, the video clock is the sound's clock.
 
 #include <memory>
 #include <optional>
@@ -76,6 +78,9 @@ class VideoPlayerWnd : public Window<VideoPlayerWnd> {
     VideoPlayerWnd();
 
     void bindChildren();
+    // Starts fetching a video that is neither kept nor served; false when the
+    // video is at hand or cannot be fetched.
+    bool fetchMissingVideo();
     void showLoadingView(bool shown, bool failed);
     void setShown(ObjectId id, bool on) const;
     void step();

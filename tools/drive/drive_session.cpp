@@ -153,6 +153,14 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         auto n = parseInt(a[0]);
         if (!n || *n < 0) return "monkey takes a count";
         return monkey(*n);
+    } else if (c.verb == "home") {
+        double limit = kDefaultWaitLimit;
+        if (!a.empty()) {
+            auto s = parseDouble(a[0]);
+            if (!s || *s < 0) return "home takes seconds";
+            limit = *s;
+        }
+        return home(limit);
     } else if (c.verb == "play") {
         float late = 0;
         if (!a.empty()) {

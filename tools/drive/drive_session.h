@@ -45,6 +45,10 @@ class DriveSession {
     std::optional<std::string> open(const std::string& name);
     std::optional<std::string> shot(const std::string& file);
     std::optional<std::string> monkey(int count);
+    // Taps and plays its way to the song library within `seconds` of game time.
+    std::optional<std::string> home(double seconds);
+    // Taps the first way on of the windows on screen that a finger reaches, if any.
+    void tapWayOn();
     // Plays the run with lane fingers, lateSeconds late, to its end, or
     // until `stop` says so (checked once a frame while the run plays).
     std::optional<std::string> play(float lateSeconds, const std::function<bool()>& stop = {});

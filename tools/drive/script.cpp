@@ -68,7 +68,7 @@ const std::vector<VerbInfo>& knownVerbs() {
         {"wait", 1, 1},   {"until", 1, 2},  {"gone", 1, 2},    {"tap", 1, 1},    {"drag", 3, 3},
         {"type", 1, 1},   {"press", 1, 1},  {"release", 1, 1}, {"song", 1, 1},   {"play", 0, 2},
         {"pause", 0, 0},  {"resume", 0, 0}, {"print", 1, 2},   {"expect", 1, 2}, {"shot", 1, 1},
-        {"monkey", 1, 1}, {"open", 1, 1},
+        {"monkey", 1, 1}, {"open", 1, 1},   {"home", 0, 1},
     };
     return verbs;
 }

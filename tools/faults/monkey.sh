@@ -5,6 +5,7 @@
 # the game must then reach the library again on the same data folder.
 # Meant for a build with -DQV_SANITIZE=ON.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd) data=$2 seeds=${3:-20} count=${4:-5000} first=${5:-1}
 # Without its songs the lesson cannot load and every start takes the way
 # round it to the library: such a build would check nothing.
@@ -16,33 +17,6 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Mesa's driver leaves allocations behind when SDL unloads it: leaks go unchecked.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 printf 'until LevelWnd 30\nmonkey %s\nwait 1\nprint windows\n' "$count" > "$data/monkey.drive"
-printf 'until LevelWnd 300\nwait 1\nprint windows\n' > "$data/library.drive"
-# A monkey that asked for the lesson again meets it first: through its story,
-# first song and results to the library.
-cat > "$data/lesson.drive" <<'DRIVE'
-until InGameTutorialWnd 300
-wait 1.2
-tap InGameTutorialWnd/StoryBg
-wait 1.2
-tap InGameTutorialWnd/StoryBg
-wait 1.2
-tap InGameTutorialWnd/StoryBg
-until PlayGameWnd 30
-tap GuideWnd/BtnOk
-gone GuideWnd 5
-tap PlayGameWnd/BtnPlay
-play
-until SettlementWnd 30
-until NewUserRewardWnd 10
-tap NewUserRewardWnd/BtnAdGetAll
-gone NewUserRewardWnd 5
-until PlayGameWnd/BtnPlay 60
-gone LoadingWnd 30
-wait 1
-tap PlayGameWnd/BtnBack
-until LevelWnd 30
-print windows
-DRIVE
 failed=0
 for seed in $(seq "$first" $((first + seeds - 1))); do
   profile="$data/$seed"
@@ -56,15 +30,15 @@ for seed in $(seq "$first" $((first + seeds - 1))); do
     failed=1
     continue
   fi
-  back=library
-  [ "$(sqlite3 "$profile/prefs.sqlite" "SELECT value FROM prefs WHERE key = 'NeedTutorial'")" = 1 ] &&
-    back=lesson
+  # Back to the library (home.drive) as a player gets there from what the
+  # monkey left: a lesson asked for again, a dialog at the start.
   if ! (cd "$profile" && "$build/quorvel-drive" --data-dir "$profile" --seed "$seed" \
-          "$data/$back.drive" > library.out 2> library.log); then
+          "$here/home.drive" > library.out 2> library.log); then
     echo "seed $seed: the library cannot be reached after the monkey: $(grep -m1 'drive:' "$profile/library.log")" >&2
     failed=1
     continue
   fi
-  echo "seed $seed: ok, ended in $(tail -1 "$profile/monkey.out"), back to the library by $back.drive"
+  way=$(sed -n 's/^home: //p' "$profile/library.out" | paste -sd ' ' -)
+  echo "seed $seed: ok, ended in $(grep -v "(hidden)" "$profile/monkey.out" | paste -sd " " -), back to the library by ${way:-no taps}"
 done
 exit $failed

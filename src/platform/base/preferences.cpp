@@ -158,7 +158,9 @@ struct Preferences::Impl {
     void closeDb();
     bool moveAside();
     bool write(const Batch& batch);
-    bool flush();
+    // Commits the pending changes; `toMedium` also syncs every commit so far to
+    // the medium, so that they outlive the machine too.
+    bool flush(bool toMedium);
     void restore(Batch failed);
     void change(std::string_view key, std::optional<Value> value);
     void runCommitter();
@@ -233,10 +235,12 @@ Preferences::Impl::OpenResult Preferences::Impl::tryOpen(std::string& reason) {
     if (hasTable) {
         if (const int r = loadRows(); r != SQLITE_DONE) return fail(r);
     }
-    // Write-ahead log with a sync at every commit: a killed process (or a lost
-    // machine) keeps every committed transaction, and the file stays readable.
+    // Write-ahead log whose commits do not wait for the medium: a commit is in the
+    // system's file cache once written, so a killed process keeps it, and a busy
+    // disk cannot hold a commit back (a sync there took over half a second on a
+    // loaded machine). flush() syncs to the medium; the file stays readable.
     if (int r = execute(db, "PRAGMA journal_mode=WAL"); r != SQLITE_OK) return fail(r);
-    if (int r = execute(db, "PRAGMA synchronous=FULL"); r != SQLITE_OK) return fail(r);
+    if (int r = execute(db, "PRAGMA synchronous=NORMAL"); r != SQLITE_OK) return fail(r);
     if (int r = execute(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         r != SQLITE_OK)
         return fail(r);
@@ -342,7 +346,7 @@ void Preferences::Impl::restore(Batch failed) {
     pending = std::move(failed);
 }
 
-bool Preferences::Impl::flush() {
+bool Preferences::Impl::flush(bool toMedium) {
     if (!db) return false;
     std::lock_guard dbLock(dbMutex);
     Batch batch;
@@ -351,10 +355,17 @@ bool Preferences::Impl::flush() {
         batch = std::move(pending);
         pending = {};
     }
-    if (batch.empty()) return true;
-    if (write(batch)) return true;
-    restore(std::move(batch));
-    return false;
+    if (!batch.empty() && !write(batch)) {
+        restore(std::move(batch));
+        return false;
+    }
+    // A checkpoint syncs the log before it copies it into the file, and the file
+    // after: every commit so far is then on the medium.
+    if (toMedium && execute(db, "PRAGMA wal_checkpoint(PASSIVE)") != SQLITE_OK) {
+        log::error("Preferences: cannot sync {}: {}", file.string(), sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
 }
 
 void Preferences::Impl::change(std::string_view key, std::optional<Value> value) {
@@ -376,7 +387,7 @@ void Preferences::Impl::runCommitter() {
         wake.wait(lock, [&] { return stopping || !pending.empty(); });
         if (wake.wait_until(lock, commitDue, [&] { return stopping; })) break;
         lock.unlock();
-        const bool ok = flush();
+        const bool ok = flush(false);
         lock.lock();
         if (!ok) commitDue = std::chrono::steady_clock::now() + kRetryDelay;
     }
@@ -396,7 +407,7 @@ Preferences::~Preferences() {
     }
     impl_->wake.notify_one();
     if (impl_->committer.joinable()) impl_->committer.join();
-    impl_->flush();
+    impl_->flush(true);
     impl_->closeDb();
 }
 
@@ -451,7 +462,7 @@ void Preferences::deleteAll() {
 }
 
 bool Preferences::flush() {
-    return impl_->flush();
+    return impl_->flush(true);
 }
 
 const fs::path& Preferences::file() const {

@@ -6,10 +6,12 @@
 // transaction. flush() commits synchronously; the game calls it at pause and
 // quit, and the destructor calls it too.
 //
-// Durability: the store runs in write-ahead-log mode with full syncs, so killing
-// the process at any moment leaves a readable store that holds every commit made
-// before. A damaged file is moved aside under a new name and a fresh store
-// started; it is never written over.
+// Durability: the store runs in write-ahead-log mode. A commit is kept by the
+// system once written, so killing the process at any moment leaves a readable
+// store that holds every commit made before; background commits do not wait for
+// the medium, and flush() syncs to it, so that a lost machine keeps everything
+// up to the last flush. A damaged file is moved aside under a new name and a
+// fresh store started; it is never written over.
 //
 // Types stay as they were set: an int is stored as an integer, a float as a real,
 // text as text. Reading a value as another kind converts it (text is parsed, a
@@ -58,8 +60,9 @@ class Preferences {
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Commits every pending change and returns once it is on disk. False when it
-    // could not be written (the changes stay pending and are retried).
+    // Commits every pending change and returns once it and every earlier commit
+    // are on the medium. False when it could not be written (the changes stay
+    // pending and are retried).
     bool flush();
 
     const std::filesystem::path& file() const;

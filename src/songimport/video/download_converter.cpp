@@ -30,7 +30,8 @@ ConvertResult failed(const std::filesystem::path& output, std::string error) {
 }  // namespace
 
 ConvertResult VideoConverter::Convert(const std::filesystem::path& input,
-                                      const std::filesystem::path& output) {
+                                      const std::filesystem::path& output,
+                                      VideoAfterConvert after) {
     std::error_code ec;
     // A failed conversion also removes an older file of the same name, so an
     // earlier import's sound is never taken for this one.
@@ -80,14 +81,16 @@ ConvertResult VideoConverter::Convert(const std::filesystem::path& input,
     if (!(*writer)->Close()) return failed(output, output.string() + ": could not be written");
     writer->reset();
     log::info("video sound written to {}", output.filename().string());
-    std::filesystem::remove(input, ec);
+    if (after == VideoAfterConvert::Delete) std::filesystem::remove(input, ec);
     return {true, {}};
 }
 
-ConvertJob::ConvertJob(std::filesystem::path input, std::filesystem::path output)
-    : future_(std::async(std::launch::async, [in = std::move(input), out = std::move(output)] {
-          return VideoConverter::Convert(in, out);
-      })) {}
+ConvertJob::ConvertJob(std::filesystem::path input, std::filesystem::path output,
+                       VideoAfterConvert after)
+    : future_(
+          std::async(std::launch::async, [in = std::move(input), out = std::move(output), after] {
+              return VideoConverter::Convert(in, out, after);
+          })) {}
 
 ConvertJob::~ConvertJob() {
     if (future_.valid()) future_.wait();

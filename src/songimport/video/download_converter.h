@@ -1,7 +1,8 @@
 #pragma once
 // Turns the sound track of a downloaded video into a 16-bit WAV file (kept under
-// the ".ogg" name the importer loads), then deletes the video. Decoding runs on a
-// worker thread; the frame thread polls the job once a frame.
+// the ".ogg" name the importer loads), then deletes the video unless the level
+// needs it. Decoding runs on a worker thread; the frame thread polls the job once
+// a frame.
 
 #include <filesystem>
 #include <future>
@@ -9,6 +10,12 @@
 #include <string>
 
 namespace qv::game {
+
+// What becomes of the video once its sound is written.
+enum class VideoAfterConvert {
+    Delete,  // the level streams it from the video server again
+    Keep,    // the level plays it from the data folder: nowhere else serves it
+};
 
 struct ConvertResult {
     bool ok = false;
@@ -24,17 +31,19 @@ class VideoConverter {
     static constexpr double kMaxSeconds = 301.0;
 
     // Decodes `input` into `output` to its end or to kMaxSeconds, on the
-    // calling thread. On success
-    // the input is deleted; on any failure (missing or unreadable input, a read
-    // error partway, a failed write) the output is removed and the input stays.
+    // calling thread. On success the input is deleted or kept as `after`
+    // says; on any failure (missing or unreadable input, a read error partway,
+    // a failed write) the output is removed and the input stays.
     static ConvertResult Convert(const std::filesystem::path& input,
-                                 const std::filesystem::path& output);
+                                 const std::filesystem::path& output,
+                                 VideoAfterConvert after = VideoAfterConvert::Delete);
 };
 
 // One conversion on a worker thread.
 class ConvertJob {
   public:
-    ConvertJob(std::filesystem::path input, std::filesystem::path output);
+    ConvertJob(std::filesystem::path input, std::filesystem::path output,
+               VideoAfterConvert after = VideoAfterConvert::Delete);
     // Waits for the worker: a job dropped early still leaves whole files.
     ~ConvertJob();
     ConvertJob(const ConvertJob&) = delete;

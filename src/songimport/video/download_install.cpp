@@ -11,23 +11,32 @@
 #include "platform/scene/lifetime.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
+#include "songimport/video/download_loader.h"
 #include "songimport/video/download_pipeline.h"
+#include "songimport/video/download_video_class.h"
 #include "songimport/video/ui_youtube_item.h"
 
 namespace qv::game {
 
 namespace {
 
-// One downloader for the game; polled every frame while a fetch runs, paused or not.
+// One downloader for the game's imports and one for its levels' videos; each
+// polled every frame while a fetch runs, paused or not.
 struct VideoDownloadService {
     VideoDownloadService(World& w, HttpClient& http, std::string urlTemplate,
-                         std::filesystem::path dataFolder)
-        : world(w), pipeline(http, std::move(urlTemplate), std::move(dataFolder)) {}
+                         std::filesystem::path folder)
+        : world(w),
+          dataFolder(folder),
+          pipeline(http, std::move(urlTemplate), std::move(folder)),
+          levelVideo(http, {}) {}
 
     World& world;
+    std::filesystem::path dataFolder;
     VideoDownloadPipeline pipeline;
+    YouTubeLoader levelVideo;  // the downloader program's road alone
     Lifetime lifetime;
     TimerHandle polling;
+    TimerHandle levelPolling;
 };
 
 std::unique_ptr<VideoDownloadService>& service() {
@@ -76,6 +85,25 @@ void InstallVideoDownload(World& world, HttpClient& http, std::string urlTemplat
         s->polling = timers.every(s->lifetime, 0.0f, [s] { s->pipeline.poll(); }, -1,
                                   {.unscaled = true, .firstDelay = 0});
     };
+}
+
+bool FetchLevelVideo(const std::string& videoId, CallbackOwner owner,
+                     std::function<void(bool ok)> done) {
+    auto* s = service().get();
+    const VideoClass video("", "", videoId, "");
+    if (s == nullptr || !video.hasValidId()) return false;
+    auto& timers = s->world.service<Timers>();
+    timers.cancel(s->levelPolling);
+    s->levelVideo.Load(video.GetVideoFilePath(s->dataFolder), video.GetFullUrl(), video);
+    s->levelVideo.OnVideoLoaded = [s, owner = std::move(owner), done = std::move(done)](
+                                      const VideoClass&, const LoadOutcome& outcome) {
+        s->world.service<Timers>().cancel(s->levelPolling);
+        s->levelPolling = {};
+        if (owner.alive(s->world)) done(outcome.ok);
+    };
+    s->levelPolling = timers.every(s->lifetime, 0.0f, [s] { s->levelVideo.poll(); }, -1,
+                                   {.unscaled = true, .firstDelay = 0});
+    return true;
 }
 
 }  // namespace qv::game

@@ -9,7 +9,8 @@ namespace qv::game {
 VideoDownloadPipeline::VideoDownloadPipeline(HttpClient& http, std::string urlTemplate,
                                              std::filesystem::path dataFolder,
                                              std::string ytDlpProgram)
-    : loader_(http, std::move(urlTemplate), std::move(ytDlpProgram)),
+    : loader_(http, urlTemplate, std::move(ytDlpProgram)),
+      urlTemplate_(std::move(urlTemplate)),
       dataFolder_(std::move(dataFolder)) {}
 
 void VideoDownloadPipeline::fetch(const std::string& videoId, Done done) {
@@ -18,14 +19,16 @@ void VideoDownloadPipeline::fetch(const std::string& videoId, Done done) {
     const VideoClass video("", "", videoId, "");
     audioPath_ = video.GetAudioFilePath(dataFolder_).string();
     loader_.Load(video.GetVideoFilePath(dataFolder_), video.GetFullUrl(), video);
-    loader_.OnVideoLoaded = [this](const VideoClass&, const LoadOutcome& outcome) {
+    const auto after = videoMediaAddress(urlTemplate_, videoId) ? VideoAfterConvert::Delete
+                                                                : VideoAfterConvert::Keep;
+    loader_.OnVideoLoaded = [this, after](const VideoClass&, const LoadOutcome& outcome) {
         if (!outcome.ok) {
             // Nothing partial is converted: the failure goes straight back.
             auto report = std::exchange(done_, nullptr);
             if (report) report(false, {});
             return;
         }
-        convert_ = std::make_unique<ConvertJob>(outcome.file, audioPath_);
+        convert_ = std::make_unique<ConvertJob>(outcome.file, audioPath_, after);
     };
 }
 

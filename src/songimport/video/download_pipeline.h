@@ -1,7 +1,8 @@
 #pragma once
 // The whole road from a video id to the WAV file of its sound: the download, then
 // the conversion on a worker. Polled once a frame; each fetch reports once, and a
-// new fetch drops the one before it.
+// new fetch drops the one before it. A video that `video_media_url` does not serve
+// (the downloader program fetched it) is kept in the data folder for its level.
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@ class VideoDownloadPipeline {
 
   private:
     YouTubeLoader loader_;
+    std::string urlTemplate_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<ConvertJob> convert_;
     std::string audioPath_;

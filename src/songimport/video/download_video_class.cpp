@@ -45,6 +45,10 @@ std::filesystem::path VideoClass::GetVideoFilePath(const std::filesystem::path& 
     return GetYouTubeFolder(dataFolder) / (_url + "_video");
 }
 
+std::filesystem::path VideoClass::GetVideoFile(const std::filesystem::path& dataFolder) const {
+    return GetYouTubeFolder(dataFolder) / (_url + "_video.mp4");
+}
+
 std::filesystem::path VideoClass::GetAudioFilePath(const std::filesystem::path& dataFolder) const {
     return GetYouTubeFolder(dataFolder) / (_url + "_audio.ogg");
 }

@@ -31,6 +31,8 @@ class VideoClass {
     std::string GetFullUrl() const;
     // Folder + id + "_video"; the download is this path + ".mp4".
     std::filesystem::path GetVideoFilePath(const std::filesystem::path& dataFolder) const;
+    // The downloaded video itself: GetVideoFilePath + ".mp4".
+    std::filesystem::path GetVideoFile(const std::filesystem::path& dataFolder) const;
     // Folder + id + "_audio.ogg": WAV data under the name the importer loads.
     std::filesystem::path GetAudioFilePath(const std::filesystem::path& dataFolder) const;
 

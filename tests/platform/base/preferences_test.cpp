@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -133,6 +134,121 @@ TEST(Preferences, AChangeReachesTheDiskWithoutFlush) {
     while (readStored(file, "level") != "integer:12" && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(readStored(file, "level"), "integer:12");
+}
+
+// Counts the syncs to the medium of every store opened while it is the default
+// file system of the database library.
+class SyncCounter {
+  public:
+    SyncCounter() {
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "sync-counter";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &SyncCounter::open;
+        methods_.iVersion = 2;
+        methods_.xClose = [](sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); };
+        methods_.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+            return inner(f)->pMethods->xRead(inner(f), b, n, at);
+        };
+        methods_.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+            return inner(f)->pMethods->xWrite(inner(f), b, n, at);
+        };
+        methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return inner(f)->pMethods->xTruncate(inner(f), size);
+        };
+        methods_.xSync = [](sqlite3_file* f, int flags) {
+            ++reinterpret_cast<File*>(f)->counter->syncs;
+            return inner(f)->pMethods->xSync(inner(f), flags);
+        };
+        methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return inner(f)->pMethods->xFileSize(inner(f), size);
+        };
+        methods_.xLock = [](sqlite3_file* f, int l) {
+            return inner(f)->pMethods->xLock(inner(f), l);
+        };
+        methods_.xUnlock = [](sqlite3_file* f, int l) {
+            return inner(f)->pMethods->xUnlock(inner(f), l);
+        };
+        methods_.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return inner(f)->pMethods->xCheckReservedLock(inner(f), out);
+        };
+        methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return inner(f)->pMethods->xFileControl(inner(f), op, arg);
+        };
+        methods_.xSectorSize = [](sqlite3_file* f) {
+            return inner(f)->pMethods->xSectorSize(inner(f));
+        };
+        methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return inner(f)->pMethods->xDeviceCharacteristics(inner(f));
+        };
+        methods_.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** p) {
+            return inner(f)->pMethods->xShmMap(inner(f), page, size, extend, p);
+        };
+        methods_.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+            return inner(f)->pMethods->xShmLock(inner(f), offset, n, flags);
+        };
+        methods_.xShmBarrier = [](sqlite3_file* f) { inner(f)->pMethods->xShmBarrier(inner(f)); };
+        methods_.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+            return inner(f)->pMethods->xShmUnmap(inner(f), deleteFlag);
+        };
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SyncCounter() { sqlite3_vfs_unregister(&vfs_); }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+
+    std::atomic<int> syncs{0};
+
+  private:
+    // The base system's file follows this header in the same allocation.
+    struct File {
+        sqlite3_file base;
+        SyncCounter* counter;
+    };
+    static sqlite3_file* inner(sqlite3_file* f) {
+        return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
+    }
+    static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* out) {
+        auto* self = static_cast<SyncCounter*>(vfs->pAppData);
+        auto* file = reinterpret_cast<File*>(f);
+        file->counter = self;
+        const int r = self->base_->xOpen(self->base_, name, inner(f), flags, out);
+        file->base.pMethods = r == SQLITE_OK ? &self->methods_ : nullptr;
+        return r;
+    }
+
+    sqlite3_vfs* base_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+};
+
+TEST(Preferences, BackgroundCommitsDoNotWaitForTheMediumAndAFlushSyncs) {
+    test::TempDir dir;
+    SyncCounter counter;
+    Preferences prefs(dir.path());
+    ASSERT_TRUE(prefs.persistent());
+    const fs::path file = dir / Preferences::kFileName;
+    auto commitInBackground = [&](int value) {
+        prefs.setInt("level", value);
+        const std::string stored = "integer:" + formatInt(value);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (readStored(file, "level") != stored && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(readStored(file, "level"), stored);
+    };
+    // The first commit into a fresh log syncs its header once.
+    commitInBackground(1);
+    // A commit that waited for a busy disk was seen to take over 0.25 s, so a
+    // value the player had seen could be lost to a kill: later commits are
+    // written without waiting for the medium.
+    const int before = counter.syncs;
+    for (int value = 2; value < 5; ++value) commitInBackground(value);
+    EXPECT_EQ(counter.syncs, before);
+    // The flush at a pause puts them on the medium.
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_GT(counter.syncs, before);
 }
 
 TEST(Preferences, DamagedFilesAreSetAsideAndNeverOverwritten) {

@@ -248,13 +248,24 @@ TEST_F(LoaderTest, NoSourceAtAllFailsAtTheNextPoll) {
 }
 
 TEST_F(LoaderTest, PipelineEndsInTheAudioFileOrAtOnceInFailure) {
+    // A stand-in for the downloader program: copies the clip to the file after "-o".
+    const auto source = dir / "served.mp4";
+    std::ofstream(source, std::ios::binary) << clip;
+    const auto program = dir / "copy-dl";
+    std::ofstream(program) << "#!/bin/sh\nwhile [ \"$1\" != -o ]; do shift; done\ncp '"
+                           << source.string() << "' \"$2\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+    // A video the template serves is streamed again in its level; one the program
+    // fetched is kept, since nothing else serves it.
     struct Case {
-        std::string templ;
-        bool ok;
-    } cases[] = {{address("/videos/{id}.mp4"), true}, {address("/cut/{id}.mp4"), false}};
+        std::string templ, program;
+        bool ok, videoKept;
+    } cases[] = {{address("/videos/{id}.mp4"), "/nonexistent/yt-dlp", true, false},
+                 {address("/cut/{id}.mp4"), "/nonexistent/yt-dlp", false, false},
+                 {"", program.string(), true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.templ);
-        VideoDownloadPipeline pipeline(http, c.templ, dir.path(), "/nonexistent/yt-dlp");
+        SCOPED_TRACE(c.templ + " " + c.program);
+        VideoDownloadPipeline pipeline(http, c.templ, dir.path(), c.program);
         std::vector<std::pair<bool, std::string>> reports;
         pipeline.fetch("road_1",
                        [&](bool ok, const std::string& path) { reports.emplace_back(ok, path); });
@@ -269,8 +280,14 @@ TEST_F(LoaderTest, PipelineEndsInTheAudioFileOrAtOnceInFailure) {
         if (c.ok) {
             EXPECT_EQ(reports[0].second, audio.string());
         }
-        EXPECT_FALSE(fs::exists(dir / "youtube" / "road_1_video.mp4"));
+        const auto video = VideoClass("", "", "road_1", "").GetVideoFile(dir.path());
+        EXPECT_EQ(video, dir / "youtube" / "road_1_video.mp4");
+        EXPECT_EQ(fs::exists(video), c.videoKept);
+        if (c.videoKept) {
+            EXPECT_EQ(readAll(video), clip);
+        }
         fs::remove(audio);
+        fs::remove(video);
     }
 }
 

@@ -15,12 +15,7 @@ data="$9"
 rm -rf "$data" && mkdir -p "$data/game" "$data/site/video/media"
 "$sqlite" "$data/game/prefs.sqlite" ".read $prefs"
 
-# A moving test picture over a click on every half second (120 beats a minute).
-clip() {
-  ffmpeg -v error -y -f lavfi -i "testsrc2=size=320x180:rate=25:duration=$2" \
-    -f lavfi -i "aevalsrc='0.8*sin(2*PI*660*t)*exp(-30*mod(t\,0.5))':s=44100:d=$2" \
-    -c:v mpeg4 -q:v 6 -c:a aac -b:a 96k -movflags +faststart -shortest "$1"
-}
+. "$(dirname "$0")/video_level_common.sh"
 clip "$data/site/video/media/beat_01.mp4" 40
 cp "$data/site/video/media/beat_01.mp4" "$data/site/video/media/stall_01.mp4"
 cp "$data/site/video/media/beat_01.mp4" "$data/site/video/media/cut_01.mp4"
@@ -40,17 +35,6 @@ JSON
 . "$(dirname "$0")/../../e2e/start_serve.sh"
 start_serve "$serve" "$data/site" "$data/serve.out" --video-key e2e-key
 url="$serve_url"
-
-# The worst gap between the game's clock and the video's, in ms, of each level.
-check_clock() {
-  local gaps
-  gaps=$(sed -n 's/.*video clock: worst gap \([0-9.]*\) ms.*/\1/p' "$1")
-  [ -n "$gaps" ] || { echo "no video level was measured in $1" >&2; exit 1; }
-  echo "video clock gaps (ms): $gaps"
-  for gap in $gaps; do
-    awk -v g="$gap" 'BEGIN { exit !(g <= 50) }' || { echo "the game clock strayed $gap ms from the video" >&2; exit 1; }
-  done
-}
 
 # Shots land in the data folder.
 run() {
