@@ -49,19 +49,21 @@ void ResourceTrackMoverManager::InitData() {
 void ResourceTrackMoverManager::CreateDiamondOrReviveCoinTrackMover(int type, int num,
                                                                     glm::vec3 start,
                                                                     std::function<void()> endAction,
-                                                                    float startAngle) {
+                                                                    float startAngle,
+                                                                    float turnRate) {
     isStop = false;
-    startRoutine(
-        *this, CreateMutipleDiamondTrackMover(type, num, start, std::move(endAction), startAngle));
+    startRoutine(*this, CreateMutipleDiamondTrackMover(type, num, start, std::move(endAction),
+                                                       startAngle, turnRate));
     GlobalFunc::PlaySound(std::string(Const::Sound_Diamond));
 }
 
 Routine ResourceTrackMoverManager::CreateMutipleDiamondTrackMover(int type, int num,
                                                                   glm::vec3 start,
                                                                   std::function<void()> endAction,
-                                                                  float startAngle) {
+                                                                  float startAngle,
+                                                                  float turnRate) {
     for (int n = num; n > 0 && !isStop; --n) {
-        CreateDiamondTrackMover(type, start, n == 1, startAngle);
+        CreateDiamondTrackMover(type, start, n == 1, startAngle, turnRate);
         co_await waitSeconds(kSpacing);
     }
     while (!isOver && !isStop) co_await nextFrame();
@@ -69,7 +71,7 @@ Routine ResourceTrackMoverManager::CreateMutipleDiamondTrackMover(int type, int 
 }
 
 void ResourceTrackMoverManager::CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast,
-                                                        float startAngle) {
+                                                        float startAngle, float turnRate) {
     if (isLast) isOver = false;
     const std::shared_ptr<const Template>* prefab = &diamondObj;
     ObjectId end{};
@@ -106,7 +108,10 @@ void ResourceTrackMoverManager::CreateDiamondTrackMover(int type, glm::vec3 star
     };
     Object* flyer = CreateTrackMover(camera, start, end, startAngle, EndType::UI_TF, *prefab,
                                      std::move(arrive));
-    if (flyer) allTrackObj.back().barFlag = flag;
+    if (!flyer) return;
+    allTrackObj.back().barFlag = flag;
+    if (auto* mover = flyer->getComponent<TrackMover>(); mover && turnRate > 0)
+        mover->rotateVelocity = turnRate;
 }
 
 Object* ResourceTrackMoverManager::CreateTrackMover(Camera* camera, glm::vec3 start, ObjectId endTF,

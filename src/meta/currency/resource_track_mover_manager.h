@@ -42,15 +42,18 @@ class ResourceTrackMoverManager : public MonoSingleton<ResourceTrackMoverManager
 
     // Starts a burst of num flyers of that type from the world point start;
     // endAction (may be empty) runs once the last has arrived or the burst
-    // was stopped.
+    // was stopped. turnRate (degrees a second) replaces the flyer template's
+    // own when above 0: a slower turn carries a flyer that starts sideways
+    // in a wide arc, around what lies between it and its counter.
     void CreateDiamondOrReviveCoinTrackMover(int type, int num, glm::vec3 start,
                                              std::function<void()> endAction,
-                                             float startAngle = kStartAngle);
+                                             float startAngle = kStartAngle, float turnRate = 0);
     // Stops every burst and removes the flyers in flight (no arrival flash).
     void ClearAllTrackMover();
 
     // One flyer; isLast marks the burst's last.
-    void CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast, float startAngle);
+    void CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast, float startAngle,
+                                 float turnRate = 0);
     // Places and launches a flyer made from prefab toward endTF; arrive runs
     // on landing. Gives the flyer, or none when it landed at once.
     Object* CreateTrackMover(Camera* camera, glm::vec3 start, ObjectId endTF, float startAngle,
@@ -74,7 +77,8 @@ class ResourceTrackMoverManager : public MonoSingleton<ResourceTrackMoverManager
     };
 
     Routine CreateMutipleDiamondTrackMover(int type, int num, glm::vec3 start,
-                                           std::function<void()> endAction, float startAngle);
+                                           std::function<void()> endAction, float startAngle,
+                                           float turnRate);
     void arrived(ObjectId end, bool isLast);
     void forget(ObjectId flyer);
 

@@ -479,7 +479,7 @@ void SettlementWnd::PlayFlyingEffect(int gems, int snowflakes, glm::vec3 gemStar
     };
     if (gems > 0)
         Flyers::Instance().CreateDiamondOrReviveCoinTrackMover(
-            Flyers::kGem, kFlyersPerBurst, gemStart, snowBurst, kFlyerStartAngle);
+            Flyers::kGem, kFlyersPerBurst, gemStart, snowBurst, kGemStartAngle, kGemTurnRate);
     else
         snowBurst();
 }

@@ -36,6 +36,11 @@ class SettlementWnd : public Window<SettlementWnd>, public IAdRewarded {
     static constexpr int kBarGemsAndCoins = 12;  // currency-bar flags of gems and revive coins
     static constexpr int kFlyersPerBurst = 4;
     static constexpr float kFlyerStartAngle = 270;  // degrees
+    // Gems leave the card sideways (to the left, 180 degrees) and turn
+    // slowly (degrees a second), so they fly round the score and title to the
+    // bar instead of straight through them.
+    static constexpr float kGemStartAngle = 180;
+    static constexpr float kGemTurnRate = 100;
     static constexpr float kSnowflakeSoloScale = 1.27f;
     // The results screens after which the count is reported.
     static constexpr int kReportedShows[] = {3, 6, 11, 15, 20};

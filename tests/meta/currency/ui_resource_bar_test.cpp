@@ -152,6 +152,29 @@ TEST_F(Bar, EachKindOfFlyerHeadsForItsCounter) {
     }
 }
 
+TEST_F(Bar, ASlowTurnCarriesASidewaysFlyerWideAroundAndStillLandsIt) {
+    // One gem from the middle, leaving to the left: with the template's
+    // quick turn it swings up soon; with a slow one it goes much farther out
+    // to the side first. Either way it lands and the burst ends.
+    std::vector<float> leftmost;  // UI world units (reference pixels) from the middle
+    for (float turnRate : {0.0f, 100.0f}) {
+        int ended = 0;
+        flyers().CreateDiamondOrReviveCoinTrackMover(
+            ResourceTrackMoverManager::kGem, 1, screenMiddle(), [&] { ++ended; }, 180, turnRate);
+        float left = 0;
+        for (int i = 0; i < 600 && !ended; ++i) {
+            frame();
+            if (Object* f = world.findByName("ReceivedFX1"); f && f->activeInHierarchy())
+                left = std::min(left, f->transform().position().x);
+        }
+        EXPECT_EQ(ended, 1) << turnRate;
+        EXPECT_EQ(flyers().FlyersInFlight(), 0u) << turnRate;
+        leftmost.push_back(left);
+    }
+    EXPECT_LT(leftmost[0], 0);                   // it did leave sideways
+    EXPECT_LT(leftmost[1], 1.5f * leftmost[0]);  // and far wider when turning slowly
+}
+
 TEST_F(Bar, FlyersWithoutALandingPointEndTheBurstAtOnce) {
     // Snowflakes land on the gem counter when no results window is open;
     // with the bar's icon gone, nothing flies and the burst simply ends.
