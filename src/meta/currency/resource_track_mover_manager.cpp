@@ -50,20 +50,19 @@ void ResourceTrackMoverManager::CreateDiamondOrReviveCoinTrackMover(int type, in
                                                                     glm::vec3 start,
                                                                     std::function<void()> endAction,
                                                                     float startAngle,
-                                                                    float turnRate) {
+                                                                    Course course) {
     isStop = false;
     startRoutine(*this, CreateMutipleDiamondTrackMover(type, num, start, std::move(endAction),
-                                                       startAngle, turnRate));
+                                                       startAngle, course));
     GlobalFunc::PlaySound(std::string(Const::Sound_Diamond));
 }
 
 Routine ResourceTrackMoverManager::CreateMutipleDiamondTrackMover(int type, int num,
                                                                   glm::vec3 start,
                                                                   std::function<void()> endAction,
-                                                                  float startAngle,
-                                                                  float turnRate) {
+                                                                  float startAngle, Course course) {
     for (int n = num; n > 0 && !isStop; --n) {
-        CreateDiamondTrackMover(type, start, n == 1, startAngle, turnRate);
+        CreateDiamondTrackMover(type, start, n == 1, startAngle, course);
         co_await waitSeconds(kSpacing);
     }
     while (!isOver && !isStop) co_await nextFrame();
@@ -71,7 +70,7 @@ Routine ResourceTrackMoverManager::CreateMutipleDiamondTrackMover(int type, int 
 }
 
 void ResourceTrackMoverManager::CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast,
-                                                        float startAngle, float turnRate) {
+                                                        float startAngle, Course course) {
     if (isLast) isOver = false;
     const std::shared_ptr<const Template>* prefab = &diamondObj;
     ObjectId end{};
@@ -110,8 +109,8 @@ void ResourceTrackMoverManager::CreateDiamondTrackMover(int type, glm::vec3 star
                                      std::move(arrive));
     if (!flyer) return;
     allTrackObj.back().barFlag = flag;
-    if (auto* mover = flyer->getComponent<TrackMover>(); mover && turnRate > 0)
-        mover->rotateVelocity = turnRate;
+    if (auto* mover = flyer->getComponent<TrackMover>(); mover && course.turnRate > 0)
+        mover->SetCourse(course.turnRate, course.velocity > 0 ? course.velocity : mover->speed());
 }
 
 Object* ResourceTrackMoverManager::CreateTrackMover(Camera* camera, glm::vec3 start, ObjectId endTF,
