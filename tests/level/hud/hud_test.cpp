@@ -73,7 +73,8 @@ TEST_F(HudTest, TheJudgementPopsAndFadesInTwoSecondsAndAStrikeLineGoesWithIt) {
                 1e-3);
     Object& group = *panel->popText->object().parent();
     frames(0.2);
-    EXPECT_NEAR(group.transform().localScale().x, 1.2f, 0.05f);
+    EXPECT_NEAR(group.transform().localScale().x, panel->maxSize, 0.05f);  // the template's peak
+    EXPECT_GT(panel->maxSize, 1.0f);
     frames(1.9);
     EXPECT_FALSE(line->activeSelf());
     EXPECT_NEAR(group.getComponent<CanvasGroup>()->alpha, 0, 1e-3);
