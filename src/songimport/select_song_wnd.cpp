@@ -1,5 +1,7 @@
 #include "songimport/select_song_wnd.h"
 
+#include <algorithm>
+
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/global_func.h"
@@ -175,6 +177,30 @@ void SelectSongWnd::InitData(const std::map<std::string, std::string>& songs) {
         }
         childs.push_back(row->id());
     }
+    fitSongList(songs.empty() ? 2 : static_cast<int>(songs.size()));
+}
+
+void SelectSongWnd::fitSongList(int rows) {
+    // Reference pixels, as in the template: rows of 128 with 8 between, 16
+    // of padding above and below, and the list's full height of 560.
+    constexpr float kRow = 128, kGap = 8, kPadding = 16, kFull = 560;
+    Object* list = objectOf(SongScroll);
+    Object* lower = Control("Lower");
+    if (!list || !lower) {
+        GameLog::Error("SelectSongWnd: no song list \"ScrollView\" or \"Lower\" group to fit");
+        return;
+    }
+    const int shown = std::clamp(rows, 1, 4);
+    const float height =
+        std::min(kFull, 2 * kPadding + shown * kRow + static_cast<float>(shown - 1) * kGap);
+    RectTransform& box = RectTransform::of(*list);
+    // The list keeps its top where the template puts it; the rest follows.
+    const float top = listTop_ ? *listTop_ : box.anchoredPosition().y + box.size().y / 2;
+    listTop_ = top;
+    box.setSizeDelta({box.sizeDelta().x, height});
+    box.setAnchoredPosition({box.anchoredPosition().x, top - height / 2});
+    RectTransform& rest = RectTransform::of(*lower);
+    rest.setAnchoredPosition({rest.anchoredPosition().x, kFull - height});
 }
 
 void SelectSongWnd::InitDataIOS(const std::string& path) {
@@ -192,6 +218,7 @@ void SelectSongWnd::InitDataIOS(const std::string& path) {
         item->ClickSelect();
     }
     mPath = path;
+    fitSongList(1);
 }
 
 std::vector<Object*> SelectSongWnd::rows() const {

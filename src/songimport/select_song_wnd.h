@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class SelectSongWnd : public Window<SelectSongWnd> {
     void OnDeactive() override;
 
   private:
+    // Sizes the song list to `rows` rows (one to four; two for the empty
+    // hint) and moves what lies under it up to its foot.
+    void fitSongList(int rows);
     friend class Window<SelectSongWnd>;
     SelectSongWnd() = default;
 
@@ -69,6 +73,7 @@ class SelectSongWnd : public Window<SelectSongWnd> {
     int selectId = -1;
     int selectedSpeed_ = speedLow;
     ObjectId itemInfo, content, SongScroll, emptyHint;
+    std::optional<float> listTop_;  // the list's top edge as the template places it
     std::vector<ObjectId> childs;
     std::array<ObjectId, 3> speedButtons{};  // "bg0", "bg1", "bg2"
     UICircularScrollViewAutoCentered* carousel() const;

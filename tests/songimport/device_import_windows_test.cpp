@@ -12,6 +12,7 @@
 #include "core/global_func.h"
 #include "data/data_manager.h"
 #include "platform/base/settings.h"
+#include "platform/canvas/rect_transform.h"
 #include "songimport/cau_wnd.h"
 #include "songimport/mono_diy_item.h"
 #include "songimport/register_songimport_components.h"
@@ -91,6 +92,19 @@ TEST_F(DeviceImportWindows, APickedSongOpensTheImportWindowWithItChosen) {
     EXPECT_EQ(item->songName(), "My Song");
     EXPECT_TRUE(item->isSelect());
     EXPECT_EQ(dialog::textValue(dialog::textOf(window.Control("Name", row))), "My Song");
+
+    // The list is as tall as its one row and its padding, and the scene and
+    // speed choices follow right under it: the row's foot, the list's foot
+    // and the scene label stand within a row's gap of each other.
+    RectTransform& list = RectTransform::of(*window.Control("ScrollView"));
+    RectTransform& rowRect = RectTransform::of(*row);
+    list.resolve();
+    rowRect.resolve();
+    EXPECT_NEAR(list.size().y, rowRect.size().y + 32, 1);
+    const float listFoot = list.worldCorners()[0].y;
+    const float labelTop = RectTransform::of(*window.Control("SceneLabel")).worldCorners()[1].y;
+    EXPECT_GT(listFoot, labelTop);
+    EXPECT_LT(listFoot - labelTop, 80);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "level/hud/com_star.h"
 #include "level/hud/hud_links.h"
 #include "level/hud/pause_wnd.h"
+#include "level/hud/progress_mark_spread.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/tweens.h"
@@ -42,6 +43,7 @@ constexpr int kInkWashScene = 2012;
 constexpr int kVideoScene = 2013;
 constexpr float kMissFlashLow = 0.3f;  // alpha the miss flash fades toward
 constexpr float kNearStar = 0.05f;     // progress distance that finds a mark
+constexpr float kMarkGap = 8;          // reference pixels between two marks on the bar
 const Color kBonusBlue{0.17254902f, 0.94509804f, 1, 1};
 const Color kBlack{0, 0, 0, 1};
 
@@ -217,13 +219,26 @@ void InGamePanel::UpdateProgress() {
 
 void InGamePanel::SetStarPos(int index, float value) {
     if (index < 0 || index >= static_cast<int>(stars.size())) return;
-    ComStar* mark = stars[static_cast<std::size_t>(index)].get();
+    markShares_[static_cast<std::size_t>(index)] = value;
+    placeMarks();
+    if (ComStar* mark = stars[static_cast<std::size_t>(index)].get()) mark->ActiveStar(false);
+}
+
+void InGamePanel::placeMarks() {
     Slider* bar = processBar.get();
-    if (!mark || !bar) return;
-    RectTransform& rect = RectTransform::of(mark->object());
-    rect.setAnchoredPosition(
-        {RectTransform::of(bar->object()).size().x * value, rect.anchoredPosition().y});
-    mark->ActiveStar(false);
+    if (!bar) return;
+    // Centres stay a mark's width plus a small gap apart.
+    float markWidth = 0;
+    for (const Ref<ComStar>& mark : stars)
+        if (mark && mark->starBg)
+            markWidth = std::max(markWidth, RectTransform::of(mark->starBg->object()).size().x);
+    const std::array<float, 3> x = SpreadProgressMarks(
+        markShares_, RectTransform::of(bar->object()).size().x, markWidth + kMarkGap);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (!stars[i]) continue;
+        RectTransform& rect = RectTransform::of(stars[i]->object());
+        rect.setAnchoredPosition({x[i], rect.anchoredPosition().y});
+    }
 }
 
 ComStar* InGamePanel::FirstNotActiveStar(const std::array<float, 3>& starValue,

@@ -96,6 +96,8 @@ class InGamePanel : public Component {
     void RefreshHp(std::string_view text);
     void ShowNotMissLine();
     void ShowNotGood();
+    // Mark `index` belongs at `value` (0..1) of the bar; all marks are then
+    // drawn apart enough not to overlap (see SpreadProgressMarks).
     void SetStarPos(int index, float value);
     // The mark a star flyer aims at: the first within 0.05 of the progress,
     // else mark 0 (none without marks).
@@ -135,6 +137,7 @@ class InGamePanel : public Component {
     void PlaceLivesUnderVideo(const VideoPlayerWnd& video);
     void inkHandleTrail(Object& handle) const;
     void stopCatchingPointers();
+    void placeMarks();
     void shiftAside(Object* o) const;
     Object* get(ObjectId id) const;
 
@@ -146,7 +149,8 @@ class InGamePanel : public Component {
     SequenceHandle popTweeners;
     TweenHandle scorePulse_;
     RoutineHandle countDown_;
-    Random jitter_{7};  // the boss texts' scatter
+    Random jitter_{7};                   // the boss texts' scatter
+    std::array<float, 3> markShares_{};  // where each mark belongs, 0..1 of the bar
 };
 
 }  // namespace qv::game

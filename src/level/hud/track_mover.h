@@ -56,6 +56,13 @@ class TrackMover : public Component {
     bool flying() const { return isStart; }
     glm::vec3 endPoint() const { return endPos; }
     float speed() const { return currentVelocity; }
+    // Gives a flight already under way its own turn rate (degrees a second)
+    // and speed (units a second) in place of the template's: a caller that
+    // wants a wider arc without a longer flight raises both together.
+    void SetCourse(float turnRate, float velocity) {
+        rotateVelocity = turnRate;
+        currentVelocity = velocity;
+    }
     // The particles' size, maxSize at most.
     float pointSize() const { return pointSize_; }
 

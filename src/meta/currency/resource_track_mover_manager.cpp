@@ -49,19 +49,20 @@ void ResourceTrackMoverManager::InitData() {
 void ResourceTrackMoverManager::CreateDiamondOrReviveCoinTrackMover(int type, int num,
                                                                     glm::vec3 start,
                                                                     std::function<void()> endAction,
-                                                                    float startAngle) {
+                                                                    float startAngle,
+                                                                    Course course) {
     isStop = false;
-    startRoutine(
-        *this, CreateMutipleDiamondTrackMover(type, num, start, std::move(endAction), startAngle));
+    startRoutine(*this, CreateMutipleDiamondTrackMover(type, num, start, std::move(endAction),
+                                                       startAngle, course));
     GlobalFunc::PlaySound(std::string(Const::Sound_Diamond));
 }
 
 Routine ResourceTrackMoverManager::CreateMutipleDiamondTrackMover(int type, int num,
                                                                   glm::vec3 start,
                                                                   std::function<void()> endAction,
-                                                                  float startAngle) {
+                                                                  float startAngle, Course course) {
     for (int n = num; n > 0 && !isStop; --n) {
-        CreateDiamondTrackMover(type, start, n == 1, startAngle);
+        CreateDiamondTrackMover(type, start, n == 1, startAngle, course);
         co_await waitSeconds(kSpacing);
     }
     while (!isOver && !isStop) co_await nextFrame();
@@ -69,7 +70,7 @@ Routine ResourceTrackMoverManager::CreateMutipleDiamondTrackMover(int type, int 
 }
 
 void ResourceTrackMoverManager::CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast,
-                                                        float startAngle) {
+                                                        float startAngle, Course course) {
     if (isLast) isOver = false;
     const std::shared_ptr<const Template>* prefab = &diamondObj;
     ObjectId end{};
@@ -106,7 +107,10 @@ void ResourceTrackMoverManager::CreateDiamondTrackMover(int type, glm::vec3 star
     };
     Object* flyer = CreateTrackMover(camera, start, end, startAngle, EndType::UI_TF, *prefab,
                                      std::move(arrive));
-    if (flyer) allTrackObj.back().barFlag = flag;
+    if (!flyer) return;
+    allTrackObj.back().barFlag = flag;
+    if (auto* mover = flyer->getComponent<TrackMover>(); mover && course.turnRate > 0)
+        mover->SetCourse(course.turnRate, course.velocity > 0 ? course.velocity : mover->speed());
 }
 
 Object* ResourceTrackMoverManager::CreateTrackMover(Camera* camera, glm::vec3 start, ObjectId endTF,

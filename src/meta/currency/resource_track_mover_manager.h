@@ -27,6 +27,12 @@ class Camera;
 
 namespace qv::game {
 
+// A flight's own turn rate and start speed; 0 keeps the template's.
+struct FlyerCourse {
+    float turnRate = 0;  // degrees a second
+    float velocity = 0;  // start speed, reference pixels a second
+};
+
 class ResourceTrackMoverManager : public MonoSingleton<ResourceTrackMoverManager> {
   public:
     // Flyer kinds; any other value flies gems.
@@ -42,15 +48,20 @@ class ResourceTrackMoverManager : public MonoSingleton<ResourceTrackMoverManager
 
     // Starts a burst of num flyers of that type from the world point start;
     // endAction (may be empty) runs once the last has arrived or the burst
-    // was stopped.
+    // was stopped. A course above 0 replaces the flyer template's turn rate
+    // and start speed: a slower turn for the same speed carries a flyer
+    // that starts sideways in a wide arc, round what lies between it and its
+    // counter.
+    using Course = FlyerCourse;
     void CreateDiamondOrReviveCoinTrackMover(int type, int num, glm::vec3 start,
                                              std::function<void()> endAction,
-                                             float startAngle = kStartAngle);
+                                             float startAngle = kStartAngle, Course course = {});
     // Stops every burst and removes the flyers in flight (no arrival flash).
     void ClearAllTrackMover();
 
     // One flyer; isLast marks the burst's last.
-    void CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast, float startAngle);
+    void CreateDiamondTrackMover(int type, glm::vec3 start, bool isLast, float startAngle,
+                                 Course course = {});
     // Places and launches a flyer made from prefab toward endTF; arrive runs
     // on landing. Gives the flyer, or none when it landed at once.
     Object* CreateTrackMover(Camera* camera, glm::vec3 start, ObjectId endTF, float startAngle,
@@ -74,7 +85,8 @@ class ResourceTrackMoverManager : public MonoSingleton<ResourceTrackMoverManager
     };
 
     Routine CreateMutipleDiamondTrackMover(int type, int num, glm::vec3 start,
-                                           std::function<void()> endAction, float startAngle);
+                                           std::function<void()> endAction, float startAngle,
+                                           Course course);
     void arrived(ObjectId end, bool isLast);
     void forget(ObjectId flyer);
 

@@ -233,6 +233,16 @@ void UIBaseIcon::SetWeaponScrollViewClipShader() {
     clip->SetShaderAndSetArea(model);
     clip_ = clip;
     outsideClip_ = false;
+    std::vector<MeshRenderer*> meshes;
+    model->getComponentsInChildren(meshes, true);
+    cutByShader_ = std::all_of(meshes.begin(), meshes.end(), [](const MeshRenderer* r) {
+        const Material* m = r->currentMaterial();
+        return !m || m->shader().ends_with(ScrollViewModelAndEffectClip::kClipSuffix);
+    });
+    if (!cutByShader_)
+        GameLog::Warn(
+            "UIBaseIcon: a material of the weapon model has no clipping shader; "
+            "the model hides whole outside its list");
 }
 
 void UIBaseIcon::onLateStep() {
@@ -240,7 +250,7 @@ void UIBaseIcon::onLateStep() {
     RectTransform* view = clip ? clip->scrollViewArea.get() : nullptr;
     Object* model = WeaponModel();
     Image* frame = mFrame.get();
-    if (!view || !model || !frame) return;
+    if (!view || !model || !frame || cutByShader_) return;
     // Corners run bottom left, top left, top right, bottom right.
     const auto corners = view->worldCorners();
     const float y = frame->object().transform().position().y;

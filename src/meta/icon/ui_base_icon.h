@@ -42,9 +42,9 @@ class UIBaseIcon : public UIMonoItem {
     // The frame becomes a tap target that runs action.
     void AddClickListener(std::function<void()> action);
     // Lets the list around the icon cut the model at its edges: its
-    // materials take the list's clipping variant where the renderer has one,
-    // and the model is kept out of view while the icon's middle lies above
-    // or below the list.
+    // materials take the list's clipping variant of their shader. A model
+    // with a material that has no such variant is instead kept out of view
+    // whole while the icon's middle lies above or below the list.
     void SetWeaponScrollViewClipShader();
     void HideFrame();
     void DelayShow(float seconds);
@@ -74,6 +74,7 @@ class UIBaseIcon : public UIMonoItem {
     ObjectId weaponObj;
     Ref<ScrollViewModelAndEffectClip> clip_;
     bool outsideClip_ = false;
+    bool cutByShader_ = false;  // every material of the model clips itself
 };
 
 }  // namespace qv::game

@@ -477,8 +477,9 @@ void SettlementWnd::PlayFlyingEffect(int gems, int snowflakes, glm::vec3 gemStar
             endAction();
     };
     if (gems > 0)
-        Flyers::Instance().CreateDiamondOrReviveCoinTrackMover(
-            Flyers::kGem, kFlyersPerBurst, gemStart, snowBurst, kFlyerStartAngle);
+        Flyers::Instance().CreateDiamondOrReviveCoinTrackMover(Flyers::kGem, kFlyersPerBurst,
+                                                               gemStart, snowBurst, kGemStartAngle,
+                                                               {kGemTurnRate, kGemSpeed});
     else
         snowBurst();
 }

@@ -36,6 +36,13 @@ class SettlementWnd : public Window<SettlementWnd>, public IAdRewarded {
     static constexpr int kBarGemsAndCoins = 12;  // currency-bar flags of gems and revive coins
     static constexpr int kFlyersPerBurst = 4;
     static constexpr float kFlyerStartAngle = 270;  // degrees
+    // Gems leave the card sideways (to the left, 180 degrees) in a wide arc
+    // (a turn of 200 degrees a second at 1800 reference pixels a second:
+    // some 500 pixels across), so they fly round the score and title to the
+    // bar instead of straight through them, in no more time than before.
+    static constexpr float kGemStartAngle = 180;
+    static constexpr float kGemTurnRate = 200;
+    static constexpr float kGemSpeed = 1800;
     static constexpr float kSnowflakeSoloScale = 1.27f;
     // The results screens after which the count is reported.
     static constexpr int kReportedShows[] = {3, 6, 11, 15, 20};

@@ -78,6 +78,11 @@ MaterialLibrary::MaterialLibrary() {
     auto particleAlpha = makeMaterial("particle_alpha", "particle", A, off, false, true, 3000);
     particleAlpha->setMainTexture(glowTexture());
     add("particle_alpha", particleAlpha);
+    // A glow that lights what is in front of it too: a flash whose sprite
+    // stands half under the road would otherwise end in a hard edge there.
+    auto particleOverlay = makeMaterial("particle_overlay", "particle", P, off, false, false, 3100);
+    particleOverlay->setMainTexture(glowTexture());
+    add("particle_overlay", particleOverlay);
     add("sky", makeMaterial("sky", "sky", O, CullMode::Front, false, true, 1000));
     add("ui", makeMaterial("ui", "ui", A, off, false, false, 3000));
     add("text", makeMaterial("text", "text", A, off, false, false, 3000));

@@ -1,6 +1,8 @@
 #include "platform/render/shader_sources.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -244,6 +246,47 @@ void main() {
     return shaders;
 }
 
+// The clipping variants of the mesh shaders, for 3D content inside a
+// scroll view: named like their shader with "ScrollViewClip" after it, they
+// drop every fragment outside "_Area" (xmin, ymin, xmax, ymax in world
+// units), so a model is cut at the list's edge like the rest of the list.
+// Left unset, the area takes in everything.
+constexpr std::string_view kClipSuffix = "ScrollViewClip";
+constexpr std::string_view kClipTest = R"(
+uniform vec4 _Area;
+void main() {
+    if (v_world.x < _Area.x || v_world.y < _Area.y || v_world.x > _Area.z || v_world.y > _Area.w)
+        discard;
+)";
+
+const std::vector<ShaderSource>& clipShaders() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (std::string_view base :
+             {"lit", "lit_desaturated", "unlit", "unlit_vertex_color", "particle"})
+            out.push_back(std::string(base) + std::string(kClipSuffix));
+        return out;
+    }();
+    static const std::vector<ShaderSource> shaders = [] {
+        std::vector<ShaderSource> out;
+        for (const std::string& name : names) {
+            const std::string_view base =
+                std::string_view(name).substr(0, name.size() - kClipSuffix.size());
+            for (const ShaderSource& s : publicShaders()) {
+                if (s.name != base) continue;
+                ShaderSource clip = s;
+                clip.name = name;
+                const std::size_t at = clip.fragment.find("void main() {");
+                clip.fragment.replace(at, std::string_view("void main() {").size(), kClipTest);
+                clip.defaults.emplace_back("_Area", glm::vec4(-1e9f, -1e9f, 1e9f, 1e9f));
+                out.push_back(std::move(clip));
+            }
+        }
+        return out;
+    }();
+    return shaders;
+}
+
 // A triangle that covers the screen, from gl_VertexID alone.
 constexpr std::string_view kFullscreenVertex = R"(
 out vec2 v_ndc;
@@ -258,6 +301,8 @@ void main() {
 
 const ShaderSource* findShader(std::string_view name) {
     for (const ShaderSource& s : publicShaders())
+        if (s.name == name) return &s;
+    for (const ShaderSource& s : clipShaders())
         if (s.name == name) return &s;
     return nullptr;
 }

@@ -21,7 +21,11 @@ struct ShaderSource {
 };
 
 // Shaders materials may name: lit, lit_desaturated (lit, in greys), unlit,
-// unlit_vertex_color, sky, ui, text, particle.
+// unlit_vertex_color, sky, ui, text, particle; and, for content inside a
+// scroll view, the clipping variants litScrollViewClip,
+// lit_desaturatedScrollViewClip, unlitScrollViewClip,
+// unlit_vertex_colorScrollViewClip and particleScrollViewClip, which drop
+// what lies outside the vector "_Area" (xmin, ymin, xmax, ymax, world units).
 const ShaderSource* findShader(std::string_view name);
 // Internal passes: sky clear, frame present, blur.
 const ShaderSource& skyClearShader();

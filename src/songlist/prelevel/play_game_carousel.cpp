@@ -6,6 +6,7 @@
 
 #include "core/game_log.h"
 #include "core/global_func.h"
+#include "core/main_script.h"
 #include "core/messages.h"
 #include "core/util.h"
 #include "data/account.h"
@@ -71,6 +72,9 @@ bool PlayGameWnd::carouselOpen() const {
 
 void PlayGameWnd::showCarousel(bool on) {
     setShown(carouselRoot_, on);
+    // The picker's way back takes the place of the window's own back button.
+    setShown(returnBtn, on);
+    setShown(backBtn, !on && !MainScript::newUser());
     // The carousel stands where the song's marks and the choice were.
     if (Object* header = Control("Header")) header->setActive(!on);
 }

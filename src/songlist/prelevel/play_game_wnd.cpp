@@ -109,14 +109,12 @@ void PlayGameWnd::Initialize() {
     inkWashLook();
     if (DataManager::IsFirstSong())
         AnalyticHelper::FireEvent(Event_Type::show_firstsong_taptostart);
-    if (VideoPlayerWnd::Exist()) {
-        if (Text* t = songNameTxt.get()) t->object().setActive(false);
-        if (Text* t = bestTxt.get()) t->object().setActive(false);
-        setShown(line, false);
-    }
+    // A video level keeps its name, best score and rule on the plate like
+    // any other song: the video plays only once the run starts, and without
+    // them the window showed its marks floating alone.
     placeBottom();
-    // The plate backs the song's name; with the name hidden (the lesson, a
-    // video song) it would be an empty box.
+    // The plate backs the song's name; with the name hidden (the lesson) it
+    // would be an empty box.
     Text* name = songNameTxt.get();
     setShown(idOf(Control("Plate")), name && name->object().activeSelf());
 }

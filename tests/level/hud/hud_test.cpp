@@ -73,7 +73,8 @@ TEST_F(HudTest, TheJudgementPopsAndFadesInTwoSecondsAndAStrikeLineGoesWithIt) {
                 1e-3);
     Object& group = *panel->popText->object().parent();
     frames(0.2);
-    EXPECT_NEAR(group.transform().localScale().x, 1.2f, 0.05f);
+    EXPECT_NEAR(group.transform().localScale().x, panel->maxSize, 0.05f);  // the template's peak
+    EXPECT_GT(panel->maxSize, 1.0f);
     frames(1.9);
     EXPECT_FALSE(line->activeSelf());
     EXPECT_NEAR(group.getComponent<CanvasGroup>()->alpha, 0, 1e-3);
@@ -230,6 +231,49 @@ TEST_F(HudTest, ProgressBarMarksAndStarFlyerTargets) {
     EXPECT_TRUE(panel->stars[0]->lit());
     EXPECT_TRUE(panel->stars[1]->lit());
     EXPECT_FALSE(panel->stars[2]->lit());
+}
+
+TEST_F(HudTest, MarksCloseOnTheChartAreDrawnApartAndFlyersStillFindThem) {
+    auto wnd = InGameWnd::Instance();
+    const float width = RectTransform::of(panel->processBar->object()).size().x;
+    const float markWidth = RectTransform::of(panel->stars[0]->starBg->object()).size().x;
+    auto centre = [&](int i) {
+        return RectTransform::of(panel->stars[static_cast<std::size_t>(i)]->object())
+            .anchoredPosition()
+            .x;
+    };
+    struct Case {
+        std::array<float, 3> shares;
+        const char* what;
+    };
+    for (const Case& c : {Case{{0.3f, 0.95f, 0.98f}, "two close at the end"},
+                          Case{{0.5f, 0.51f, 1.0f}, "close in the middle, one at the end"},
+                          Case{{0.0f, 0.0f, 0.02f}, "all at the start"},
+                          Case{{1.0f, 1.0f, 1.0f}, "all at the end"}}) {
+        stars = c.shares;
+        wnd->SetPos();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(centre(i), 0) << c.what;
+            EXPECT_LE(centre(i), width) << c.what;
+        }
+        EXPECT_GE(centre(1) - centre(0), markWidth) << c.what;
+        EXPECT_GE(centre(2) - centre(1), markWidth) << c.what;
+    }
+    // Marks far apart keep their exact places.
+    stars = {0.2f, 0.5f, 0.8f};
+    wnd->SetPos();
+    EXPECT_NEAR(centre(0), width * 0.2f, 1e-3);
+    EXPECT_NEAR(centre(2), width * 0.8f, 1e-3);
+    // Drawn apart, the marks are still found by the chart's shares.
+    stars = {0.3f, 0.95f, 0.98f};
+    wnd->SetPos();
+    progress = 0.97f;
+    EXPECT_EQ(wnd->GetFirstNotActiveStarsTF(), panel->stars[1]->object().id());
+    send(EMessageType::LevelStarActive);
+    progress = 0.985f;
+    wnd->ResetStars(0);
+    EXPECT_TRUE(panel->stars[1]->lit());
+    EXPECT_TRUE(panel->stars[2]->lit());
 }
 
 TEST_F(HudTest, ResumeCountsDownThenLetsTheRunMove) {

@@ -205,6 +205,37 @@ TEST_F(Bar, EachKindOfFlyerHeadsForItsCounter) {
     }
 }
 
+TEST_F(Bar, ASlowTurnCarriesASidewaysFlyerWideAroundAndStillLandsIt) {
+    // One gem from the middle, leaving to the left: with the template's
+    // quick turn it swings up soon; with a slow one it goes much farther out
+    // to the side first, and a faster start brings it in no later. Each lands
+    // and ends its burst.
+    struct Case {
+        ResourceTrackMoverManager::Course course;
+        float left = 0;  // UI world units (reference pixels) from the middle
+        float seconds = 0;
+    };
+    std::vector<Case> cases{{{0, 0}}, {{100, 0}}, {{200, 1800}}};
+    constexpr double kStep = 1.0 / 60;  // s, a frame
+    for (Case& c : cases) {
+        int ended = 0;
+        flyers().CreateDiamondOrReviveCoinTrackMover(
+            ResourceTrackMoverManager::kGem, 1, screenMiddle(), [&] { ++ended; }, 180, c.course);
+        for (int i = 0; i < 600 && !ended; ++i) {
+            frame(kStep);
+            c.seconds += static_cast<float>(kStep);
+            if (Object* f = world.findByName("ReceivedFX1"); f && f->activeInHierarchy())
+                c.left = std::min(c.left, f->transform().position().x);
+        }
+        EXPECT_EQ(ended, 1) << c.course.turnRate;
+        EXPECT_EQ(flyers().FlyersInFlight(), 0u) << c.course.turnRate;
+    }
+    EXPECT_LT(cases[0].left, 0);                     // it did leave sideways
+    EXPECT_LT(cases[1].left, 1.5f * cases[0].left);  // far wider when turning slowly
+    EXPECT_LT(cases[2].left, 1.5f * cases[0].left);  // as wide at twice the speed
+    EXPECT_LT(cases[2].seconds, cases[1].seconds);   // and sooner down
+}
+
 TEST_F(Bar, FlyersWithoutALandingPointEndTheBurstAtOnce) {
     // Snowflakes land on the gem counter when no results window is open;
     // with the bar's icon gone, nothing flies and the burst simply ends.

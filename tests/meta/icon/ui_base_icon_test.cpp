@@ -187,28 +187,46 @@ TEST_F(Icon, LongModelsStayInsideTheirFrame) {
                 UIBaseIcon::kModelScale * 240 / 200, 1e-3f);
 }
 
-TEST_F(Icon, AModelInAListLeavesTheViewWithItsIcon) {
-    // A 400 x 400 list view with the icon inside it.
-    Object& view = world.create("View");
-    view.setParent(UIRoot::Instance()->SafeLayer(ECanvasLayer::Main));
-    auto& rect = view.addComponent<RectTransform>();
-    rect.setSizeDelta({400, 400});
-    auto& clip = view.addComponent<ScrollViewModelAndEffectClip>();
-    clip.scrollViewArea = Ref<RectTransform>(&rect);
-    icon->object().setParent(&view);
-    icon->SetIconData(weaponIcon(1), 200);
-    icon->SetWeaponScrollViewClipShader();
-    frame();
-    EXPECT_EQ(icon->WeaponModel()->layer(), UIBaseIcon::kShownLayer);
-    auto& at = icon->object().getComponent<RectTransform>()->transform();
-    for (float y : {-260.0f, 260.0f}) {  // scrolled out below, then above
-        at.setLocalPosition({0, y, 0});
+TEST_F(Icon, AModelInAListIsCutAtTheViewsEdgeOrLeavesItWithItsIcon) {
+    // A 400 x 400 list view with the icon inside it. A model whose materials
+    // all have clipping variants is cut by them at the view's edge and stays
+    // drawn; one with a material that has none is kept out of view whole
+    // while its icon's middle is outside the view.
+    for (bool everyMaterialClips : {true, false}) {
+        Object& view = world.create("View");
+        view.setParent(UIRoot::Instance()->SafeLayer(ECanvasLayer::Main));
+        auto& rect = view.addComponent<RectTransform>();
+        rect.setSizeDelta({400, 400});
+        auto& clip = view.addComponent<ScrollViewModelAndEffectClip>();
+        clip.scrollViewArea = Ref<RectTransform>(&rect);
+        icon->object().setParent(&view);
+        icon->SetIconData(weaponIcon(1), 200);
+        std::vector<MeshRenderer*> meshes;
+        icon->WeaponModel()->getComponentsInChildren(meshes, true);
+        ASSERT_FALSE(meshes.empty());
+        if (!everyMaterialClips) meshes.front()->material().setShader("text");  // has no variant
+        icon->SetWeaponScrollViewClipShader();
         frame();
-        EXPECT_EQ(icon->WeaponModel()->layer(), UIBaseIcon::kHiddenLayer) << y;
-        at.setLocalPosition({0, 0, 0});
-        frame();
-        EXPECT_EQ(icon->WeaponModel()->layer(), UIBaseIcon::kShownLayer) << y;
+        if (everyMaterialClips) {
+            for (MeshRenderer* m : meshes)
+                EXPECT_TRUE(m->currentMaterial()->shader().ends_with("ScrollViewClip"));
+        }
+        EXPECT_EQ(icon->WeaponModel()->layer(), UIBaseIcon::kShownLayer);
+        auto& at = icon->object().getComponent<RectTransform>()->transform();
+        for (float y : {-260.0f, 260.0f}) {  // scrolled out below, then above
+            at.setLocalPosition({0, y, 0});
+            frame();
+            EXPECT_EQ(icon->WeaponModel()->layer(),
+                      everyMaterialClips ? UIBaseIcon::kShownLayer : UIBaseIcon::kHiddenLayer)
+                << y << " " << everyMaterialClips;
+            at.setLocalPosition({0, 0, 0});
+            frame();
+            EXPECT_EQ(icon->WeaponModel()->layer(), UIBaseIcon::kShownLayer) << y;
+        }
+        icon->object().setParent(nullptr);
+        world.destroyImmediate(view);
     }
+    EXPECT_EQ(logged("has no clipping shader"), 1u);
 }
 
 TEST_F(Icon, BadgesAndTheBareLook) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -15,6 +16,7 @@
 #include "platform/render/material_library.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shader_sources.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
 
@@ -102,6 +104,40 @@ TEST_F(RenderTest, LitBoxFacingTheLightAndSkyAround) {
     expectNear(at(image, 32, 32), Color(0.4f, 0.2f, 0.08f, 1), 3, "centre");
     for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
         expectNear(at(image, x, y), kSky, 2, "corner");
+}
+
+TEST_F(RenderTest, ClipVariantsCutWhatLiesOutsideTheirArea) {
+    // Tall boxes in a row, each drawn by a clipping variant, every other one
+    // given an area that keeps only world y above 0: those show their top
+    // half over sky, the others (no area) show whole.
+    const char* shaders[] = {"litScrollViewClip", "lit_desaturatedScrollViewClip",
+                             "unlitScrollViewClip", "unlit_vertex_colorScrollViewClip"};
+    struct Column {
+        const char* shader;
+        bool withArea;
+        float x;  // world units
+    };
+    std::vector<Column> columns;
+    for (int i = 0; i < 8; ++i) columns.push_back({shaders[i / 2], i % 2 == 0, -2.1f + 0.6f * i});
+    for (const Column& c : columns) {
+        ASSERT_NE(findShader(c.shader), nullptr) << c.shader;
+        MeshRenderer& r = box({c.x, 0, 0}, Color(0.9f, 0.1f, 0.1f, 1), glm::vec3(0.4f, 2, 0.4f));
+        r.sharedMaterial = std::make_shared<Material>(c.shader);
+        r.sharedMaterial->setVector("_Color", glm::vec4(0.9f, 0.1f, 0.1f, 1));
+        if (c.withArea) r.sharedMaterial->setVector("_Area", glm::vec4(-10000, 0, 10000, 10000));
+    }
+    PixelImage image = frame();
+    // 64 pixels span 2 x 5 x tan(30 degrees) world units at the boxes.
+    const float perUnit = 64 / (10 * std::tan(glm::radians(30.0f)));
+    for (const Column& c : columns) {
+        const int px = static_cast<int>(std::lround(32 + c.x * perUnit));
+        // The sky is blue (b 204); the box, red or grey, has little blue.
+        EXPECT_LT(at(image, px, 22).b, 150) << c.shader << " above";
+        if (c.withArea)
+            expectNear(at(image, px, 42), kSky, 2, c.shader);
+        else
+            EXPECT_LT(at(image, px, 42).b, 150) << c.shader << " below, no area";
+    }
 }
 
 TEST_F(RenderTest, FogTurnsFarShapesIntoTheHorizonColour) {
