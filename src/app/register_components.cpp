@@ -93,6 +93,10 @@ const std::vector<CodeOnlyComponent>& codeOnlyComponents() {
         {"ipadScaler", "places objects for tablet screens"},
         {"OppositeSafeArea", "reaches under a phone's notch"},
         {"splashScene", "a phone start scene that only loads Home"},
+        // Kept for scenery that carries stored lighting; ours carries none.
+        {"PrefabLightmapData",
+         "the renderer draws no baked light (scenes are lit at draw time), so there is no stored "
+         "lighting to hand to instantiated scenery"},
         // Development aids.
         {"TestSize", "a layout probe for the debug keys"},
         {"musicSupport", "a clock readout for development scenes"},

@@ -249,7 +249,7 @@ TEST_F(ListTest, TheClipAreaIsTheViewsVerticalExtent) {
     glm::vec4 expected(-10000, y - 500 * scale, 10000, y + 500 * scale);
     EXPECT_EQ(clip.area(), expected);
     EXPECT_EQ(mesh.material().getVector("_Area"), expected);
-    EXPECT_EQ(mesh.material().shader(), "unlit");  // no clipping variant: kept
+    EXPECT_EQ(mesh.material().shader(), "unlitScrollViewClip");  // its clipping variant
     EXPECT_EQ(clip.CalculateArea({0, 0, 0}, {0.5f, 0.5f}),
               glm::vec4(-10000, -500 * scale, 10000, 500 * scale));
 }

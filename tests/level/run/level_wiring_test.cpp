@@ -39,20 +39,7 @@ namespace {
 
 const fs::path kBuilt = QV_BUILT_CONTENT;
 
-const std::set<std::string> kAwaited = {
-    "hook ColorController theme colours",
-    "runner effects take the theme colours",
-    "scene object 'yinfuani'",
-    "template 'Effect/SpeedUp'",
-    "template 'SceneObject/SnowflakeInGame'",
-    "scene object 'BackGroundForCameraMotion/hexagonBG'",
-    "scene object 'shexian'",
-    "scene object 'stripesParent'",
-    "scene object 'guangquan'",
-    "scene buff 9000 finds its scenery",
-    "scene buff 9001 finds its scenery",
-    "scene buff 9002 finds its scenery",
-};
+const std::set<std::string> kAwaited = {};
 
 // What is missing, held to the awaited list: a missing name off the list
 // fails, and so does an awaited one that is there by now.
