@@ -166,7 +166,7 @@ main() {
     as_root
     as_user
   fi
-  echo "fresh_root: all steps passed in $((SECONDS - total)) s; disk used by one root: $(du -sh "$work/root" | cut -f1)"
+  echo "fresh_root: all steps passed in $((SECONDS - total)) s; disk used by one root: $(du -sxh "$work/root" 2>/dev/null | cut -f1)"
 }
 
 # One line, read whole before it runs: the script may be edited meanwhile.
