@@ -25,5 +25,8 @@ inline constexpr std::int64_t kRemoteConfig = 512 * kKiB;
 inline constexpr std::int64_t kGameServerReply = 256 * kKiB;
 // The country lookup's one-field JSON.
 inline constexpr std::int64_t kCountryLookup = 16 * kKiB;
+// A video fetched to a file for a video level: five minutes at a high
+// bit rate are a few hundred MiB, so a body past 1 GiB is no such video.
+inline constexpr std::int64_t kVideoFile = 1024 * kMiB;
 
 }  // namespace qv::answer_limit

@@ -117,6 +117,7 @@ void YouTubeLoader::Load(const std::filesystem::path& storeFilePath, const std::
 
 void YouTubeLoader::startHttp(const std::string& address) {
     auto request = HttpRequest::download(address, part_);
+    request.maxBodyBytes = maxVideoBytes;
     http_.send(std::move(request), token_, [this](HttpResponse response) {
         const bool whole =
             !response.contentLength || *response.contentLength == response.bytesReceived;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/answer_limits.h"
 #include "songimport/video/download_video_class.h"
 
 namespace qv {
@@ -57,6 +58,9 @@ class YouTubeLoader {
     const VideoClass& video() const { return video_; }
 
     LoadedFn OnVideoLoaded = [](const VideoClass&, const LoadOutcome&) {};
+    // Bytes a video fetched from `video_media_url` may have; a longer body
+    // fails like a cut download and leaves no file.
+    std::int64_t maxVideoBytes = answer_limit::kVideoFile;
 
   private:
     void startHttp(const std::string& address);

@@ -190,12 +190,15 @@ TEST_F(LoaderTest, TemplateDownloadLandsWholeAndOnce) {
 TEST_F(LoaderTest, FailedOrCutDownloadLeavesNoVideoFile) {
     struct Case {
         std::string templ, id;
+        std::int64_t maxBytes = answer_limit::kVideoFile;
     } cases[] = {{address("/cut/{id}.mp4"), "cut"},
                  {address("/nothing/{id}.mp4"), "missing"},
-                 {address("/videos/{id}.mp4"), "../evil"}};
+                 {address("/videos/{id}.mp4"), "../evil"},
+                 {address("/videos/{id}.mp4"), "too_long", 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         YouTubeLoader loader(http, c.templ, "/nonexistent/yt-dlp");
+        loader.maxVideoBytes = c.maxBytes;
         const auto outcomes = load(loader, c.id);
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_FALSE(outcomes[0].ok);
