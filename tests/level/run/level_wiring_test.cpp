@@ -2,11 +2,6 @@
 // builds and starts without a missing template, child or scene object, every
 // link the run calls is set by the game's own wiring, the runner's effects
 // take the scene's colours, and the scene buffs find their scenery.
-//
-// kAwaited names what the scenery and level-effect work still has to add;
-// each entry is allowed to be missing. An entry that is no longer missing
-// fails the test until it is taken off, so the list only shrinks, and an
-// empty list holds the whole level to the rule.
 
 #include <gtest/gtest.h>
 
@@ -39,20 +34,9 @@ namespace {
 
 const fs::path kBuilt = QV_BUILT_CONTENT;
 
-const std::set<std::string> kAwaited = {};
-
-// What is missing, held to the awaited list: a missing name off the list
-// fails, and so does an awaited one that is there by now.
-void expectOnlyAwaited(const std::set<std::string>& missing, const std::string& where) {
-    for (const std::string& name : missing)
-        EXPECT_TRUE(kAwaited.count(name)) << where << ": " << name << " is missing";
-}
-void expectStillAwaited(const std::set<std::string>& missing,
-                        const std::set<std::string>& checked) {
-    for (const std::string& name : checked) {
-        if (!kAwaited.count(name)) continue;
-        EXPECT_TRUE(missing.count(name)) << name << " is there now: take it off the awaited list";
-    }
+// Every name in `missing` is a fault of the level named by `where`.
+void expectNothingMissing(const std::set<std::string>& missing, const std::string& where) {
+    for (const std::string& name : missing) ADD_FAILURE() << where << ": " << name << " is missing";
 }
 
 // Home with the library open, then song `songId` on scene `sceneId` built
@@ -83,21 +67,14 @@ const SceneCase kScenes[] = {{2001, 1001}, {2002, 1001}, {2003, 1003}, {2004, 10
                              {2011, 1013}, {2012, 1007}, {2013, 1001}, {2014, 1001}};
 
 TEST(LevelWiring, EverySceneFindsWhatItsLevelLooksUp) {
-    std::set<std::string> allMissing;
     for (const SceneCase& c : kScenes) {
         SCOPED_TRACE(c.scene);
         Scratch data;
         StartedGame game(data.path(), kBuilt);
         ASSERT_TRUE(startLevel(game, c.song, c.scene, 8));
         const std::set<std::string> missing = missedLookups();
-        expectOnlyAwaited(missing, "scene " + std::to_string(c.scene));
-        allMissing.insert(missing.begin(), missing.end());
+        expectNothingMissing(missing, "scene " + std::to_string(c.scene));
     }
-    // What these runs surely ask for: the end fireworks in every scene and
-    // the scenery of the beat buffs (the seasonal and speed-up effects are
-    // asked for only in their own runs).
-    expectStillAwaited(allMissing, {"scene object 'yinfuani'", "scene object 'shexian'",
-                                    "scene object 'stripesParent'", "scene object 'guangquan'"});
 }
 
 TEST(LevelWiring, EveryLinkTheRunCallsIsSetByTheGame) {
@@ -139,8 +116,7 @@ TEST(LevelWiring, EveryLinkTheRunCallsIsSetByTheGame) {
     if (!theme.exists || !theme.addParticle || !theme.addTest || !theme.removeParticle ||
         !theme.clearTest)
         missing.insert("hook ColorController theme colours");
-    expectOnlyAwaited(missing, "the level");
-    expectStillAwaited(missing, {"hook ColorController theme colours"});
+    expectNothingMissing(missing, "the level");
 }
 
 TEST(LevelWiring, TheRunnersEffectsTakeTheScenesColoursAndGiveThemBack) {
@@ -166,9 +142,8 @@ TEST(LevelWiring, TheRunnersEffectsTakeTheScenesColoursAndGiveThemBack) {
     // Four beat bursts and two boss explosions, and the two Perfect rings.
     if (themed != 6 || colours.testList.size() < 2)
         missing.insert("runner effects take the theme colours");
-    expectOnlyAwaited(missing, "scene 2001");
-    expectStillAwaited(missing, {"runner effects take the theme colours"});
-    if (!missing.empty()) GTEST_SKIP() << "awaiting: runner effects take the theme colours";
+    expectNothingMissing(missing, "scene 2001");
+    ASSERT_TRUE(missing.empty());
     // The rig going gives them back.
     const ParticleSystem* beat = fx.beatEffect[0].get();
     game.app->world().destroyImmediate(fx.object());
@@ -205,10 +180,7 @@ TEST(LevelWiring, TheSceneBuffsFindTheirSceneryOnTheBuiltLevel) {
             if (!found) missing.insert("scene buff " + std::to_string(id) + " finds its scenery");
         }
     }
-    expectOnlyAwaited(missing, "the scene buffs");
-    expectStillAwaited(missing,
-                       {"scene buff 9000 finds its scenery", "scene buff 9001 finds its scenery",
-                        "scene buff 9002 finds its scenery"});
+    expectNothingMissing(missing, "the scene buffs");
 }
 
 // The beat lights of scene 2011 on the built level: hidden on a hide beat,
@@ -221,10 +193,7 @@ TEST(LevelWiring, TheBeatLightsFadeTheSceneryOnAlternateBeats) {
     ScoreController& score = ScoreController::Instance();
     auto* lights = dynamic_cast<RandomShowWithBpmBuff*>(const_cast<Buff*>(score.FindBuff(9001)));
     ASSERT_TRUE(lights);
-    if (lights->randShowObj.empty()) {
-        EXPECT_TRUE(kAwaited.count("scene buff 9001 finds its scenery"));
-        GTEST_SKIP() << "awaiting: scene buff 9001 finds its scenery";
-    }
+    ASSERT_FALSE(lights->randShowObj.empty()) << "scene buff 9001 finds no scenery";
     const auto shownCount = [&] {
         int n = 0;
         for (const MaterialGroup& group : lights->randShowObj)
@@ -259,10 +228,7 @@ TEST(LevelWiring, TheCameraBuffHangsItsBackdropOnTheRunner) {
     UnitInfo* info = level.mPlayer ? level.mPlayer->GetUnitInfo() : nullptr;
     ASSERT_TRUE(info);
     Object* backdrop = info->object().find("BackGroundForCameraMotion");
-    if (!backdrop) {
-        EXPECT_TRUE(kAwaited.count("scene buff 9000 finds its scenery"));
-        GTEST_SKIP() << "awaiting: scene buff 9000 finds its scenery";
-    }
+    ASSERT_TRUE(backdrop) << "scene buff 9000 finds no scenery";
     Object* hexagon = backdrop->find("hexagonBG");
     ASSERT_TRUE(hexagon && hexagon->getComponent<Animator>());
     level.HexagonScale(false, true);
