@@ -18,6 +18,11 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
         fmt::format("{} line {}: {}: \"{}\"", source, line.number, what, line.text));
 }
 
+// The ASCII control bytes (NUL included), which no listed name may hold.
+bool isControlByte(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
 }  // namespace
 
 std::vector<VersionLine> splitVersionLines(std::string_view text) {
@@ -78,8 +83,7 @@ std::int32_t parseVersionNumber(std::string_view text, std::string_view source,
 std::string listNameFault(std::string_view name) {
     if (name.empty()) return "the name is empty";
     for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7f)
-            return fmt::format("the name holds the control character {:#04x}", c);
+        if (isControlByte(c)) return fmt::format("the name holds the control character {:#04x}", c);
     if (name.front() == '/' || name.front() == '\\') return "the name starts at the root";
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -94,7 +98,7 @@ std::string listNameFault(std::string_view name) {
 std::string escapedName(std::string_view name) {
     std::string out;
     for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f)
+        if (isControlByte(c))
             out += fmt::format("\\x{:02x}", c);
         else
             out += static_cast<char>(c);
