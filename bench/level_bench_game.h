@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "core/global_func.h"
+#include "core/gold_finger_manager.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "frame_times.h"
-#include "level/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/level_links.h"
 #include "offscreen_app.h"

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/app.h"
-#include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
+#include "flow/scenes/level_scene.h"
 #include "level/note_asset_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/scene_controller.h"

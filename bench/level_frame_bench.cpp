@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/global_func.h"
+#include "core/gold_finger_manager.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
-#include "level/gold_finger_manager.h"
+#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/level_links.h"

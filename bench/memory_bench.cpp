@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
 #include "level/run/game_scene.h"
 #include "level_bench_game.h"
 #include "songlist/library/level_wnd.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/base/preferences.h"

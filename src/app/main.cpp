@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/app_options.h"
-#include "core/global_func.h"
-#include "core/main_script.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "platform/base/log.h"
 #include "platform/sdk/device_links.h"
 

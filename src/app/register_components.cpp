@@ -1,8 +1,8 @@
 #include "app/register_components.h"
 
 #include "analysis/register_analysis_components.h"
-#include "core/register_core_components.h"
 #include "data/register_data_components.h"
+#include "flow/register_core_components.h"
 #include "level/character/register_character_components.h"
 #include "level/debug/register_debug_components.h"
 #include "level/hud/register_hud_components.h"

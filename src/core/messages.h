@@ -15,7 +15,7 @@
 // frame step unless made with Timing::Immediate.
 //
 // GlobalFunc is the game's facade; this header holds its bus functions and the
-// rest of the facade reopens the namespace in core/global_func.h.
+// rest of the facade reopens the namespace in flow/global_func.h.
 
 #include <any>
 #include <string_view>

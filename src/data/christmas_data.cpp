@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "core/util.h"
 #include "data/constant_data.h"
 #include "data/saved_date.h"
 #include "data/task_data.h"
+#include "flow/global_func.h"
 #include "platform/base/preferences.h"
 #include "services/leaderboard.h"
 

@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
-#include "core/main_script.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/saved_date.h"
+#include "flow/main_script.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"

@@ -1,7 +1,7 @@
 #include "services/ad_banner_item.h"
 
-#include "core/global_func.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/device_links.h"
 #include "services/analytic_helper.h"

@@ -4,14 +4,14 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
-#include "core/main_script.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
+#include "meta/ads/ad_wating_wnd.h"
 #include "platform/base/preferences.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
-#include "services/ads/ad_wating_wnd.h"
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
 

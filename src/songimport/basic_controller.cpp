@@ -3,7 +3,7 @@
 #include "analysis/song_analyzer.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "songimport/chart_generator.h"
 #include "songimport/diy_notes_writer.h"

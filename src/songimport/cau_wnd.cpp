@@ -1,7 +1,7 @@
 #include "songimport/cau_wnd.h"
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "services/ads_manager.h"
 #include "ui/dialogs/dialog_support.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
-#include "core/main_script.h"
 #include "data/scene_data.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "platform/base/random.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"

@@ -2,7 +2,7 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "songimport/basic_controller.h"
 #include "songimport/select_song_wnd.h"

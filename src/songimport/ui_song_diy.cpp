@@ -1,8 +1,8 @@
 #include "songimport/ui_song_diy.h"
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "meta/settings/clause_desc_wnd.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"

@@ -7,10 +7,10 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "level/hud/pause_wnd.h"
 #include "level/run/game_scene.h"
 #include "platform/audio/audio_source.h"

@@ -1,8 +1,8 @@
 #include "ui/theme_changed.h"
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/group_theme_data.h"
+#include "flow/global_func.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/ui_sprites.h"
 #include "platform/scene/object.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/base/log.h"
 #include "platform/canvas/raw_image.h"
 #include "platform/canvas/ui_gradient.h"

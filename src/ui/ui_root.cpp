@@ -2,9 +2,9 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
+#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/ui_quolm.h"
 #include "platform/base/log.h"

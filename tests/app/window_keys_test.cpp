@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/window_keys.h"
-#include "core/global_func.h"
-#include "core/main_script.h"
 #include "core/startup_fixture.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "level/hud/pause_wnd.h"
 #include "level/run/game_scene.h"
 #include "meta/currency/ui_resource_bar.h"

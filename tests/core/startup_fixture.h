@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "core/global_func.h"
-#include "core/main_script.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/linked_folder.h"

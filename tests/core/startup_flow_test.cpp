@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/scenes/home_scene.h"
-#include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
 #include "data/saved_date.h"
+#include "flow/scenes/home_scene.h"
+#include "flow/scenes/level_scene.h"
 #include "meta/settings/setting_wnd.h"
 #include "meta/shop/shop_wnd.h"
 #include "platform/audio/audio_system.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/raw_image.h"
 #include "platform/canvas/rect_transform.h"

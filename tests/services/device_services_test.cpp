@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include "data/data_manager.h"
+#include "meta/ads/house_ad_wnd.h"
 #include "platform/base/files.h"
-#include "services/ads/house_ad_wnd.h"
 #include "services/crash/exception_handler.h"
 #include "services/device/android_tool.h"
 #include "services/device/vibration.h"

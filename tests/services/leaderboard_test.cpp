@@ -2,9 +2,9 @@
 
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
+#include "meta/leaderboard/leaderboard_wnd.h"
 #include "platform/base/files.h"
 #include "services/leaderboard.h"
-#include "services/leaderboard/leaderboard_wnd.h"
 #include "services/sdk/game_services_sdk.h"
 #include "services_fixture.h"
 #include "ui/dialogs/dialog_support.h"

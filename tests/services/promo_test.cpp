@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "core/global_func.h"
 #include "dev_server.h"
+#include "flow/global_func.h"
 #include "gif_writer.h"
 #include "platform/canvas/raw_image.h"
 #include "platform/render/texture.h"

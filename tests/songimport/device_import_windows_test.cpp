@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "platform/base/settings.h"
 #include "platform/canvas/rect_transform.h"
 #include "songimport/cau_wnd.h"

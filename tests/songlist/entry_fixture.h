@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/languages_manager.h"
 #include "data/song_data.h"
+#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "platform/anim/animation_library.h"
 #include "ui/widgets_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/main_script.h"
+#include "flow/main_script.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/scroll_rect.h"

@@ -13,7 +13,7 @@
 namespace qv::contentcheck {
 
 // Every .cpp and .h file under `sourceDir`; files are named relative to its
-// parent ("src/core/main_script.cpp").
+// parent ("src/flow/main_script.cpp").
 NameUses scanCode(const std::filesystem::path& sourceDir);
 
 }  // namespace qv::contentcheck

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/register_components.h"
-#include "core/scenes/level_scene.h"
+#include "flow/scenes/level_scene.h"
 #include "level/judge/scene_buffs.h"
 #include "level/scenery/fever_dressing.h"
 #include "level/scenery/road_unit_creator.h"
@@ -77,7 +77,7 @@ class SceneNeeds {
         for (const std::string& path : game::LevelScene::PreloadedPrefabPaths())
             if (!find(templates_, path))
                 findings_.add(
-                    "src/core/scenes/level_scene.cpp", 0,
+                    "src/flow/scenes/level_scene.cpp", 0,
                     fmt::format("template '{}' that every level preloads is missing", path),
                     "template " + path);
     }

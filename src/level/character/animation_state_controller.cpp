@@ -1,7 +1,7 @@
 #include "level/character/animation_state_controller.h"
 
 #include "core/game_context.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "level/character/unit_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/game_time.h"

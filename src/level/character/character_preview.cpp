@@ -1,9 +1,9 @@
 #include "level/character/character_preview.h"
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "data/actor_data.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "level/character/animation_state_controller.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"

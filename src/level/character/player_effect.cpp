@@ -3,13 +3,13 @@
 #include <typeinfo>
 
 #include "core/game_context.h"
+#include "core/gold_finger_manager.h"
 #include "core/util.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/scene_data.h"
 #include "data/song_data.h"
 #include "level/character/effect_materials.h"
-#include "level/gold_finger_manager.h"
 #include "platform/base/log.h"
 #include "platform/render/material_library.h"
 #include "platform/render/mesh_renderer.h"

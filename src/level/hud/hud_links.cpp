@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "level/run/game_scene.h"
 
 namespace qv::game {

@@ -5,9 +5,9 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "level/hud/hud_links.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "level/hud/hud_links.h"
 #include "level/run/game_scene.h"
 #include "platform/canvas/image.h"

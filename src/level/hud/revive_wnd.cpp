@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/control_helper.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "core/util.h"
 #include "data/const.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "level/hud/hud_links.h"
 #include "platform/anim/tweens.h"
 #include "platform/base/clock.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
+#include "flow/global_func.h"
 #include "level/judge/buffs.h"
 #include "level/judge/scene_buffs.h"
 #include "level/run/note_point.h"

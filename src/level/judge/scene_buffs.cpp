@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/game_context.h"
+#include "core/gold_finger_manager.h"
 #include "core/missing_lookup.h"
 #include "level/character/rotator.h"
-#include "level/gold_finger_manager.h"
 #include "level/judge/judge_links.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"

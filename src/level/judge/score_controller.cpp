@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "level/judge/judge_links.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/scene_buffs.h"

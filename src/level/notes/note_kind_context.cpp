@@ -1,10 +1,10 @@
 #include "level/notes/note_kind_context.h"
 
 #include "core/game_context.h"
-#include "core/global_func.h"
+#include "core/gold_finger_manager.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "level/gold_finger_manager.h"
+#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"

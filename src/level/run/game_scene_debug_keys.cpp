@@ -3,7 +3,7 @@
 // and fast-forward, show the fever effect, bump the camera and hand the
 // scenery its stored lighting again.
 
-#include "level/gold_finger_manager.h"
+#include "core/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/scenery/camera_shake.h"
 #include "level/scenery/prefab_lightmap_data.h"

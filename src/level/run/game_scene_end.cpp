@@ -9,16 +9,16 @@
 #include <glm/geometric.hpp>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
+#include "core/gold_finger_manager.h"
 #include "core/messages.h"
 #include "data/const.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/scene_data.h"
 #include "data/song_data.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
-#include "level/gold_finger_manager.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
 #include "level/judge/note_judge.h"

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
+#include "core/gold_finger_manager.h"
 #include "core/messages.h"
 #include "core/missing_lookup.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
-#include "level/gold_finger_manager.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"

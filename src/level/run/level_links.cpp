@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "level/gold_finger_manager.h"
+#include "core/gold_finger_manager.h"
 #include "platform/base/number_format.h"
 
 namespace qv::game {

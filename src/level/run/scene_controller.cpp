@@ -2,6 +2,7 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/gold_finger_manager.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
@@ -10,7 +11,6 @@
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
-#include "level/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
 #include "level/scenery/chase_camera.h"

@@ -1,7 +1,7 @@
 #include "level/scenery/move_action_script.h"
 
 #include "core/game_context.h"
-#include "core/main_script.h"
+#include "flow/main_script.h"
 #include "level/scenery/level_run_view.h"
 #include "platform/base/device_facts.h"
 #include "platform/scene/component_ref.h"

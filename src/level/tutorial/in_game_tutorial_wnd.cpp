@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/tutorial_manager.h"

@@ -1,11 +1,11 @@
 #include "level/tutorial/tutorial_manager.h"
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/languages_manager.h"
 #include "data/table_error.h"
 #include "data/tutorial_data.h"
+#include "flow/global_func.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "platform/render/camera.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "core/global_func.h"
+#include "core/gold_finger_manager.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
-#include "level/gold_finger_manager.h"
+#include "flow/global_func.h"
 #include "meta/console/console_command.h"
 #include "platform/canvas/input_field.h"
 #include "services/remote_data.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/global_func.h"
 #include "data/const.h"
+#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/particle_system.h"

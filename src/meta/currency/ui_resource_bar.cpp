@@ -2,10 +2,10 @@
 #include "meta/shop/shop_tab.h"
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "level/hud/revive_wnd.h"
 #include "meta/console/debug_console_wnd2.h"
 #include "meta/profile/profile_wnd.h"

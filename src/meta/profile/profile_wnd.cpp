@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
 #include "platform/base/random.h"
 #include "platform/canvas/rect_transform.h"
 #include "services/ads_manager.h"

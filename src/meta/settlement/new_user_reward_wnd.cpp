@@ -2,13 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/global_func.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "level/character/rotator.h"
 #include "level/character/weapon_manager.h"
 #include "level/judge/score_controller.h"

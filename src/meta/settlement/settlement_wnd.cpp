@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/global_func.h"
-#include "core/main_script.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/const.h"
@@ -14,6 +12,8 @@
 #include "data/localization_text.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "meta/currency/resource_track_mover_manager.h"

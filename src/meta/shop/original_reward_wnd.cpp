@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/const.h"
 #include "data/data_manager.h"
 #include "data/reward_data.h"
 #include "data/song_data_manager.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "meta/shop/ui_reward_icon.h"
 #include "platform/base/preferences.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/shop_data.h"
+#include "flow/global_func.h"
 #include "level/hud/revive_wnd.h"
 #include "meta/currency/resource_track_mover_manager.h"
 #include "meta/currency/ui_resource_bar.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "core/util.h"
 #include "data/account.h"
@@ -11,6 +10,7 @@
 #include "data/reward_icon_data.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "platform/base/number_format.h"
 #include "platform/canvas/rect_transform.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "meta/shop/shop_wnd.h"
 #include "platform/canvas/rect_transform.h"
 #include "services/analytic_helper.h"

@@ -1,12 +1,12 @@
 #include "meta/shop/ui_reward_icon.h"
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "meta/currency/resource_track_mover_manager.h"
 #include "meta/icon/ui_base_icon.h"
 #include "meta/shop/original_reward_wnd.h"

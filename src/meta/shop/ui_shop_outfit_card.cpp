@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/shop_skin_data.h"
+#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "platform/base/number_format.h"
 #include "resources/sprite_manager.h"

@@ -4,8 +4,8 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"

@@ -2,12 +2,12 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "meta/ads/house_ad_wnd.h"
+#include "meta/ads/house_banner_wnd.h"
 #include "platform/base/preferences.h"
 #include "platform/base/settings.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
-#include "services/ads/house_ad_wnd.h"
-#include "services/ads/house_banner_wnd.h"
 
 namespace qv::game {
 namespace {

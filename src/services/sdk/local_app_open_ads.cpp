@@ -2,10 +2,10 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "meta/ads/house_ad_wnd.h"
 #include "platform/base/settings.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
-#include "services/ads/house_ad_wnd.h"
 #include "services/sdk/app_open_sdk.h"
 
 namespace qv::game {

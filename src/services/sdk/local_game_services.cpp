@@ -2,12 +2,12 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
+#include "meta/leaderboard/leaderboard_wnd.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
-#include "services/leaderboard/leaderboard_wnd.h"
 #include "services/sdk/game_services_sdk.h"
 
 namespace qv::game {

@@ -1,8 +1,8 @@
 #include "songimport/video/play_youtube_music.h"
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
 #include "songimport/video/mp3_search_wnd.h"

@@ -1,9 +1,9 @@
 #include "songlist/calibration/adjust_delay_wnd.h"
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "platform/canvas/event_system.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/object.h"

@@ -1,9 +1,9 @@
 // The way from a song card into its level.
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"

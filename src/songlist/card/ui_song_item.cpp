@@ -6,11 +6,11 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "data/font_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "platform/base/text.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"

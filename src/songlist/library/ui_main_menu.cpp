@@ -2,8 +2,8 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"

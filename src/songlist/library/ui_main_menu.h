@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/scene/component_ref.h"
 #include "ui/ui_item.h"
 

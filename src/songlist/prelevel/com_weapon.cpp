@@ -4,12 +4,12 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "songlist/prelevel/weapon_names.h"
 #include "songlist/prelevel/weapon_stand.h"

@@ -1,11 +1,11 @@
 #include "songlist/prelevel/hard_song_tip_wnd.h"
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"

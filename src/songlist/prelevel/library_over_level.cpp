@@ -1,7 +1,7 @@
 #include "songlist/prelevel/library_over_level.h"
 
 #include "core/game_context.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"

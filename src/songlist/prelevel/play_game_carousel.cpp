@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
-#include "core/main_script.h"
 #include "core/messages.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/run/game_scene.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/global_func.h"
-#include "core/main_script.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
+#include "flow/main_script.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/hud/in_game_wnd.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/game_context.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/localization_text.h"
 #include "data/weapon_data.h"
+#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "songlist/prelevel/weapon_stand.h"
 #include "ui/dialogs/dialog_support.h"

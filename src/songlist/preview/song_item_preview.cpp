@@ -2,9 +2,9 @@
 // the mark of the song whose music is heard. One card loads at a time and one
 // preview plays at a time.
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "platform/canvas/image.h"
 #include "resources/sound_asset_manager.h"
 #include "services/analytic_helper.h"

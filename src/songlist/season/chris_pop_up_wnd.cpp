@@ -1,6 +1,6 @@
 #include "songlist/season/chris_pop_up_wnd.h"
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/canvas/canvas.h"
 #include "services/analytic_helper.h"
 #include "songlist/season/xmas_gift_wnd.h"

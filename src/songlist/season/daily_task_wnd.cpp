@@ -1,7 +1,7 @@
 #include "songlist/season/daily_task_wnd.h"
 
-#include "core/global_func.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <map>
 
-#include "core/global_func.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "songlist/calibration/music_setting_wnd.h"

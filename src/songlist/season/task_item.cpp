@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "core/timer.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "platform/canvas/image.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"

@@ -1,6 +1,6 @@
 #include "songlist/season/ui_christmas_time_left.h"
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/canvas/rect_transform.h"
 #include "songlist/season/christmas_des_wnd.h"
 #include "ui/dialogs/dialog_support.h"

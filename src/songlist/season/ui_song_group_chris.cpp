@@ -1,7 +1,7 @@
 #include "songlist/season/ui_song_group_chris.h"
 
-#include "core/global_func.h"
 #include "data/song_data.h"
+#include "flow/global_func.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/vertical_layout_group.h"
 #include "platform/scene/world.h"

@@ -1,6 +1,6 @@
 #include "songlist/season/xmas_gift_item.h"
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "services/analytic_helper.h"
 
 namespace qv::game {

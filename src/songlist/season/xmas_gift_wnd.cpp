@@ -1,7 +1,7 @@
 #include "songlist/season/xmas_gift_wnd.h"
 
-#include "core/global_func.h"
 #include "data/gift_data.h"
+#include "flow/global_func.h"
 #include "services/analytic_helper.h"
 #include "songlist/season/chris_rank_wnd.h"
 #include "songlist/season/daily_task_wnd.h"

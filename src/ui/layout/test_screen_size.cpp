@@ -1,7 +1,7 @@
 #include "ui/layout/test_screen_size.h"
 
 #include "core/game_context.h"
-#include "level/gold_finger_manager.h"
+#include "core/gold_finger_manager.h"
 #include "platform/base/device_facts.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/game_context.h"
-#include "core/main_script.h"
+#include "flow/main_script.h"
 #include "platform/scene/template_instantiate.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/game_log.h"
-#include "level/gold_finger_manager.h"
+#include "core/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "platform/canvas/text.h"
 #include "ui/common/ui_fps.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "character_fixture.h"
+#include "core/gold_finger_manager.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "level/gold_finger_manager.h"
 
 namespace qv::game::test {
 namespace {

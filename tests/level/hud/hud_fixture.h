@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/languages_manager.h"
+#include "flow/global_func.h"
 #include "level/hud/hud_links.h"
 #include "level/hud/register_hud_components.h"
 #include "ui/widgets_fixture.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_context.h"
-#include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
+#include "flow/scenes/level_scene.h"
 #include "level/note_asset_manager.h"
 #include "run_fixture.h"
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/gold_finger_manager.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
-#include "level/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
 #include "level/run/scene_controller.h"

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
+#include "core/gold_finger_manager.h"
 #include "data/constant_data.h"
-#include "level/gold_finger_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
 #include "level/run/scene_controller.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../../core/startup_fixture.h"
-#include "core/global_func.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "../../core/startup_fixture.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/scene_data.h"
 #include "data/song_data.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/rotator.h"

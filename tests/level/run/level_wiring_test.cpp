@@ -10,10 +10,10 @@
 #include <string>
 
 #include "../../core/startup_fixture.h"
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "core/missing_lookup.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/rotator.h"

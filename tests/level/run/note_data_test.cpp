@@ -6,8 +6,8 @@
 
 #include <stdexcept>
 
+#include "core/gold_finger_manager.h"
 #include "data/table_parser.h"
-#include "level/gold_finger_manager.h"
 #include "level/run/note_data.h"
 #include "run_fixture.h"
 

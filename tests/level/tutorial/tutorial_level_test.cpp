@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "../../core/startup_fixture.h"
-#include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
+#include "flow/scenes/level_scene.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "level/tutorial/tutorial_manager.h"

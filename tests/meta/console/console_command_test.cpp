@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/global_func.h"
-#include "level/gold_finger_manager.h"
+#include "core/gold_finger_manager.h"
+#include "flow/global_func.h"
 #include "meta/console/console_command.h"
 #include "meta/console/debug_console_commands.h"
 #include "songlist/entry_fixture.h"

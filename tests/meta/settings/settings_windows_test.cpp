@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/global_func.h"
 #include "data/languages_manager.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "meta/settings/clause_desc_wnd.h"
 #include "meta/settings/language_wnd.h"
 #include "meta/settings/setting_wnd.h"

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/global_func.h"
 #include "core/messages.h"
 #include "core/startup_fixture.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
+#include "meta/rateus/rate_us_wnd.h"
 #include "meta/shop/shop_wnd.h"
 #include "platform/base/files.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "services/ad_banner_item.h"
 #include "services/open_ad_manager.h"
-#include "services/rateus/rate_us_wnd.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/level_wnd.h"
 #include "songlist/library/search_song_wnd.h"

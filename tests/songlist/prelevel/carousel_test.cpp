@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_script.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
 #include "entry_fixture.h"
+#include "flow/main_script.h"
 #include "meta/icon/register_icon_components.h"
 #include "songlist/prelevel/com_weapon.h"
 #include "songlist/prelevel/play_game_wnd.h"

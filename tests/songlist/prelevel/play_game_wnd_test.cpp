@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_script.h"
 #include "entry_fixture.h"
+#include "flow/main_script.h"
 #include "platform/anim/animator.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"

@@ -10,13 +10,13 @@
 #include <filesystem>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/music_folder_scan.h"
 #include "core/utils.h"
 #include "data/data_manager.h"
 #include "data/group_theme_data.h"
 #include "data/song_data_manager.h"
 #include "data/table_error.h"
+#include "flow/global_func.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/log.h"

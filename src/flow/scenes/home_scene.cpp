@@ -1,9 +1,9 @@
-#include "core/scenes/home_scene.h"
+#include "flow/scenes/home_scene.h"
 
-#include "core/global_func.h"
-#include "core/scenes/level_scene.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
+#include "flow/scenes/level_scene.h"
 #include "platform/scene/component_ref.h"
 #include "songlist/library/level_wnd.h"
 #include "songlist/library/ui_main_menu.h"

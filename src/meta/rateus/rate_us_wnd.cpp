@@ -1,7 +1,7 @@
-#include "services/rateus/rate_us_wnd.h"
+#include "meta/rateus/rate_us_wnd.h"
 
-#include "core/global_func.h"
 #include "data/data_manager.h"
+#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"

@@ -1,4 +1,4 @@
-#include "core/scenes/level_scene.h"
+#include "flow/scenes/level_scene.h"
 
 #include <exception>
 #include <filesystem>
@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "core/game_log.h"
-#include "core/global_func.h"
 #include "core/timer.h"
 #include "data/account.h"
 #include "data/actor_data.h"
@@ -19,6 +18,7 @@
 #include "data/song_data.h"
 #include "data/table_parser.h"
 #include "data/ui_localization.h"
+#include "flow/global_func.h"
 #include "level/note_asset_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/scene_controller.h"

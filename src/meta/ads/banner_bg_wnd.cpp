@@ -1,4 +1,4 @@
-#include "services/ads/banner_bg_wnd.h"
+#include "meta/ads/banner_bg_wnd.h"
 
 #include "ui/dialogs/dialog_support.h"
 

@@ -3,7 +3,7 @@
 // the objects that live for the whole game and, once start-up is ready,
 // moves on to "Home".
 
-#include "core/scenes/base_scene.h"
+#include "flow/scenes/base_scene.h"
 
 namespace qv::game {
 

@@ -1,4 +1,4 @@
-#include "services/leaderboard/leaderboard_wnd.h"
+#include "meta/leaderboard/leaderboard_wnd.h"
 
 #include <algorithm>
 

@@ -1,12 +1,10 @@
-#include "core/main_script.h"
+#include "flow/main_script.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
-#include "core/global_func.h"
-#include "core/scenes/base_scene.h"
-#include "core/update_helper.h"
+#include "core/gold_finger_manager.h"
 #include "data/const.h"
 #include "data/data_manager.h"
 #include "data/languages_manager.h"
@@ -16,7 +14,9 @@
 #include "data/table_loading.h"
 #include "data/text_asset_manager.h"
 #include "data/ui_localization.h"
-#include "level/gold_finger_manager.h"
+#include "flow/global_func.h"
+#include "flow/scenes/base_scene.h"
+#include "flow/update_helper.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/log.h"

@@ -1,10 +1,10 @@
-#include "core/update_helper.h"
+#include "flow/update_helper.h"
 
 #include <memory>
 
 #include "core/game_log.h"
-#include "core/main_script.h"
 #include "data/const.h"
+#include "flow/main_script.h"
 #include "resources/res_info.h"
 #include "resources/resmgr_native.h"
 

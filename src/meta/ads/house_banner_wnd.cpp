@@ -1,4 +1,4 @@
-#include "services/ads/house_banner_wnd.h"
+#include "meta/ads/house_banner_wnd.h"
 
 #include "ui/event_trigger_listener.h"
 

@@ -1,10 +1,10 @@
-#include "core/register_core_components.h"
+#include "flow/register_core_components.h"
 
-#include "core/main_script.h"
-#include "core/scenes/home_scene.h"
-#include "core/scenes/level_scene.h"
-#include "core/scenes/splash_scene.h"
-#include "core/scenes/start_scene.h"
+#include "flow/main_script.h"
+#include "flow/scenes/home_scene.h"
+#include "flow/scenes/level_scene.h"
+#include "flow/scenes/splash_scene.h"
+#include "flow/scenes/start_scene.h"
 #include "platform/scene/component_registry.h"
 
 namespace qv::game {

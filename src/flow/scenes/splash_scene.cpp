@@ -1,6 +1,6 @@
-#include "core/scenes/splash_scene.h"
+#include "flow/scenes/splash_scene.h"
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 
 namespace qv::game {
 

@@ -1,18 +1,18 @@
 // The facade's shared values, windows, scenes, dialogs, backdrop and sound.
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 
 #include <chrono>
 
 #include "core/timer.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
+#include "meta/ads/banner_bg_wnd.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "resources/sound_asset_manager.h"
-#include "services/ads/banner_bg_wnd.h"
 #include "services/ads_manager.h"
 #include "ui/backdrop/background_ext_wnd.h"
 #include "ui/dialogs/loading_wnd.h"

@@ -1,4 +1,4 @@
-#include "services/ads/house_ad_wnd.h"
+#include "meta/ads/house_ad_wnd.h"
 
 #include <cmath>
 

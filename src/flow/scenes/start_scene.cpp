@@ -1,6 +1,6 @@
-#include "core/scenes/start_scene.h"
+#include "flow/scenes/start_scene.h"
 
-#include "core/global_func.h"
+#include "flow/global_func.h"
 
 namespace qv::game {
 

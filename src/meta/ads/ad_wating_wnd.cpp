@@ -1,7 +1,7 @@
-#include "services/ads/ad_wating_wnd.h"
+#include "meta/ads/ad_wating_wnd.h"
 
 #include "core/control_helper.h"
-#include "core/global_func.h"
+#include "flow/global_func.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
 #include "platform/scene/world.h"

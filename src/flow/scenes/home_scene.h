@@ -2,7 +2,7 @@
 // The controller of "Home", the song library: opens the library window and
 // the main menu, or starts the first-run tutorial song in "Game".
 
-#include "core/scenes/base_scene.h"
+#include "flow/scenes/base_scene.h"
 
 namespace qv::game {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "core/global_func.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_config.h"
 #include "data/song_data_manager.h"
+#include "flow/global_func.h"
 #include "level/note_asset_manager.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/base/log.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scenes/base_scene.h"
+#include "flow/scenes/base_scene.h"
 #include "level/run/note_data.h"
 #include "level/run/scene_init_data.h"
 

@@ -1,9 +1,9 @@
-#include "core/scenes/base_scene.h"
+#include "flow/scenes/base_scene.h"
 
-#include "core/main_script.h"
+#include "flow/main_script.h"
+#include "meta/ads/banner_bg_wnd.h"
 #include "meta/settings/setting_wnd.h"
 #include "meta/shop/shop_wnd.h"
-#include "services/ads/banner_bg_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/window_manager.h"
 
