@@ -12,6 +12,7 @@
 //       .enumField("type", &Image::type, {{"Simple", ImageType::Simple}, {"Sliced", ...}})
 //       .reference("target", &Image::target);   // an object path inside the template
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/field_parse.h"
+#include "platform/scene/field_vary.h"
 
 namespace qv {
 
@@ -39,6 +41,13 @@ struct FieldInfo {
     // setter that only copies the value (empty when the text cannot be read).
     // Templates use it so that instantiating does no text work.
     std::function<std::function<void(Component&)>(std::string_view)> bind;
+    // Value fields held in a member, for clone checks: moves the member to
+    // another value (false when its type cannot be moved), and tells whether
+    // two components hold the same value. Empty for fields set through a
+    // function and for references: a copy made from a live object would have
+    // to point its references into itself, which no copy does yet.
+    std::function<bool(Component&)> vary;
+    std::function<bool(const Component&, const Component&)> same;
     bool isReference() const { return static_cast<bool>(resolve); }
 };
 
@@ -101,6 +110,10 @@ class ComponentRegistry::Builder {
                  if (!parseField(text, value)) return {};
                  return [member, value](Component& c) { static_cast<T&>(c).*member = value; };
              }});
+        type_->fields.back().vary = [member](Component& c) {
+            return varyField(static_cast<T&>(c).*member);
+        };
+        compareMember(member);
         return *this;
     }
     Builder& field(std::string name, std::function<bool(T&, std::string_view)> setter) {
@@ -132,6 +145,16 @@ class ComponentRegistry::Builder {
                              [member, v = value](Component& c) { static_cast<T&>(c).*member = v; };
                  return {};
              }});
+        type_->fields.back().vary = [member, values](Component& c) {
+            E& held = static_cast<T&>(c).*member;
+            for (auto& entry : values)
+                if (entry.second != held) {
+                    held = entry.second;
+                    return true;
+                }
+            return false;
+        };
+        compareMember(member);
         return *this;
     }
     // Object reference held as an id.
@@ -181,6 +204,13 @@ class ComponentRegistry::Builder {
     }
 
   private:
+    template <class M>
+    void compareMember(M T::*member) {
+        if constexpr (std::equality_comparable<M>)
+            type_->fields.back().same = [member](const Component& a, const Component& b) {
+                return static_cast<const T&>(a).*member == static_cast<const T&>(b).*member;
+            };
+    }
     ComponentType* type_;
 };
 
