@@ -13,16 +13,24 @@ namespace {
 
 constexpr const char* kHolder = "SongImportBehaviour";
 
+// The running game's entry and its controller, gone with the game.
+struct SongImportRefs {
+    Ref<SongImport> instance;
+    Ref<BasicController> controller;
+};
+
+SongImportRefs& refs() {
+    return GameContext::current().singleton<SongImportRefs>();
+}
+
 }  // namespace
 
 Ref<SongImport>& SongImport::Instance() {
-    static Ref<SongImport> instance;
-    return instance;
+    return refs().instance;
 }
 
 Ref<BasicController>& SongImport::controll() {
-    static Ref<BasicController> controller;
-    return controller;
+    return refs().controller;
 }
 
 void SongImport::Initialize() {

@@ -1,5 +1,6 @@
 #include "songimport/ui_song_diy.h"
 
+#include "core/game_context.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
@@ -12,9 +13,17 @@
 
 namespace qv::game {
 
+namespace {
+
+// Set by the debug console for the running game alone.
+struct ConsoleMode {
+    bool on = false;
+};
+
+}  // namespace
+
 bool& UISongDIY::isConsoleMode() {
-    static bool mode = false;
-    return mode;
+    return GameContext::current().singleton<ConsoleMode>().on;
 }
 
 void UISongDIY::onStart() {

@@ -45,9 +45,12 @@ void setActive(Object* object, bool active) {
     if (object) object->setActive(active);
 }
 
-}  // namespace
+// The last lease handed out in the running game.
+struct NoteLeases {
+    std::uint64_t last = 0;
+};
 
-std::uint64_t BoxController::nextLease_ = 0;
+}  // namespace
 
 Object* BoxController::Get(ObjectId id) const {
     return world().get(id);
@@ -76,7 +79,7 @@ void BoxController::onCreate() {
 
 void BoxController::Init(glm::vec3 begin, glm::vec3 end, int line, NotePointType nType) {
     NoteKindContext& context = NoteKindContext::Get();
-    lease = ++nextLease_;
+    lease = ++GameContext::current().singleton<NoteLeases>().last;
     hitRoutine_.stop();
     // 1. Under the note root, for this note.
     object().setParent(Get(context.obstacleRoot), true);

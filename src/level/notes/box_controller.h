@@ -122,7 +122,6 @@ class BoxController : public Component {
 
     Remembered remembered_;
     RoutineHandle hitRoutine_;
-    static std::uint64_t nextLease_;
 };
 
 }  // namespace qv::game

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_context.h"
 #include "data/song_data_manager.h"
 
 #include "platform/scene/lifetime.h"
@@ -39,9 +40,14 @@ struct VideoDownloadService {
     TimerHandle levelPolling;
 };
 
+// Held by the running game, so the downloads and the world they poll in go
+// with it.
+struct VideoDownloads {
+    std::unique_ptr<VideoDownloadService> service;
+};
+
 std::unique_ptr<VideoDownloadService>& service() {
-    static std::unique_ptr<VideoDownloadService> s;
-    return s;
+    return GameContext::current().singleton<VideoDownloads>().service;
 }
 
 // The video songs imported so far, one per chart in the data folder whose saved

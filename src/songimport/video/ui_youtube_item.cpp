@@ -56,9 +56,17 @@ std::shared_ptr<Mp3SearchWnd> searchWnd() {
 
 }  // namespace
 
+namespace {
+
+// The running game's fetch, installed by its start-up.
+struct Fetch {
+    UIYoutubeItem::VideoFetch fetch;
+};
+
+}  // namespace
+
 UIYoutubeItem::VideoFetch& UIYoutubeItem::Fetcher() {
-    static VideoFetch fetch;
-    return fetch;
+    return GameContext::current().singleton<Fetch>().fetch;
 }
 
 void UIYoutubeItem::onStart() {
