@@ -13,6 +13,7 @@
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
 #include "level/run/game_scene.h"
+#include "level/run/level_time.h"
 #include "platform/anim/animation_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
@@ -142,6 +143,7 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     services.dataDir = dataDir_;
     context_ = std::make_unique<game::GameContext>(std::move(services));
     game::InstallPlayGameWnd();
+    game::ProvideLevelTime();
     game::InstallVideoDownload(*world_, *http_, settings_.getString("video_media_url"), dataDir_);
     loop_->input().debugKeys = settings_.getBool("debug_keys");
     loop_->input().callbacks.pause = [this](bool paused) { setPaused(paused); };

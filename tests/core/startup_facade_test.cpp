@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "core/provided.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
@@ -12,6 +13,7 @@
 #include "startup_fixture.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/dialogs/tips_wnd.h"
+#include "ui/widgets/level_time_source.h"
 
 namespace qv::game::test {
 namespace {
@@ -64,6 +66,13 @@ class Facade : public ::testing::Test {
 };
 Scratch* Facade::data_ = nullptr;
 StartedGame* Facade::game_ = nullptr;
+
+// What the lower parts ask of higher ones, the game's start-up registers.
+TEST_F(Facade, StartUpRegistersWhatLowerPartsAskFor) {
+    const LevelTimeSource* level = provided<LevelTimeSource>("the facade test");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->passedTime(), std::nullopt);  // in the library, no level runs
+}
 
 TEST_F(Facade, PayCostTakesOnlyWhatThereIs) {
     Account& account = *DataManager::mAccount();

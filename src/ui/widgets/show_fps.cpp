@@ -4,10 +4,11 @@
 
 #include "core/game_log.h"
 #include "core/gold_finger_manager.h"
-#include "level/run/game_scene.h"
+#include "core/provided.h"
 #include "platform/canvas/text.h"
 #include "ui/common/ui_fps.h"
 #include "ui/ui_root.h"
+#include "ui/widgets/level_time_source.h"
 
 namespace qv::game {
 
@@ -31,8 +32,9 @@ void ShowFPS::onStep() {
             label->fpsText->text = fmt::format("{:.2f}", f_Fps);
     if (f_Fps >= static_cast<float>(GoldFingerManager::Instance().fpsMin)) return;
     // In a level the slow frame is placed on the song's timeline.
-    if (const GameScene* level = GameScene::Instance())
-        GameLog::Debug("====================game time:{} fps:{}", level->mPassedTime, f_Fps);
+    const LevelTimeSource* level = provided<LevelTimeSource>("ShowFPS");
+    if (const auto passed = level ? level->passedTime() : std::nullopt)
+        GameLog::Debug("====================game time:{} fps:{}", *passed, f_Fps);
     else
         GameLog::Debug("====================fps:{}", f_Fps);
 }
