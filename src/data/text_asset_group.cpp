@@ -1,10 +1,10 @@
 // The resource-kit side of the table text cache: table files of the
 // downloaded group "game-141", and their downloads.
 
-#include "data/const.h"
 #include "data/text_asset_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "resources/const.h"
 #include "resources/resmgr_native.h"
 
 namespace qv::game {

@@ -2,10 +2,10 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "data/const.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "resources/const.h"
 
 namespace qv::game {
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/gold_finger_manager.h"
-#include "data/const.h"
 #include "data/data_manager.h"
 #include "data/languages_manager.h"
 #include "data/remote_data1.h"
@@ -26,6 +25,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
+#include "resources/const.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
 #include "services/leaderboard.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/game_log.h"
-#include "data/const.h"
 #include "flow/main_script.h"
+#include "resources/const.h"
 #include "resources/res_info.h"
 #include "resources/resmgr_native.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "data/const.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "resources/const.h"
 #include "resources/res_errors.h"
 #include "resources/res_hash.h"
 #include "resources/res_request.h"

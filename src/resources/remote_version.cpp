@@ -1,8 +1,8 @@
 #include "resources/remote_version.h"
 
-#include "data/const.h"
 #include "platform/base/log.h"
 #include "platform/net/http_url.h"
+#include "resources/const.h"
 #include "resources/res_request.h"
 #include "resources/resmgr_native.h"
 #include "resources/version_text.h"

@@ -7,7 +7,6 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "data/const.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
 #include "resources/asset_bundle.h"
+#include "resources/const.h"
 #include "resources/down_task_runner.h"
 #include "resources/package_lookup.h"
 #include "resources/res_info.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/const.h"
 #include "platform/base/log.h"
 #include "resources/asset_bundle.h"
+#include "resources/const.h"
 #include "resources/resmgr_native.h"
 
 namespace qv::game::Resvane {

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/game_log.h"
-#include "data/const.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
 #include "resources/asset_bundle.h"
+#include "resources/const.h"
 #include "resources/resmgr_native.h"
 
 namespace qv::game {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../resources/sound_fixture.h"
-#include "data/const.h"
 #include "platform/audio/audio_clip.h"
+#include "resources/const.h"
 #include "resources/package_lookup.h"
 #include "ui/sound_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/const.h"
 #include "game_fixture.h"
+#include "resources/const.h"
 
 namespace qv::game {
 namespace {

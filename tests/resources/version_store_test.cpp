@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "data/const.h"
 #include "kit_fixture.h"
+#include "resources/const.h"
 #include "resources/local_version.h"
 #include "resources/res_errors.h"
 #include "resources/ver_info.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/const.h"
 #include "level/character/animation_state_controller.h"
 #include "level/character/unit_info.h"
+#include "resources/const.h"
 
 namespace qv::game {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/const.h"
 #include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/settlement/settlement_wnd.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/component_ref.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "resources/const.h"
 #include "resources/package_template.h"
 #include "ui/ui_root.h"
 

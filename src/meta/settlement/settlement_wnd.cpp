@@ -6,7 +6,6 @@
 
 #include "core/messages.h"
 #include "data/account.h"
-#include "data/const.h"
 #include "data/data_manager.h"
 #include "data/font_manager.h"
 #include "data/localization_text.h"
@@ -27,6 +26,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
 #include "platform/scene/world.h"
+#include "resources/const.h"
 #include "resources/sprite_manager.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"

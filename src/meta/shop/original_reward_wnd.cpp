@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game_log.h"
-#include "data/const.h"
 #include "data/data_manager.h"
 #include "data/reward_data.h"
 #include "data/song_data_manager.h"
@@ -12,6 +11,7 @@
 #include "meta/shop/shop_labels.h"
 #include "meta/shop/ui_reward_icon.h"
 #include "platform/base/preferences.h"
+#include "resources/const.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/hint_box_wnd.h"

@@ -1,4 +1,4 @@
-#include "data/const.h"
+#include "resources/const.h"
 
 #include <fmt/format.h>
 
