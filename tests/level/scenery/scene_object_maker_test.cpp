@@ -166,6 +166,19 @@ TEST(SceneObjectMaker, AnUnknownSceneAndANarrowStaticTemplatePlaceNothing) {
     EXPECT_TRUE(m.maker.staticObjs.empty());
 }
 
+TEST(SceneObjectMaker, WithoutItsTableTheSceneRunsBareAndTheLogSaysWhy) {
+    Maker m;  // the fixture's package holds no tables
+    m.run.firstStarValue = 0;
+    m.maker.InitNameList("ForestMorning");
+    EXPECT_EQ(
+        m.log.countContaining("the scenery maker cannot read its table: Tables/SceneryData.txt"),
+        1u);
+    EXPECT_EQ(m.log.countContaining("scene ForestMorning runs without decoration"), 1u);
+    EXPECT_TRUE(m.maker.middleNameList.empty());
+    m.playUntil(30);
+    EXPECT_TRUE(m.maker.allObjs.empty());
+}
+
 TEST(SceneObjectMaker, ARowWithAProblemIsNamedFieldByFieldAndPlacesNothing) {
     Maker m;
     m.run.firstStarValue = 0;
