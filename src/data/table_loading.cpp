@@ -9,6 +9,7 @@
 #include "data/remote_data1.h"
 #include "data/reward_data.h"
 #include "data/scene_data.h"
+#include "data/scenery_data.h"
 #include "data/shop_data.h"
 #include "data/shop_skin_data.h"
 #include "data/song_config.h"
@@ -77,6 +78,7 @@ std::optional<TableErrorInfo> LoadAllTables() {
              &build<RewardDataManager>,
              &build<ActorDataManager>,
              &build<SceneDataManager>,
+             &build<SceneryDataManager>,
              &build<GroupThemeDataManager>,
              &build<TaskDataManager>,
              &build<RemoteDataManager>,

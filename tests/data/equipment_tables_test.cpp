@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/reward_icon_data.h"
 #include "data/saved_date.h"
 #include "data/scene_data.h"
+#include "data/scenery_data.h"
 #include "data/shop_data.h"
 #include "data/shop_skin_data.h"
 #include "data/song_data_manager.h"
@@ -151,6 +153,56 @@ TEST(SceneData, WithoutAVideoSceneEverySceneIsOffered) {
     package.write("Tables/SceneData_NewPd.txt", "scenes\nId\tName\n2001\tCity\n2004\tDesert\n");
     TablesGame game(package.path());
     EXPECT_EQ(SceneDataManager::Instance().GetScenesWithOutYTB().size(), 2u);
+}
+
+TEST(SceneryData, RowsAreFoundByTheScenesNameAndSplitIntoTheirRoles) {
+    TablesGame game;
+    const SceneryDataManager& scenery = SceneryDataManager::Instance();
+    const SceneryData* city = scenery.Find("CityNight");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->MiddleNames(), (std::vector<std::string>{"CityMiddle_Lights"}));
+    EXPECT_TRUE(city->CameraNames().empty());  // an empty cell is no template, not one empty name
+    EXPECT_EQ(city->IntervalMax, 6);
+    EXPECT_FLOAT_EQ(city->CreatedDistance, 75);
+    EXPECT_TRUE(city->Problems().empty());
+    EXPECT_EQ(scenery.Find("cityNight"), nullptr);  // names are exact, as the scene table's
+}
+
+TEST(SceneryData, EachNumberOutOfItsRangeAndEachEmptyNameIsAProblemOfItsField) {
+    SceneryData sound;
+    sound.Name = "City";
+    sound.Middle = "A|B";
+    sound.HighDeltaTime = 18;
+    sound.IntervalMin = 2;
+    sound.IntervalMax = 3;
+    sound.LongestLength = 1300;
+    sound.CreatedDistance = 75;
+    ASSERT_TRUE(sound.Problems().empty());
+    const struct {
+        const char* field;
+        std::function<void(SceneryData&)> spoil;
+    } cases[] = {
+        {"Name", [](SceneryData& r) { r.Name.clear(); }},
+        {"Middle", [](SceneryData& r) { r.Middle = "A||B"; }},
+        {"Camera", [](SceneryData& r) { r.Camera = "A|"; }},
+        {"Static", [](SceneryData& r) { r.Static = "|A"; }},
+        {"HighDeltaTime", [](SceneryData& r) { r.HighDeltaTime = 0; }},
+        {"HighDeltaTime", [](SceneryData& r) { r.HighDeltaTime = 1e7f; }},
+        {"IntervalMin", [](SceneryData& r) { r.IntervalMin = -1; }},
+        {"IntervalMax", [](SceneryData& r) { r.IntervalMax = 2; }},  // the draw needs min < max
+        {"IntervalMax", [](SceneryData& r) { r.IntervalMax = 90; }},
+        {"LongestLength", [](SceneryData& r) { r.LongestLength = -5; }},
+        {"CreatedDistance", [](SceneryData& r) { r.CreatedDistance = 0; }},
+        {"CreatedDistance", [](SceneryData& r) { r.CreatedDistance = 5000; }},
+    };
+    for (const auto& c : cases) {
+        SceneryData row = sound;
+        c.spoil(row);
+        const auto problems = row.Problems();
+        ASSERT_EQ(problems.size(), 1u) << c.field;
+        EXPECT_EQ(problems[0].field, c.field);
+        EXPECT_FALSE(problems[0].reason.empty());
+    }
 }
 
 }  // namespace

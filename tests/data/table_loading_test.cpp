@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/remote_data1.h"
+#include "data/scenery_data.h"
 #include "data/song_data_manager.h"
 #include "data/table_loading.h"
 #include "data/text_asset_manager.h"
@@ -39,11 +40,12 @@ TEST(TableLoading, LoadsEveryTableOfThePackageAtOnce) {
     // Every text is in the package: nothing waits for a later frame.
     EXPECT_TRUE(loading.Done());
     EXPECT_EQ(loading.Pending(), 0);
-    EXPECT_EQ(loading.Tables().size(), 15u);
+    EXPECT_EQ(loading.Tables().size(), 16u);
     const auto error = loading.Finish();
     EXPECT_FALSE(error) << error->message();
     EXPECT_NE(SongDataManager::existing(), nullptr);
     EXPECT_NE(TutorialDataManager::existing(), nullptr);
+    EXPECT_NE(SceneryDataManager::existing(), nullptr);
     EXPECT_FLOAT_EQ(RemoteDataManager::Instance().GetItem(1)->ShakeTime, 0.25f);
 }
 

@@ -7,6 +7,7 @@
 #include "contentcheck/code_scan.h"
 #include "contentcheck/content_tables.h"
 #include "contentcheck/lookup_checks.h"
+#include "contentcheck/scenery_checks.h"
 #include "contentcheck/table_checks.h"
 #include "contentcheck/template_checks.h"
 #include "contentcheck/text_checks.h"
@@ -37,6 +38,7 @@ CheckResult checkContent(const ContentFiles& files, const std::filesystem::path&
     NameUses code;
     if (!sourceDir.empty()) code = scanCode(sourceDir);
     checkLookups(tables, templates, code, raw);
+    checkScenery(tables, templates, raw);
     checkComponentUse(templates, raw);
     uses.append(code);
     checkTexts(files, uses.textKeys, raw);

@@ -16,9 +16,10 @@ namespace {
 // Columns whose cell may stay empty: the game reads nothing there, or reads
 // the empty text as "none".
 const std::map<std::string, std::set<std::string>> kMayBeEmpty = {
-    {"WeaponData", {"isTest", "BuffList"}},             // isTest must be empty; no buffs
-    {"SongData", {"Link"}},                             // only video songs have a watch page
-    {"TutorialData", {"imgNameStr", "txtContentStr"}},  // one of them, by tip kind
+    {"WeaponData", {"isTest", "BuffList"}},                   // isTest must be empty; no buffs
+    {"SongData", {"Link"}},                                   // only video songs have a watch page
+    {"TutorialData", {"imgNameStr", "txtContentStr"}},        // one of them, by tip kind
+    {"SceneryData", {"Middle", "Camera", "Static", "Side"}},  // a role the scene leaves empty
 };
 
 template <class T>
@@ -137,6 +138,7 @@ ContentTables loadTables(const ContentFiles& files, Findings& findings) {
     loadRows(files, "RewardData", "RewardData", t.rewards, findings);
     loadRows(files, "ActorData", "ActorData", t.actors, findings);
     loadRows(files, "SceneData_NewPd", "SceneData", t.scenes, findings);
+    loadRows(files, "SceneryData", "SceneryData", t.scenery, findings);
     loadRows(files, "GroupThemeData", "GroupThemeData", t.groupThemes, findings);
     loadRows(files, "TaskData", "TaskData", t.tasks, findings);
     loadRows(files, "RemoteData1", "RemoteData1", t.remote, findings);

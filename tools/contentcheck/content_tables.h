@@ -16,6 +16,7 @@
 #include "data/remote_data1.h"
 #include "data/reward_data.h"
 #include "data/scene_data.h"
+#include "data/scenery_data.h"
 #include "data/shop_data.h"
 #include "data/shop_skin_data.h"
 #include "data/song_config.h"
@@ -54,6 +55,7 @@ struct ContentTables {
     TableRows<game::RewardData> rewards;
     TableRows<game::ActorData> actors;
     TableRows<game::SceneData> scenes;
+    TableRows<game::SceneryData> scenery;
     TableRows<game::GroupThemeData> groupThemes;
     TableRows<game::TaskData> tasks;
     TableRows<game::RemoteData1> remote;

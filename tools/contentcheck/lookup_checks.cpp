@@ -11,7 +11,6 @@
 #include "level/judge/scene_buffs.h"
 #include "level/scenery/fever_dressing.h"
 #include "level/scenery/road_unit_creator.h"
-#include "level/scenery/scene_object_maker.h"
 #include "platform/base/text.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/template.h"
@@ -63,8 +62,6 @@ class SceneNeeds {
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             const game::SceneData& scene = table.rows[i];
             const int line = table.lines[i];
-            for (const std::string& name : game::SceneObjectMaker::TemplateNamesOf(scene.Name))
-                templ(scene, line, "SceneObject/" + name, "its decorations");
             for (const std::string& path : game::roadUnitNamesOfScene(scene.Id))
                 templ(scene, line, path, "its road units");
             templ(scene, line, "SceneObject/" + std::string(game::PositionOffsetName(scene.Id)),

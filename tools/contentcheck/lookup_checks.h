@@ -3,7 +3,8 @@
 // child objects of windows and items, the templates a level loads for its
 // scene (decorations, road units, the fever dressing, the note decorations)
 // and the templates code loads by a literal path, the scene objects that the
-// level and the scene buffs look for, and the registered components, each of
+// level and the scene buffs look for (the decorations are the scenery
+// table's, checked with it), and the registered components, each of
 // which some template or scene must use.
 
 #include <vector>

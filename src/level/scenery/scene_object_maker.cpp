@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_log.h"
+#include "data/scenery_data.h"
+#include "data/table_error.h"
 #include "level/scenery/game_object_width.h"
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/material_color_record.h"
@@ -16,213 +18,6 @@ namespace qv::game {
 namespace {
 
 constexpr int kHiddenLayer = 10;  // left out by the level's main camera
-constexpr float kNever = 999999;  // seconds: a schedule that a song never reaches
-
-struct SceneRow {
-    std::string_view scene;
-    std::vector<std::string> middle, camera, statics, side;
-    float highDeltaTime;
-    int intervalMin, intervalMax, longest;
-    float createdDistance;
-};
-
-const std::vector<SceneRow>& sceneTable() {
-    static const std::vector<SceneRow> rows = {
-        {"dianzisenlin",
-         {"ElectricMiddle_CircleLightDoor", "ElectricMiddle_SquareLightDoor"},
-         {},
-         {},
-         {"ElectricSide_Tree1", "ElectricSide_Tree2", "ElectricSide_Triangle"},
-         18,
-         3,
-         6,
-         60,
-         75},
-        {"hongbaiji",
-         {},
-         {},
-         {},
-         {"FCSide_Flower", "FCSide_Bean", "FCSide_arcade"},
-         kNever,
-         2,
-         3,
-         0,
-         75},
-        {"japanhehe", {"JapanMiddle_Lamp"}, {}, {}, {}, kNever, 3, 6, 60, 75},
-        {"city", {"CityMiddle_Lights"}, {}, {}, {}, kNever, 3, 6, 100, 75},
-        {"haidi", {}, {"SeabedCamera_Pelk"}, {}, {}, kNever, 2, 3, 220, 140},
-        {"christmas", {"XmasMiddle_People"}, {}, {}, {}, kNever, 3, 6, 37, 75},
-        {"piano", {}, {"PianoCamera_Whale"}, {}, {"PianoSide_paperBoat"}, kNever, 2, 3, 90, 75},
-        {"taiikong",
-         {},
-         {"Space_Whale"},
-         {"SpaceMiddle_Stars"},
-         {"SpaceSide_Constellation1", "SpaceSide_Constellation2", "SpaceSide_Constellation3",
-          "SpaceSide_Constellation4", "SpaceSide_Constellation5", "SpaceSide_Constellation6"},
-         kNever,
-         1,
-         2,
-         390,
-         300},
-        {"ertong", {"ChildrenMiddle_Ballon"}, {}, {}, {}, kNever, 6, 10, 140, 75},
-        {"cooldark", {}, {}, {}, {}, kNever, 2, 3, 800, 75},
-        {"shuimo",
-         {},
-         {"ShuimoCamera_Rain", "ShuimoCamera_Flower"},
-         {},
-         {},
-         kNever,
-         2,
-         3,
-         1300,
-         75},
-        {"jiedao", {}, {}, {}, {}, kNever, 2, 3, 1300, 75},
-        // Our own scenes.
-        {"InkRiver",
-         {},
-         {"InkRiverCamera_Rain", "InkRiverCamera_Petals"},
-         {},
-         {},
-         kNever,
-         2,
-         3,
-         1300,
-         75},
-        {"ForestMorning",
-         {"ForestMiddle_Lanterns", "ForestMiddle_Flowers"},
-         {"ForestCamera_Birds", "ForestCamera_Kites", "ForestCamera_Balloons"},
-         {},
-         {},
-         kNever,
-         0,
-         2,
-         20,
-         75},
-        {"MoonGarden",
-         {},
-         {"MoonGardenCamera_Whale", "MoonGardenCamera_Lanterns"},
-         {},
-         {"MoonGardenSide_PaperBoat"},
-         kNever,
-         2,
-         3,
-         90,
-         75},
-        {"DeepCurrent",
-         {"DeepCurrentMiddle_Pillars"},
-         {"DeepCurrentCamera_Whale", "DeepCurrentCamera_Jellies", "DeepCurrentCamera_Mantas"},
-         {},
-         {},
-         kNever,
-         2,
-         3,
-         220,
-         140},
-        {"LanternTown",
-         {"LanternTownMiddle_Gate", "LanternTownMiddle_Stalls"},
-         {"LanternTownCamera_SkyLanterns", "LanternTownCamera_Fireworks",
-          "LanternTownCamera_Dragon"},
-         {},
-         {},
-         kNever,
-         3,
-         6,
-         60,
-         75},
-        {"BackAlley",
-         {},
-         {"BackAlleyCamera_Wires", "BackAlleyCamera_Billboard", "BackAlleyCamera_Blimp"},
-         {},
-         {},
-         kNever,
-         2,
-         3,
-         1300,
-         75},
-        {"ToyTown",
-         {"ToyTownMiddle_Balloons"},
-         {"ToyTownCamera_Airship", "ToyTownCamera_Rainbow"},
-         {},
-         {},
-         kNever,
-         6,
-         10,
-         140,
-         75},
-        {"NeonAvenue",
-         {"NeonAvenueMiddle_Lights"},
-         {"NeonAvenueCamera_Blimp", "NeonAvenueCamera_Searchlights"},
-         {},
-         {},
-         kNever,
-         3,
-         6,
-         100,
-         75},
-        {"OrbitStation",
-         {},
-         {"OrbitStationCamera_Whale", "OrbitStationCamera_Comet"},
-         {"OrbitStationStatic_Markers"},
-         {"OrbitStationSide_Constellation1", "OrbitStationSide_Constellation2",
-          "OrbitStationSide_Constellation3"},
-         kNever,
-         1,
-         2,
-         390,
-         300},
-        {"CoinCity",
-         {"CoinCityMiddle_CoinGate"},
-         {"CoinCityCamera_CoinRain", "CoinCityCamera_Rocket"},
-         {},
-         {"CoinCitySide_Arcade"},
-         kNever,
-         2,
-         4,
-         20,
-         75},
-        {"StageLights",
-         {"StageLightsMiddle_Pyro"},
-         {"StageLightsCamera_Lasers", "StageLightsCamera_Guitar"},
-         {},
-         {},
-         kNever,
-         2,
-         4,
-         20,
-         75},
-        {"IronWorks",
-         {"IronWorksMiddle_Pylons"},
-         {"IronWorksCamera_Sparks", "IronWorksCamera_Cranes", "IronWorksCamera_Meteors"},
-         {},
-         {},
-         kNever,
-         3,
-         6,
-         60,
-         75},
-        {"VideoStage",
-         {"VideoStageMiddle_Marquee", "VideoStageMiddle_Ropes"},
-         {"VideoStageCamera_Fireflies", "VideoStageCamera_Festoon"},
-         {},
-         {},
-         kNever,
-         3,
-         6,
-         20,
-         75},
-        {"SnowGlobe",
-         {"SnowGlobeMiddle_Snowmen", "SnowGlobeMiddle_Canes"},
-         {"SnowGlobeCamera_Flakes", "SnowGlobeCamera_Sleigh", "SnowGlobeCamera_Aurora"},
-         {},
-         {},
-         kNever,
-         3,
-         6,
-         37,
-         75},
-    };
-    return rows;
-}
 
 void setLayerRecursive(Object& o, int layer) {
     o.setLayer(layer);
@@ -239,32 +34,52 @@ Routine SceneObjectMaker::Init(ObjectId /*sideParentTF*/, std::string name) {
     co_await PreloadObj();
 }
 
-std::vector<std::string> SceneObjectMaker::TemplateNamesOf(std::string_view sceneName) {
-    std::vector<std::string> names;
-    for (const SceneRow& row : sceneTable())
-        if (row.scene == sceneName)
-            for (const auto* list : {&row.camera, &row.side, &row.middle, &row.statics})
-                names.insert(names.end(), list->begin(), list->end());
-    return names;
+void SceneObjectMaker::InitNameList(std::string_view sceneName) {
+    UseRecord(recordOf(sceneName), sceneName);
 }
 
-void SceneObjectMaker::InitNameList(std::string_view sceneName) {
+// The scene's row, or null (logged) when the table or the row is missing.
+const SceneryData* SceneObjectMaker::recordOf(std::string_view sceneName) {
+    const SceneryData* record = nullptr;
+    try {
+        record = SceneryDataManager::Instance().Find(sceneName);
+    } catch (const TableError& error) {
+        GameLog::Error(
+            "the scenery maker cannot read its table: {}; scene {} runs without "
+            "decoration",
+            error.info().message(), sceneName);
+        return nullptr;
+    }
+    if (!record)
+        GameLog::Warn(
+            "{} has no row for scene {}, which the scenery maker asked for; it runs "
+            "without decoration",
+            SceneryData::kFile, sceneName);
+    return record;
+}
+
+void SceneObjectMaker::UseRecord(const SceneryData* record, std::string_view sceneName) {
     middleNameList.clear();
     cameraNameList.clear();
     sideNameList.clear();
     highNameList.clear();
     staticnameList.clear();
-    for (const SceneRow& row : sceneTable()) {
-        if (row.scene != sceneName) continue;
-        middleNameList = row.middle;
-        cameraNameList = row.camera;
-        staticnameList = row.statics;
-        sideNameList = row.side;
-        highDeltaTime = row.highDeltaTime;
-        timeIntervalMin = row.intervalMin;
-        timeIntervalMax = row.intervalMax;
-        longestGameObjectLenth = row.longest;
-        createdDistance = row.createdDistance;
+    if (record) {
+        const auto problems = record->Problems();
+        for (const SceneryData::Problem& p : problems)
+            GameLog::Error("{}, scene {}, {}: {}; the scene runs without decoration",
+                           SceneryData::kFile, sceneName, p.field, p.reason);
+        if (problems.empty()) {
+            middleNameList = record->MiddleNames();
+            cameraNameList = record->CameraNames();
+            staticnameList = record->StaticNames();
+            sideNameList = record->SideNames();
+            highDeltaTime = record->HighDeltaTime;
+            timeIntervalMin = record->IntervalMin;
+            timeIntervalMax = record->IntervalMax;
+            longestGameObjectLenth = record->LongestLength;
+            createdDistance = record->CreatedDistance;
+        }
     }
     longestObjTime = mSpeed > 0 ? static_cast<float>(longestGameObjectLenth) / mSpeed : 0;
 }

@@ -2,7 +2,8 @@
 // Lays decoration along the run while a song plays: "middle" objects ahead
 // of the runner at timed gaps, the camera object the chart asks for, a row of
 // static objects along the whole path, and a fade of the decoration around
-// fever. Templates come from the package under "SceneObject/", are loaded
+// fever. Which templates a scene places, and the schedule's numbers, are the
+// scene's row of "SceneryData". Templates come from the package under "SceneObject/", are loaded
 // once per maker and instantiated through the object pool.
 
 #include <map>
@@ -22,12 +23,10 @@
 namespace qv::game {
 
 class MaterialColorRecord;
+class SceneryData;
 
 class SceneObjectMaker : public Component {
   public:
-    // Every decoration template a scene's row names ("SceneObject/" + each).
-    static std::vector<std::string> TemplateNamesOf(std::string_view sceneName);
-
     std::map<std::string, std::shared_ptr<const Template>> prefabDic;
     std::vector<std::string> middleNameList, cameraNameList, staticnameList, sideNameList,
         highNameList;
@@ -49,7 +48,11 @@ class SceneObjectMaker : public Component {
 
     // The driver's run speed comes from the level's run state.
     Routine Init(ObjectId sideParentTF, std::string name);
+    // The lists and numbers of the scene's row of "SceneryData".
     void InitNameList(std::string_view sceneName);
+    // The same from a row (null: no decoration). A row with a problem is
+    // logged field by field and not used.
+    void UseRecord(const SceneryData* record, std::string_view sceneName);
     void ResetPlay();
     void CreateObject(float passTime);
     void CreateCameraObj(Object& cameraObjsTF, int index);
@@ -61,6 +64,7 @@ class SceneObjectMaker : public Component {
     void addPrefab(const std::string& name, std::shared_ptr<const Template> prefab);
 
   private:
+    static const SceneryData* recordOf(std::string_view sceneName);
     Routine PreloadObj();
     Routine JudgeCreate(float passTime);
     Routine ModifyAlpha(std::vector<std::shared_ptr<Material>> materials, float delta,

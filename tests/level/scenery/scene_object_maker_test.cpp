@@ -8,12 +8,15 @@
 #include <string>
 
 #include "../../core/game_fixture.h"
+#include "data/scenery_data.h"
+#include "data/table_parser.h"
 #include "level/scenery/fever_dressing.h"
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/material_color_record.h"
 #include "level/scenery/register_scenery_components.h"
 #include "level/scenery/scene_object_maker.h"
 #include "platform/anim/anim_components.h"
+#include "platform/base/files.h"
 #include "platform/render/material_library.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/register_render_components.h"
@@ -23,7 +26,21 @@
 namespace qv::game {
 namespace {
 
+// The package's own row of a scene.
+SceneryData packageRow(std::string_view scene) {
+    const auto text =
+        readFileText(std::filesystem::path(QV_SOURCE_DIR) / "content/Tables/SceneryData.txt");
+    EXPECT_TRUE(text);
+    const auto rows = TableParser::ParseValue<SceneryData>(text ? *text : "");
+    if (rows)
+        for (const SceneryData& row : *rows)
+            if (row.Name == scene) return row;
+    ADD_FAILURE() << "no row " << scene;
+    return {};
+}
+
 struct Maker : test::Game {
+    SceneryData forest = packageRow("ForestMorning");
     TemplateLibrary templates;
     LevelRunView& run = openLevelRun(world);
     Object& makerObject = world.create("SceneObjectMaker");
@@ -43,7 +60,8 @@ struct Maker : test::Game {
                                  "ForestCamera_Birds", "ForestCamera_Kites"})
             maker.addPrefab(name, *templates.load("deco"));
         maker.addPrefab("ForestCamera_Balloons", *templates.load("sky"));
-        startRoutine(maker, maker.Init({}, "ForestMorning"));
+        maker.mSpeed = run.mRunSpeed;
+        maker.UseRecord(&forest, "ForestMorning");
         maker.ResetPlay();
     }
     std::vector<float> placedZ() const {
@@ -88,7 +106,7 @@ TEST(SceneObjectMaker, AMakerMadeBeforeTheSpeedIsKnownTakesItOnceKnown) {
     m.run.firstStarValue = 0;
     m.run.mRunSpeed = 0;
     m.maker.mSpeed = 0;
-    m.maker.InitNameList("ForestMorning");
+    m.maker.UseRecord(&m.forest, "ForestMorning");
     m.playUntil(2);
     EXPECT_TRUE(m.maker.allObjs.empty());
     EXPECT_EQ(m.maker.currentCreatedTime, 5);  // the schedule waits, whole
@@ -138,7 +156,7 @@ TEST(SceneObjectMaker, AnUnknownSceneAndANarrowStaticTemplatePlaceNothing) {
     Maker m;
     Object& rig = m.world.create("dabao");
     // A scene the table does not name keeps no camera templates of the last one.
-    m.maker.InitNameList("NoSuchScene");
+    m.maker.UseRecord(nullptr, "NoSuchScene");
     EXPECT_TRUE(m.maker.cameraNameList.empty());
     m.maker.CreateCameraObj(rig, 0);
     EXPECT_EQ(m.world.get(m.maker.cameraObj), nullptr);
@@ -146,6 +164,35 @@ TEST(SceneObjectMaker, AnUnknownSceneAndANarrowStaticTemplatePlaceNothing) {
     m.maker.staticnameList = {"ForestCamera_Balloons"};
     m.maker.CreateStaticObject(250);
     EXPECT_TRUE(m.maker.staticObjs.empty());
+}
+
+TEST(SceneObjectMaker, WithoutItsTableTheSceneRunsBareAndTheLogSaysWhy) {
+    Maker m;  // the fixture's package holds no tables
+    m.run.firstStarValue = 0;
+    m.maker.InitNameList("ForestMorning");
+    EXPECT_EQ(
+        m.log.countContaining("the scenery maker cannot read its table: Tables/SceneryData.txt"),
+        1u);
+    EXPECT_EQ(m.log.countContaining("scene ForestMorning runs without decoration"), 1u);
+    EXPECT_TRUE(m.maker.middleNameList.empty());
+    m.playUntil(30);
+    EXPECT_TRUE(m.maker.allObjs.empty());
+}
+
+TEST(SceneObjectMaker, ARowWithAProblemIsNamedFieldByFieldAndPlacesNothing) {
+    Maker m;
+    m.run.firstStarValue = 0;
+    SceneryData bad = m.forest;
+    bad.IntervalMax = bad.IntervalMin;  // a gap drawn from an empty range
+    bad.Camera = "ForestCamera_Birds||ForestCamera_Kites";
+    m.maker.UseRecord(&bad, "ForestMorning");
+    EXPECT_EQ(m.log.countContaining("Tables/SceneryData.txt, scene ForestMorning, IntervalMax: "),
+              1u);
+    EXPECT_EQ(m.log.countContaining("Tables/SceneryData.txt, scene ForestMorning, Camera: "), 1u);
+    EXPECT_TRUE(m.maker.middleNameList.empty());
+    EXPECT_TRUE(m.maker.cameraNameList.empty());
+    m.playUntil(30);
+    EXPECT_TRUE(m.maker.allObjs.empty());
 }
 
 TEST(SceneObjectMaker, FeverFadesLitAndParticleMaterialsOnce) {

@@ -84,6 +84,7 @@ void expectEachFound(const std::vector<FaultCase>& cases,
 TEST(ContentCheck, EveryKindOfTableAndTextFaultIsFound) {
     const std::string songs = "Tables/SongData_and_en.txt";
     const std::string languages = "Tables/Languages.txt";
+    const std::string scenery = "Tables/SceneryData.txt";
     const std::vector<FaultCase> cases = {
         {"song to scene", songs, edited(songs, "\t2001\tfirst_light", "\t2099\tfirst_light"),
          songs + ":3: scene 2099 has no row"},
@@ -124,6 +125,26 @@ TEST(ContentCheck, EveryKindOfTableAndTextFaultIsFound) {
          "'ad_house_countdown': the French text has other {n} places"},
         {"a song the package does not carry", "LocalData/Local.json",
          edited("LocalData/Local.json", "\"orbit\",", ""), songs + ":11: 'orbit' is not in"},
+        {"a scene without its decoration row", scenery,
+         edited(scenery, "\nForestMorning\t", "\nForestEvening\t"),
+         "Tables/SceneData_NewPd.txt:3: scene 2001 (ForestMorning) has no row in " + scenery},
+        {"a decoration row of no scene", scenery,
+         edited(scenery, "\nForestMorning\t", "\nForestEvening\t"),
+         scenery + ":3: Name ForestEvening: no scene of that name"},
+        {"a second decoration row", scenery, edited(scenery, "\nCoinCity\t", "\nForestMorning\t"),
+         scenery + ":4: scene ForestMorning has a second row (the first is on line 3)"},
+        {"a decoration gap out of range", scenery,
+         edited(scenery, "CoinCitySide_Arcade\t999999\t2\t4", "CoinCitySide_Arcade\t999999\t2\t1"),
+         scenery + ":4: scene CoinCity, IntervalMax: 1 s is not above IntervalMin (2 s)"},
+        {"a decoration distance out of range", scenery,
+         edited(scenery, "\t20\t75\n", "\t20\t-75\n"),
+         scenery + ":3: scene ForestMorning, CreatedDistance: -75 is not above 0"},
+        {"an empty name in a decoration list", scenery,
+         edited(scenery, "ForestMiddle_Lanterns|", "ForestMiddle_Lanterns||"),
+         scenery + ":3: scene ForestMorning, Middle: an empty template name"},
+        {"a decoration number the parser refuses", scenery,
+         edited(scenery, "\t20\t75\n", "\t2O\t75\n"),
+         scenery + ":3: column 9 (LongestLength): want int"},
         {"a preview outside the song", songs, edited(songs, "31.304\t52.174", "31.304\t99.000"),
          songs + ":3: preview 31.304-99 s is not inside the song"},
     };
@@ -245,8 +266,8 @@ TEST(ContentCheck, EveryNameTheCodeLooksUpMustBeInTheContent) {
         {"a child looked up below another object", "ui/PauseWnd.xml", "name=\"BtnContinue\"",
          "name=\"BtnOnward\"", "child object 'BtnContinue' is not in ui/PauseWnd"},
         {"a decoration of a scene", "SceneObject/ForestMiddle_Flowers.xml", "", "",
-         "scene 2001 (ForestMorning): template 'SceneObject/ForestMiddle_Flowers' of its "
-         "decorations is missing"},
+         "Tables/SceneryData.txt:3: scene ForestMorning, Middle: template "
+         "'SceneObject/ForestMiddle_Flowers' is missing"},
         {"a fever dressing", "SceneObject/PositionOffset_piano.xml", "", "",
          "scene 2007 (MoonGarden): template 'SceneObject/PositionOffset_piano' of its fever "
          "dressing is missing"},
