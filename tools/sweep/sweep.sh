@@ -11,6 +11,7 @@
 # of its own, four at a time.
 #
 #   OUTDIR/scene-<id>-<Name>-<mode>.png  each scene in each mode, in its run
+#   OUTDIR/effects/                      the moments of effects.txt
 #   OUTDIR/roads/<road>/                 each road's logs, data and shots
 #   OUTDIR/report.txt                    what the sweep found
 #
@@ -53,7 +54,7 @@ done
 [ -x "$build/quorvel-serve" ] || { echo "sweep: no quorvel-serve in $1" >&2; exit 1; }
 
 roads=$out/roads
-rm -rf "$roads" "$out"/scene-*.png "$out/report.txt"
+rm -rf "$roads" "$out"/scene-*.png "$out/effects" "$out/report.txt"
 mkdir -p "$roads"
 export SDL_VIDEODRIVER=offscreen
 
@@ -147,6 +148,31 @@ awk -F'\t' 'NR > 2 && $1 ~ /^20[0-9][0-9]$/ { print $1, $2 }' "$root/content/Tab
             drive_road "scene-$id-$name-$mode" "$dir/scene.drive" --seed 5
         done
     done
+
+# ---- effects, shot at the moments they show (effects.txt) ----
+mkdir -p "$out/effects"
+grep -v '^#' "$here/effects.txt" | while IFS=$'\t' read -r name song scene mode times; do
+    dir=$roads/effect-$name
+    mkdir -p "$dir"
+    profile "$dir/data"
+    printf '<template>\n  <object name="LevelQuickPlay"><LevelQuickPlay songId="%s" sceneId="%s"/></object>\n</template>\n' \
+        "$song" "$scene" >"$dir/play.xml"
+    {
+        printf '%s\n' "until LevelWnd 30" "gone LoadingWnd 30" "open play.xml" "until PlayGameWnd/BtnPlay 30" \
+            "gone LoadingWnd 30" "wait 1"
+        [ "$mode" = endless ] && printf '%s\n' "tap PlayGameWnd/EndlessToggle" "wait 0.5"
+        echo "tap PlayGameWnd/BtnPlay"
+        for t in $times; do
+            if [ "$t" = end ]; then
+                echo "play"
+                for s in 1 2 3 4; do echo "wait 0.8" && echo "shot $out/effects/$name-end$s.png"; done
+            else
+                echo "play 0 $t" && echo "shot $out/effects/$name-$t.png"
+            fi
+        done
+    } >"$dir/effect.drive"
+    drive_road "effect-$name" "$dir/effect.drive" --seed 5
+done
 
 # ---- the lesson, the modes and the results ----
 lesson() { mkdir -p "$1" && sqlite3 "$1/prefs.sqlite" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
