@@ -1,5 +1,5 @@
 #pragma once
-// Per-frame CPU times of a frame benchmark, for its 99th percentile: the
+// Per-frame CPU times of a frame benchmark, for its 99th percentile and median: the
 // mean that the benchmark library reports hides the slow frames a player
 // feels. Times are the calling thread's CPU, whatever else the machine runs.
 
@@ -41,10 +41,11 @@ class FrameTimes {
     }
     // A frame timed by the caller (seconds of CPU).
     void add(double seconds) { samples_.push_back(seconds); }
-    // "p99_cpu_ms" and "mean_cpu_ms" on the benchmark's counters.
+    // "p99_cpu_ms", "median_cpu_ms" and "mean_cpu_ms" on the benchmark's counters.
     void report(benchmark::State& state) const {
         if (samples_.empty()) return;
         state.counters["p99_cpu_ms"] = percentile(samples_, 0.99) * 1e3;
+        state.counters["median_cpu_ms"] = percentile(samples_, 0.5) * 1e3;
         state.counters["mean_cpu_ms"] = std::accumulate(samples_.begin(), samples_.end(), 0.0) /
                                         static_cast<double>(samples_.size()) * 1e3;
     }

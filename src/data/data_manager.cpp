@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
+#include "core/game_log.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/saved_date.h"
@@ -227,7 +228,7 @@ bool DataManager::GetIsPadByPlatform() {
     const std::int64_t h = device.screenHeight;
     const float diagonal = std::sqrt(static_cast<float>(w * w + h * h));  // pixels
     const float inches = diagonal / device.dpi;
-    qv::log::error("screenwidth     {}screenheight     {}    dpi:  {}{}", w, h, device.dpi, inches);
+    GameLog::Debug("screenwidth     {}screenheight     {}    dpi:  {}{}", w, h, device.dpi, inches);
     // A desktop is no tablet, whatever its screen measures: only a device that
     // says it is one gets the tablet layout.
     return device.isTablet && inches >= 7.0f;
@@ -257,7 +258,7 @@ std::string DataManager::OtherChannel() {
     if (!stored.empty()) return stored;
     const int draw = GameContext::current().random().rangeInclusive(0, 99);
     std::string bucket = draw <= 50 ? "default2" : "Revive";
-    qv::log::error("my channel is :    {}", bucket);
+    GameLog::Debug("my channel is :    {}", bucket);
     prefs().setString("OtherChannel", bucket);
     return bucket;
 }

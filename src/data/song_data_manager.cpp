@@ -55,7 +55,7 @@ std::string SongDataManager::TableNameFor(std::string_view language) {
 std::string SongDataManager::chooseTableName() {
     const std::string language = systemLanguage();
     log::info("[Channel Name]{}", DataManager::OtherChannel());
-    log::error("读sounddata表:{}", languageShownName(language));
+    GameLog::Debug("读sounddata表:{}", languageShownName(language));
     return TableNameFor(language);
 }
 

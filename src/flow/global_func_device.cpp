@@ -119,7 +119,7 @@ void CheckPermissionSearchYTB() {}
 
 void GetPerMissionScanning() {
     const int result = GetPerMissionSearchYTB();
-    log::error("result:  {}", result);
+    GameLog::Debug("result:  {}", result);
     // The desktop never refuses and never needs to ask.
     if (result == -1) OpenWnd<CauWnd>();
     if (result == 0) CheckPermissionSearchYTB();

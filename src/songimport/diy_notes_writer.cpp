@@ -77,7 +77,7 @@ void DIYNotesWriter::checkDIYNote(std::string_view name) {
             GameLog::Error("{0}  CHECKPOINT and other are at same time! StartTime:{1}", name,
                            row.StartTime);
     }
-    GameLog::Error("S Num:    {0}", stars);
+    GameLog::Debug("S Num:    {0}", stars);
 }
 
 }  // namespace qv::game

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "dev_server.h"
 #include "flow/global_func.h"
 #include "gif_writer.h"
@@ -165,6 +167,29 @@ TEST_F(AdBannerTestSuite, ABrokenGifGivesNoBannerAndIsFetchedAgainLater) {
     banner.CacheBanner();
     settle(banner);
     EXPECT_EQ(named("pelkad_request").size(), 2u);
+}
+
+// With no promotion storage set (the default) a relative image is simply not
+// fetched; an image of another scheme is a fault of the banner data and warns.
+TEST_F(AdBannerTestSuite, AnImageWithoutAStorageIsOffAndAnotherSchemeWarns) {
+    for (const char* source : {"skyline_a.gif", "file:///etc/passwd"}) {
+        start(testDate());
+        game->preferences->setString(
+            "Brox_game_banner",
+            fmt::format(
+                R"([{{"app_name": "x", "app_url": "", "ad_ratio": 1, "ad_source": ["{}"]}}])",
+                source));
+        RemoteData::LoadFromPrefs();
+        auto& banner = game->world.create("AdBanner").addComponent<AdBanner>();
+        frame();
+        lines.clear();
+        banner.CacheBanner();
+        const bool relative = std::string_view(source).find(':') == std::string_view::npos;
+        EXPECT_EQ(logged("[WARN]--cross-promotion image"), relative ? 0u : 1u) << source;
+        EXPECT_EQ(logged("[INFO]--cross-promotion image"), relative ? 1u : 0u) << source;
+        EXPECT_FALSE(banner.IsAvailable());
+        EXPECT_TRUE(banner.downloadList.empty());
+    }
 }
 
 TEST_F(AdBannerTestSuite, OnlyWebAddressesAreFetchedAndOpened) {

@@ -133,7 +133,7 @@ void UIResourceBar::AddMessageListener() {
 }
 
 void UIResourceBar::OnUpdateResource(const Message& message) {
-    GameLog::Warn("OnUpdateResource Data");
+    GameLog::Debug("OnUpdateResource Data");
     // Every assignment runs OnUpdate; data that is not an int keeps Style.
     if (const int* mask = message.get<int>())
         SetData(*mask);

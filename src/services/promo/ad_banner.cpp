@@ -121,7 +121,13 @@ void AdBanner::Download(const std::string& url, const std::string& appName,
     downloadList.insert(url);
     const std::string address = SourceAddress(url);
     if (address.empty()) {
-        GameLog::Warn("cross-promotion image {} has no web address; not fetched", url);
+        // No promotion storage set is the default: the images are off, not
+        // broken. A source of another scheme is a fault of the banner data.
+        if (url.find(':') == std::string::npos &&
+            !sdk::isWebAddress(GameContext::current().settings().getString("promo_url")))
+            GameLog::Info("cross-promotion image {} not fetched: promo_url is not set", url);
+        else
+            GameLog::Warn("cross-promotion image {} has no web address; not fetched", url);
         AnalyticHelper::FireEvent(Event_Type::pelkad_loading_fail, {{"app_name", appName}});
         downloadList.erase(url);
         return;

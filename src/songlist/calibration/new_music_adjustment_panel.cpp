@@ -38,7 +38,7 @@ void NewMusicAdjustmentPanel::Setup(std::function<float()> get, std::function<vo
 void NewMusicAdjustmentPanel::SetClip(ClipPtr audio) {
     clipLen = audio ? static_cast<float>(audio->lengthSeconds()) : 0;
     if (AudioSource* source = audioSource.get()) source->setClip(std::move(audio));
-    GameLog::Warn("clipLen:{}", clipLen);
+    GameLog::Debug("clipLen:{}", clipLen);
     if (RectTransform* v = viewport.get()) viewportSize = v->size();
     UpdateDelay(defaultTime - getDelay());
 }

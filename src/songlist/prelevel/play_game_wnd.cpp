@@ -274,7 +274,7 @@ void PlayGameWnd::firstShowAndTutorial() {
             for (const char* name : {"xmasBg", "MerryXmas", "XmasTips"})
                 setShown(idOf(Control(name)), true);
     }
-    GameLog::Error("是否为新用户>>{}", MainScript::newUser());
+    GameLog::Debug("是否为新用户>>{}", MainScript::newUser());
     setShown(backBtn, !MainScript::newUser());
 }
 

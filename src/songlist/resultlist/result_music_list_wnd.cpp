@@ -48,7 +48,7 @@ void ResultMusicListWnd::Show() {
     }
     std::vector<SongData> songs;
     for (const SongData* s : SongDataManager::Instance().GetUnlockByAD()) songs.push_back(*s);
-    GameLog::Error("歌曲列表的长度>>{0}", songs.size());
+    GameLog::Debug("歌曲列表的长度>>{0}", songs.size());
     if (!resultMusicList) makeList(*holder);
     if (!resultMusicList) return;
     resultMusicList->TabMenuIndex = 0;

@@ -83,7 +83,7 @@ TEST_F(Wardrobe, EachHeadOrnamentSitsOnTheHeadOfEveryRunner) {
     EXPECT_FALSE(logged("head ornament"));
 }
 
-TEST_F(Wardrobe, EveryWeaponSwingsInTheHandSpinsAsAPairAndTheBuffsAreAllCarried) {
+TEST_F(Wardrobe, EveryWeaponSwingsInTheHandSpinsAndPosesAsAPairAndTheBuffsAreAllCarried) {
     UnitInfo& info = makeRunner();
     const WeaponManager& weapons = WeaponManager::Instance();
     std::set<int> carried;
@@ -104,6 +104,10 @@ TEST_F(Wardrobe, EveryWeaponSwingsInTheHandSpinsAsAPairAndTheBuffsAreAllCarried)
             *templates->instantiate("Weapons/" + row.LeftWeaponStr + "Double", world).value();
         ASSERT_FALSE(shown.children().empty());
         EXPECT_NE(shown.children().front()->getComponent<Rotator>(), nullptr);
+        // The gift window and the shop cards hold the pair in its pose for show.
+        const Animator* pose = shown.getComponentInChildren<Animator>(true);
+        ASSERT_NE(pose, nullptr);
+        EXPECT_TRUE(pose->hasState(0, "Armature|shop"));
         world.destroy(shown);
         for (int buff : row.GetBuffIds()) carried.insert(buff);
     }
