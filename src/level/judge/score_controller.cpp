@@ -10,8 +10,8 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/weapon_data.h"
-#include "level/judge/judge_links.h"
 #include "level/judge/note_judge.h"
+#include "level/judge/run_model.h"
 #include "level/judge/scene_buffs.h"
 #include "level/run/game_scene.h"
 #include "level/run/note_point.h"
@@ -89,7 +89,7 @@ void ScoreController::DoFever() {
     isInFever = true;
     feverTimeLeft = ConstantData::Fever_Time();
     TriggerBuff(BuffTriggerType::Fever_Start, nullptr);
-    if (const auto& started = JudgeLinks::Get().feverStarted) started();
+    emitRunEvent(FeverStarted{});
 }
 
 void ScoreController::AdvanceFever(float deltaTime) {
@@ -101,7 +101,7 @@ void ScoreController::AdvanceFever(float deltaTime) {
 void ScoreController::CloseFever() {
     if (!isInFever) return;
     TriggerBuff(BuffTriggerType::Fever_End, nullptr);
-    if (const auto& ended = JudgeLinks::Get().feverEnded) ended();
+    emitRunEvent(FeverEnded{});
     PerfectNumClear();
 }
 

@@ -460,7 +460,6 @@ void GameScene::ResetPlay() {
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition(glm::vec3(0));
     mPassedTime = 0;
-    mLastPassBeat = -1;
     CheckPointTime = -1;
     if (RunPathController* path = mRoadPath.get()) {
         path->ResetPlay();
@@ -584,7 +583,7 @@ void GameScene::ResetRoadPath() {
     path->ResetPlay();
     path->InitData();
     path->GenerateNotePoint();
-    mNotePointList = &path->GetAllLinePoints();
+    run_.setNotes(&path->GetAllLinePoints());
 }
 
 void GameScene::SetStarPos() {
@@ -614,7 +613,8 @@ void GameScene::SetStarPos() {
 // ---- queries ----
 
 float GameScene::GetEndPointTime() const {
-    return mNotePointList && !mNotePointList->empty() ? mNotePointList->back().endTime : 0;
+    const std::vector<NotePoint>* notes = run_.notes();
+    return notes && !notes->empty() ? notes->back().endTime : 0;
 }
 
 float GameScene::GetProgress() const {

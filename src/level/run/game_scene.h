@@ -18,6 +18,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/time_boolean.h"
+#include "level/judge/run_model.h"
 #include "level/run/game_fixed_data.h"
 #include "level/run/note_data.h"
 #include "level/run/note_point.h"
@@ -84,9 +85,6 @@ class GameScene : public Component {
     Ref<ColorController> mColorController;
     ObjectId backgroundTF;          // "dabao": the background rig that travels with the camera
     glm::vec3 originalRotation{0};  // the main camera's Euler angles at set-up, degrees
-    int mLastPassBeat = -1;
-    // The runtime notes of the path in play (the run path's own list).
-    std::vector<NotePoint>* mNotePointList = nullptr;
     std::shared_ptr<const SongData> mSongData;
     float bpm = 90;
     float lastBpmEventTime = 0;
@@ -198,7 +196,12 @@ class GameScene : public Component {
     // ---- frame loop and touches (game_scene_loop.cpp) ----
     void ProcessTouch();
     void HandleTouch(TouchInfo& touch, int side);
-    void IsTouchNote(const TouchInfo& touch, int lane);
+    // The run's judgement: its notes, touches, advance and events.
+    RunModel& run() { return run_; }
+    const RunModel& run() const { return run_; }
+    // Answers the run's events not read yet: the camera, vibration, flyers,
+    // the tutorial's tip and the fever's look.
+    void ReadRunEvents();
     void InitTouch();
     void ProcessNotes();
     void ProcessUpdate();
@@ -233,7 +236,12 @@ class GameScene : public Component {
     void FeverPlay(bool play);
     void MakeFeverParent();
     void FeverClose();
-    void CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive);
+    // The look of a fever goes away: the scenery back, the effect and the
+    // tail hidden, the HUD's gauge stopped.
+    void FeverLookEnded();
+    // The score's own fever end is putting the look away: it has raised
+    // Fever_End already, so the HUD's fever stop must not raise it again.
+    bool ScoreEndsFever() const { return scoreEndsFever_; }
     void InfinityTransition();
     Routine InfinityTransitionRout();
     // Ends a round transition under way and clears its flag (run end, reset).
@@ -271,6 +279,9 @@ class GameScene : public Component {
     RoutineHandle startRoutine_, resumeRoutine_, endRoutine_, transitionRoutine_, cameraRoutine_;
     bool pauseAfterStart_ = false;  // the app paused while the run was starting
     std::vector<std::string> pendingDebugKeys_;
+    RunModel run_;
+    RunModel::Cursor runEvents_;
+    bool scoreEndsFever_ = false;
 };
 
 }  // namespace qv::game

@@ -409,17 +409,28 @@ void GameScene::FeverPlay(bool play) {
 }
 
 void GameScene::FeverClose() {
-    // The score's fever ends without its full time; its end hook puts the
-    // look away (the scenery back, the effect and the tail hidden).
+    // The score's fever ends without its full time; the look goes away with
+    // it, at once (its FeverEnded event is read here).
     ScoreController& sc = ScoreController::Instance();
-    if (sc.isInFever)
+    if (sc.isInFever) {
         sc.CloseFever();
-    else
+        ReadRunEvents();
+    } else {
         FeverPlay(false);
+    }
 }
 
-void GameScene::CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive) {
-    NoteJudge::CreateMoveTracker(effectType, pos, std::move(arrive));
+void GameScene::FeverLookEnded() {
+    scoreEndsFever_ = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{scoreEndsFever_};
+    FeverPlay(false);
+    if (SceneObjectMaker* maker = mSceneObjectMaker.get()) maker->ShowAll();
+    if (mPlayer)
+        if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowTailEffect(false);
+    if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
 }
 
 // ---- endless rounds ----

@@ -20,7 +20,6 @@
 #include "level/character/unit_info.h"
 #include "level/gold_finger_manager.h"
 #include "level/hud/in_game_wnd.h"
-#include "level/judge/note_judge.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
@@ -64,11 +63,12 @@ void GameScene::PlayGame(float time, bool isRevive) {
 
 Routine GameScene::StartGame(float time, bool isRevive) {
     world().setTimeScale(1);
-    if (mNotePointList) {
+    if (run_.notes()) {
+        run_.setFirstTouchOnly(ModeType() != 0);
         if (isRevive)
-            ScoreController::Instance().lastJudgeTime = time;
+            run_.resumeRun(time);
         else
-            NoteJudge::StartRun(*mNotePointList, time);
+            run_.startRun(time);
         fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
     }
     if (isRevive && mPlayer) {
@@ -233,7 +233,7 @@ void GameScene::SpeedUPView() {
 
 void GameScene::ResetBpmTime() {
     lastBpmEventTime =
-        mNotePointList && !mNotePointList->empty() ? mNotePointList->front().beginTime - 2 : 0;
+        run_.notes() && !run_.notes()->empty() ? run_.notes()->front().beginTime - 2 : 0;
 }
 
 void GameScene::ProcessBpm() {

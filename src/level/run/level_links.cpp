@@ -12,15 +12,11 @@
 #include "data/ui_localization.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
-#include "level/character/unit_info.h"
 #include "level/hud/hud_links.h"
 #include "level/hud/in_game_wnd.h"
-#include "level/judge/judge_links.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
-#include "level/run/reward_flyers.h"
 #include "level/scenery/color_controller.h"
-#include "level/scenery/scene_object_maker.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/scene/routine.h"
@@ -43,25 +39,6 @@ Routine StartWhenReady(GameScene& level) {
     co_await waitUntil([&level] { return level.isFeverInited; });
     level.ChooseDifficulty();
     GlobalFunc::SendMessage(&level, kFilterLevel, EMessageType::LevelStart);
-}
-
-// Set while the score's own fever end puts the look away: the score has
-// raised Fever_End already, so the HUD's fever stop must not raise it again.
-bool scoreEndsFever = false;
-
-// The look of a fever goes away: the scenery back, the effect and the tail hidden.
-void FeverLookEnded() {
-    GameScene* level = GameScene::Instance();
-    if (!level) return;
-    scoreEndsFever = true;
-    struct Clear {
-        ~Clear() { scoreEndsFever = false; }
-    } clear;
-    level->FeverPlay(false);
-    if (SceneObjectMaker* maker = level->mSceneObjectMaker.get()) maker->ShowAll();
-    if (level->mPlayer)
-        if (UnitInfo* info = level->mPlayer->GetUnitInfo()) info->ShowTailEffect(false);
-    if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
 }
 
 ColorController* themeController() {
@@ -112,36 +89,13 @@ void OpenPlayGameWnd(GameScene& level) {
 
 void Wire(GameScene& /*level*/) {
     WireThemeParticles();
-    JudgeLinks& judge = JudgeLinks::Get();
-    judge.shakeCamera = [](const NotePoint&) {
-        if (GameScene* level = GameScene::Instance()) level->ShakeCamera();
-    };
-    judge.vibrate = [](bool isDouble, bool isBoss) {
-        if (GameScene* level = GameScene::Instance()) level->Vibrate(isDouble, isBoss);
-    };
-    judge.tutorialMissTip = [] { TutorialManager::Instance().ShowMissTips(); };
-    judge.feverStarted = [] {
-        if (GameScene* level = GameScene::Instance()) level->DoFever();
-    };
-    judge.feverEnded = FeverLookEnded;
-    judge.setCameraMotionTransform = [] {
-        if (GameScene* level = GameScene::Instance()) level->SetCameraMotionTransform();
-    };
-    judge.hexagonScale = [](bool isStop, bool loop) {
-        if (GameScene* level = GameScene::Instance()) level->HexagonScale(isStop, loop);
-    };
-    judge.createMoveTracker = [](int kind, glm::vec3 from, std::function<void()> arrive) {
-        if (GameScene* level = GameScene::Instance())
-            RewardFlyers::Fly(*level, kind, from, std::move(arrive));
-        else if (arrive)
-            arrive();
-    };
 
     HudLinks& hud = HudLinks::Get();
     hud.resumeLife = [](int num) { ScoreController::Instance().ResumeLife(num); };
     hud.isInFever = [] { return ScoreController::Instance().isInFever; };
     hud.feverEnded = [] {
-        if (!scoreEndsFever)
+        const GameScene* level = GameScene::Instance();
+        if (!level || !level->ScoreEndsFever())
             ScoreController::Instance().TriggerBuff(BuffTriggerType::Fever_End, nullptr);
     };
     hud.gameProgress = [] { return ScoreController::Instance().GetGameProgress(); };
