@@ -21,7 +21,6 @@
 #include "level/gold_finger_manager.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_links.h"
 #include "level_bench_game.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"

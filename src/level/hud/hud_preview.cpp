@@ -8,7 +8,6 @@
 #include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
-#include "level/hud/hud_links.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
 #include "level/hud/track_mover.h"
@@ -47,7 +46,7 @@ void HudPreview::onStart() {
     // The preview shows a regular run; the first-run tutorial's HUD keeps
     // score, bar and fever off the screen.
     if (!tutorial) DataManager::SetNeedTutorial(0);
-    link();
+    HudRun::Install(source_);
     if (auto loaded = GameContext::current().templates().load(flyer)) flyerTemplate_ = *loaded;
     WindowManager::CloseAll();
     world().service<SceneManager>().loadScene(backdrop);
@@ -57,7 +56,7 @@ void HudPreview::onStart() {
             dead_ = false;
             lives_ = 3;
             GlobalFunc::OpenWnd<InGameWnd>();
-            HudLinks::Get().ResumeLife(0);
+            HudRun::ResumeLife(0);
             InGameWnd::Instance()->ResetStars(clock_);
         },
         ListenerTiming::Immediate);
@@ -65,7 +64,7 @@ void HudPreview::onStart() {
         EMessageType::LevelGameOverDirectly, kFilterLevel, this,
         [this](const Message&) {
             dead_ = true;
-            HudLinks::Get().ShowGameOver();
+            HudRun::ShowGameOver();
         },
         ListenerTiming::Immediate);
 }
@@ -73,26 +72,35 @@ void HudPreview::onStart() {
 void HudPreview::onDestroy() {
     if (GameContext::exists()) {
         GlobalFunc::removeListeners(this);
-        HudLinks::Get() = HudLinks{};
+        HudRun::Uninstall(source_);
     }
 }
 
-void HudPreview::link() {
-    HudLinks& links = HudLinks::Get();
-    links.resumeLife = [this](int) {
-        send(EMessageType::LevelReduceHp, std::to_string(lives_) + "/3");
-    };
-    links.isInFever = [this] { return fever_; };
-    links.progress = [this] { return clock_ / runSeconds; };
-    links.gameProgress = [this] { return std::min(clock_ / runSeconds, 1.0f); };
-    links.starValues = [this] { return stars_; };
-    links.pauseGame = [this] { paused_ = true; };
-    links.letRunMove = [this] { paused_ = false; };
-    links.runEnded = [this] { return dead_ || clock_ >= runSeconds; };
-    links.showGameOver = [] {
-        GameLog::Info("HudPreview: the results would follow");
-        if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
-    };
+void HudPreview::Source::ResumeLife(int) {
+    preview_.send(EMessageType::LevelReduceHp, std::to_string(preview_.lives_) + "/3");
+}
+
+float HudPreview::Source::Progress() const {
+    return preview_.clock_ / preview_.runSeconds;
+}
+
+float HudPreview::Source::GameProgress() const {
+    return std::min(Progress(), 1.0f);
+}
+
+void HudPreview::Source::ShowGameOver() {
+    GameLog::Info("HudPreview: the results would follow");
+    if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
+}
+
+void HudPreview::Source::ShowFirstSongPanel() {
+    DataManager::SetNeedTutorial(0);
+    DataManager::SetFirstTutorial(0);
+    GlobalFunc::LoadScene("Home");
+}
+
+bool HudPreview::Source::RunEnded() const {
+    return preview_.dead_ || preview_.clock_ >= preview_.runSeconds;
 }
 
 void HudPreview::send(std::string_view type, std::any data) const {

@@ -6,7 +6,7 @@
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "level/hud/com_star.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "level/hud/in_game_panel.h"
 #include "ui/widgets/image_filled_gradation.h"
 
@@ -98,7 +98,7 @@ void InGameWnd::onMessage(const Message& m) {
     } else if (type == EMessageType::BuffNormalToPerfect) {
         panel->ShowNotGood();
     } else if (type == EMessageType::LevelStarActive) {
-        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudLinks::Get().Progress()))
+        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudRun::Progress()))
             mark->ActiveStar(true);
     } else if (type == EMessageType::LevelActivePauseBtn) {
         if (const bool* on = m.get<bool>()) panel->SetPauseButtonActive(*on);
@@ -113,7 +113,7 @@ void InGameWnd::onMessage(const Message& m) {
 
 void InGameWnd::SetPos() {
     InGamePanel* panel = Panel();
-    const std::array<float, 3> values = HudLinks::Get().StarValues();
+    const std::array<float, 3> values = HudRun::StarValues();
     for (int i = 0; i < 3; ++i) {
         starValue[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
         if (panel) panel->SetStarPos(i, starValue[static_cast<std::size_t>(i)]);
@@ -123,14 +123,14 @@ void InGameWnd::SetPos() {
 void InGameWnd::ResetStars(float) {
     InGamePanel* panel = Panel();
     if (!panel) return;
-    const float progress = HudLinks::Get().Progress();
+    const float progress = HudRun::Progress();
     for (std::size_t i = 0; i < panel->stars.size(); ++i)
         if (ComStar* mark = panel->stars[i].get()) mark->ActiveStar(progress >= starValue[i]);
 }
 
 ObjectId InGameWnd::GetFirstNotActiveStarsTF() const {
     if (InGamePanel* panel = Panel())
-        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudLinks::Get().Progress()))
+        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudRun::Progress()))
             return mark->object().id();
     Object* self = WndObject();
     return self ? self->id() : ObjectId{};

@@ -334,7 +334,7 @@ bool NotePoint::IsActiveCheckPoint(float t) {
     if (mType != NotePointType::CheckPoint || t <= endTime) return false;
     if (!mIsHit) {
         beatState = NoteBeatState::ActiveSpecially;
-        if (GameScene* scene = GameScene::Instance()) scene->CheckPointTime = beginTime;
+        if (GameScene* scene = GameScene::Instance()) scene->PassCheckPoint(beginTime);
         SetHit(true);
     }
     return true;

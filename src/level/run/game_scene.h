@@ -20,6 +20,7 @@
 #include "core/time_boolean.h"
 #include "level/judge/run_model.h"
 #include "level/run/game_fixed_data.h"
+#include "level/run/level_hud_source.h"
 #include "level/run/note_data.h"
 #include "level/run/note_point.h"
 #include "level/run/run_path_controller.h"
@@ -121,6 +122,16 @@ class GameScene : public Component {
     std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
     bool bGameStart = false;           // Play was pressed for this run
     GameFixedData fixedData;           // star marks and progress end (kept for the score)
+
+    // ---- run state written from outside the driver ----
+    // The countdown after a pause is over: the runner may move again.
+    void LetRunMove() { canMove = true; }
+    // The run has ended for good (the lesson quit to the first song).
+    void MarkRunEnded() { isEnd = true; }
+    // A checkpoint beginning at `beginTime` s was passed: a revive starts there.
+    void PassCheckPoint(float beginTime) { CheckPointTime = beginTime; }
+    // What the HUD, the pause and the revive windows read of this run.
+    HudRunSource& HudSource() { return hudSource_; }
 
     // ---- set-up ----
     // Boss notes later by the time the runner needs to cover the scene's
@@ -251,6 +262,9 @@ class GameScene : public Component {
     void OpenPreLevel();
     // The score, lives and buffs back to a fresh run (the reset's last steps).
     void ResetRunScore();
+    // The first-run lesson's end: play it again, or go on
+    // (game_scene_tutorial_end.cpp).
+    void ShowTutorialEnd();
 
     void onStep() override;
     void onFixedStep() override;
@@ -280,6 +294,7 @@ class GameScene : public Component {
     bool pauseAfterStart_ = false;  // the app paused while the run was starting
     std::vector<std::string> pendingDebugKeys_;
     RunModel run_;
+    LevelHudSource hudSource_{*this};
     RunModel::Cursor runEvents_;
     bool scoreEndsFever_ = false;
 };

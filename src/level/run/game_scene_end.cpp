@@ -24,7 +24,7 @@
 #include "level/judge/note_judge.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_links.h"
+#include "level/run/pre_level_opener.h"
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/scene_object_maker.h"
@@ -210,7 +210,7 @@ Routine GameScene::EndGameEvents() {
         ScoreController::Instance().GameOverStatistics();
         if (mPlayer) mPlayer->StopRun();
         if (GroundController* ground = mGroundController.get()) ground->StopRun();
-        LevelLinks::TutorialEnd(*this);
+        ShowTutorialEnd();
         co_return;
     }
     if (mPlayer) mPlayer->PlayRun(mRunSpeed * 0.5f);
@@ -361,7 +361,7 @@ Routine GameScene::ReplayGameCoroutine() {
 void GameScene::OpenPreLevel() {
     GlobalFunc::OpenWnd<InGameWnd>();
     if (InGameWnd::Exist()) InGameWnd::Instance()->Hide();
-    LevelLinks::OpenPlayGameWnd(*this);
+    OpenPreLevelWindow(*this);
 }
 
 void GameScene::ResetRunScore() {

@@ -19,7 +19,7 @@
 #include "level/character/player_effect.h"
 #include "level/character/rotator.h"
 #include "level/character/unit_info.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "level/judge/scene_buffs.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
@@ -79,25 +79,15 @@ TEST(LevelWiring, EverySceneFindsWhatItsLevelLooksUp) {
     }
 }
 
-TEST(LevelWiring, EveryLinkTheRunCallsIsSetByTheGame) {
+TEST(LevelWiring, EveryHookTheRunCallsIsSetByTheGame) {
     Scratch data;
     StartedGame game(data.path(), kBuilt);
     ASSERT_TRUE(buildLevel(game, 1001, 2001));
-    const HudLinks& hud = HudLinks::Get();
     const ThemeParticleHooks& theme = PlayerEffect::themeHooks();
-    // Links with a fallback of their own (the HUD's progress, star values,
-    // run end and moving again read the live level) are left out.
-    const std::pair<const char*, bool> links[] = {
-        {"hud resumeLife", bool(hud.resumeLife)},
-        {"hud isInFever", bool(hud.isInFever)},
-        {"hud feverEnded", bool(hud.feverEnded)},
-        {"hud gameProgress", bool(hud.gameProgress)},
-        {"hud pauseGame", bool(hud.pauseGame)},
-        {"hud showGameOver", bool(hud.showGameOver)},
-        {"hud showFirstSongPanel", bool(hud.showFirstSongPanel)},
-        {"tutorial openPlayGameWnd", bool(TutorialManager::Instance().openPlayGameWnd)},
-    };
-    for (const auto& [name, set] : links) EXPECT_TRUE(set) << name << " is not set";
+    // The windows read this level's run, and the lesson can open the pre-level window.
+    EXPECT_EQ(HudRun::Current(), &GameScene::Instance()->HudSource());
+    EXPECT_TRUE(TutorialManager::Instance().openPlayGameWnd)
+        << "tutorial openPlayGameWnd is not set";
     // The colour theme's hooks: the scenery's controller offers them.
     std::set<std::string> missing;
     if (!theme.exists || !theme.addParticle || !theme.addTest || !theme.removeParticle ||
