@@ -11,6 +11,7 @@
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
 #include "level/hud/track_mover.h"
+#include "level/judge/level_payloads.h"
 #include "platform/anim/tweens.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
@@ -112,8 +113,8 @@ void HudPreview::openHud() {
     GlobalFunc::OpenWnd<InGameWnd>();
     send(EMessageType::LevelActivePauseBtn, true);
     send(EMessageType::LevelActiveFeverIcon, true);
-    send(EMessageType::LevelUpdateText, 0);
-    send(EMessageType::LevelFeverRate, 0.0f);
+    send(EMessageType::LevelUpdateText, ScoreNow{0});
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{0});
 }
 
 void HudPreview::onStep() {
@@ -127,7 +128,8 @@ void HudPreview::onStep() {
     clock_ += dt;
     if (fever_) {
         feverLeft_ -= dt;
-        send(EMessageType::LevelFeverRate, std::max(0.0f, feverLeft_ / kFeverSeconds * 100));
+        send(EMessageType::LevelFeverRate,
+             FeverGaugeNow{std::max(0.0f, feverLeft_ / kFeverSeconds * 100)});
         if (feverLeft_ <= 0) {
             fever_ = false;
             if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
@@ -141,7 +143,7 @@ void HudPreview::onStep() {
         ++starsLit_;
         score_ += 30;
         send(EMessageType::BuffAddScore, std::string("S_+30"));
-        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::LevelUpdateText, ScoreNow{score_});
         send(EMessageType::LevelStarActive);
     }
 }
@@ -150,7 +152,7 @@ void HudPreview::beat(int i) {
     if (i >= kBossFirst && i <= kBossLast) {
         const int hits = i - kBossFirst + 1;
         score_ += 10;
-        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::LevelUpdateText, ScoreNow{score_});
         send(EMessageType::LevelPopBossSurplusText,
              std::to_string(hits) + (i == kBossLast ? "s" : ""));
         return;
@@ -167,7 +169,7 @@ void HudPreview::beat(int i) {
     if (i == 6 || i == 19 || i == 31) {
         score_ += 30;
         send(EMessageType::BuffAddScore, std::string("D_+30"));
-        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::LevelUpdateText, ScoreNow{score_});
         return;
     }
     hit(i % 9 != 4);
@@ -181,7 +183,7 @@ void HudPreview::hit(bool perfect) {
     send(EMessageType::LevelPopText,
          std::to_string(std::max(combo_, 1)) + (perfect ? "_PERFECT" : "_GOOD"));
     send(EMessageType::BuffAddScore, "N_+" + std::to_string(points));
-    send(EMessageType::LevelUpdateText, score_);
+    send(EMessageType::LevelUpdateText, ScoreNow{score_});
     if (perfect && !fever_) flyToFever();
 }
 
@@ -201,7 +203,8 @@ void HudPreview::flyToFever() {
     auto credit = [this] {
         if (fever_) return;
         feverGauge_ = std::min(feverGauge_ + 1, kFeverNeed);
-        send(EMessageType::LevelFeverRate, static_cast<float>(feverGauge_) * 100.0f / kFeverNeed);
+        send(EMessageType::LevelFeverRate,
+             FeverGaugeNow{static_cast<float>(feverGauge_) * 100.0f / kFeverNeed});
         if (feverGauge_ < kFeverNeed) return;
         feverGauge_ = 0;
         fever_ = true;

@@ -8,6 +8,7 @@
 #include "level/hud/com_star.h"
 #include "level/hud/hud_run.h"
 #include "level/hud/in_game_panel.h"
+#include "level/judge/level_payloads.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game {
@@ -86,9 +87,10 @@ void InGameWnd::onMessage(const Message& m) {
     } else if (type == EMessageType::LevelPopBossSurplusText) {
         if (auto t = textOf(m)) panel->ShowSurplusTxt(*t);
     } else if (type == EMessageType::LevelUpdateText) {
-        if (auto n = numberOf(m)) panel->UpdateScoreText(std::to_string(static_cast<int>(*n)));
+        if (const auto* now = m.get<ScoreNow>()) panel->UpdateScoreText(std::to_string(now->score));
     } else if (type == EMessageType::LevelFeverRate) {
-        if (auto n = numberOf(m)) panel->UpdateFever(static_cast<int>(std::trunc(*n)));
+        if (const auto* gauge = m.get<FeverGaugeNow>())
+            panel->UpdateFever(static_cast<int>(std::trunc(gauge->percent)));
     } else if (type == EMessageType::LevelReduceHp) {
         panel->RefreshHp(text());
     } else if (type == EMessageType::BuffAddScore) {

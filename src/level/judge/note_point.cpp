@@ -18,6 +18,7 @@
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"
@@ -257,7 +258,7 @@ void NotePoint::SetMiss(float t) {
     DoBeatStateEvent(beatState, t);
     if (DataManager::IsFirstSong()) ++DataManager::FiristSongMissNum();
     if (beatState != NoteBeatState::Miss) return;
-    if (sc.LifeNumReduce(false)) sendLevel(EMessageType::LevelGameMiss, false);
+    if (sc.LifeNumReduce(false)) sendLevel(EMessageType::LevelGameMiss, LivesOut{false});
 }
 
 void NotePoint::SetInvincibleClick() {
@@ -327,7 +328,7 @@ void NotePoint::BombExplode() {
     sc.TriggerBuff(BuffTriggerType::Bomb_Explode, this);
     if (beatState != NoteBeatState::InvinciblePass) return;
     sc.LifeNumReduce(true);
-    sendLevel(EMessageType::LevelGameMiss, true);
+    sendLevel(EMessageType::LevelGameMiss, LivesOut{true});
 }
 
 bool NotePoint::IsActiveCheckPoint(float t) {

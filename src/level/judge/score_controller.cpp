@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/weapon_data.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"
 #include "level/judge/scene_buffs.h"
@@ -57,7 +58,7 @@ void ScoreController::sendLives() const {
 
 void ScoreController::ModifyScore(int delta, int deltaRenderType) {
     score += delta;
-    sendLevel(EMessageType::LevelUpdateText, score);
+    sendLevel(EMessageType::LevelUpdateText, ScoreNow{score});
     if (delta <= 0) return;
     if (const char* prefix = scorePrefix(deltaRenderType))
         sendLevel(EMessageType::BuffAddScore, std::string(prefix) + std::to_string(delta));
@@ -80,8 +81,8 @@ void ScoreController::ModifyPerfectNum(int delta) {
     perfectNumToActiveFever =
         std::clamp(perfectNumToActiveFever + delta, 0, ConstantData::Fever_Need_Perfect_Num);
     sendLevel(EMessageType::LevelFeverRate,
-              static_cast<float>(perfectNumToActiveFever) * 100.0f /
-                  static_cast<float>(ConstantData::Fever_Need_Perfect_Num));
+              FeverGaugeNow{static_cast<float>(perfectNumToActiveFever) * 100.0f /
+                            static_cast<float>(ConstantData::Fever_Need_Perfect_Num)});
     if (perfectNumToActiveFever >= ConstantData::Fever_Need_Perfect_Num && !isInFever) DoFever();
 }
 

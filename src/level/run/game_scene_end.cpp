@@ -21,6 +21,7 @@
 #include "level/gold_finger_manager.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
@@ -127,8 +128,8 @@ void GameScene::AddLevelListeners() {
     on(EMessageType::LevelResume, [this](const Message&) { OnResumeGame(); });
     on(EMessageType::LevelGameOverDirectly, [this](const Message&) { GameOverDirectly(); });
     on(EMessageType::LevelGameMiss, [this](const Message& m) {
-        const bool* bomb = m.get<bool>();
-        GameMiss(bomb && *bomb);
+        const LivesOut* out = m.get<LivesOut>();
+        GameMiss(out && out->bomb);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "level/hud/com_star.h"
 #include "level/hud/in_game_panel.h"
 #include "level/hud/in_game_wnd.h"
+#include "level/judge/level_payloads.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/event_system.h"
@@ -145,18 +146,18 @@ TEST_F(HudTest, LivesStartFullThenGreyFromTheLeftAndTurnRedOnTheLast) {
 }
 
 TEST_F(HudTest, ScoreFeverAndFloatingPoints) {
-    send(EMessageType::LevelUpdateText, 1234);
+    send(EMessageType::LevelUpdateText, ScoreNow{1234});
     EXPECT_EQ(text(panel->scoreText), "1234");
     const float w = panel->scoreText->rectTransform().sizeDelta().x;
     EXPECT_NEAR(w, panel->scoreText->preferredWidth(), 1e-3);
     EXPECT_NEAR(panel->scoreText->rectTransform().anchoredPosition().x, w / 2, 1e-3);
 
-    send(EMessageType::LevelFeverRate, 99.9f);
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{99.9f});
     EXPECT_EQ(text(panel->ferverText), "99%");
-    send(EMessageType::LevelFeverRate, 100.0f);
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{100});
     frames(0.5);  // twenty steps, one a frame
     EXPECT_NEAR(panel->ferverImg->fillAmount(), 0, 1e-4);
-    send(EMessageType::LevelFeverRate, 0.0f);
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{0});
     frames(0.5);
     EXPECT_NEAR(panel->ferverImg->fillAmount(), 1, 1e-4);
 
@@ -317,7 +318,7 @@ TEST_F(HudTest, OnlyButtonsTakeTouchesAndTheLanesStayClear) {
 TEST_F(HudTest, MessagesStopWhenTheWindowCloses) {
     InGameWnd::Instance()->Close();
     frame();
-    send(EMessageType::LevelUpdateText, 99);
+    send(EMessageType::LevelUpdateText, ScoreNow{99});
     EXPECT_EQ(logged("Unhandled Message of type LevelUpdateText"), 1u);
 }
 

@@ -22,6 +22,7 @@
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"
@@ -91,6 +92,10 @@ class JudgeGame : public ::testing::Test, public GameParts {
         if (const auto* i = m.get<int>()) return std::to_string(*i);
         if (const auto* b = m.get<bool>()) return *b ? "true" : "false";
         if (const auto* f = m.get<float>()) return std::to_string(static_cast<int>(*f));
+        if (const auto* out = m.get<LivesOut>()) return out->bomb ? "true" : "false";
+        if (const auto* now = m.get<ScoreNow>()) return std::to_string(now->score);
+        if (const auto* gauge = m.get<FeverGaugeNow>())
+            return std::to_string(static_cast<int>(gauge->percent));
         return {};
     }
 

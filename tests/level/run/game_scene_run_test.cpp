@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "level/gold_finger_manager.h"
+#include "level/judge/level_payloads.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
 #include "level/run/scene_controller.h"
@@ -196,10 +197,10 @@ TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
         [&](const Message& m) { pauseButtonOff += m.get<bool>() && !*m.get<bool>(); },
         ListenerTiming::Immediate);
     level->IsPlaying = true;
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, false);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{false});
     EXPECT_TRUE(level->isEnd);
     EXPECT_FALSE(level->IsPlaying);
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, true);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{true});
     EXPECT_EQ(pauseButtonOff, 1);
     GlobalFunc::removeListeners(&pauseButtonOff);
 }
