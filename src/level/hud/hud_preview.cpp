@@ -78,7 +78,7 @@ void HudPreview::onDestroy() {
 }
 
 void HudPreview::Source::ResumeLife(int) {
-    preview_.send(EMessageType::LevelReduceHp, std::to_string(preview_.lives_) + "/3");
+    preview_.send(EMessageType::LevelReduceHp, LivesText{std::to_string(preview_.lives_) + "/3"});
 }
 
 float HudPreview::Source::Progress() const {
@@ -111,8 +111,8 @@ void HudPreview::send(std::string_view type, std::any data) const {
 void HudPreview::openHud() {
     opened_ = true;
     GlobalFunc::OpenWnd<InGameWnd>();
-    send(EMessageType::LevelActivePauseBtn, true);
-    send(EMessageType::LevelActiveFeverIcon, true);
+    send(EMessageType::LevelActivePauseBtn, Shown{true});
+    send(EMessageType::LevelActiveFeverIcon, Shown{true});
     send(EMessageType::LevelUpdateText, ScoreNow{0});
     send(EMessageType::LevelFeverRate, FeverGaugeNow{0});
 }
@@ -142,7 +142,7 @@ void HudPreview::onStep() {
     while (starsLit_ < 3 && progress >= stars_[static_cast<std::size_t>(starsLit_)]) {
         ++starsLit_;
         score_ += 30;
-        send(EMessageType::BuffAddScore, std::string("S_+30"));
+        send(EMessageType::BuffAddScore, AddedPoints{"S_+30"});
         send(EMessageType::LevelUpdateText, ScoreNow{score_});
         send(EMessageType::LevelStarActive);
     }
@@ -154,10 +154,10 @@ void HudPreview::beat(int i) {
         score_ += 10;
         send(EMessageType::LevelUpdateText, ScoreNow{score_});
         send(EMessageType::LevelPopBossSurplusText,
-             std::to_string(hits) + (i == kBossLast ? "s" : ""));
+             BossTapsText{std::to_string(hits) + (i == kBossLast ? "s" : "")});
         return;
     }
-    if (i == kRoundBeat) send(EMessageType::LevelRoundTransition, 2);
+    if (i == kRoundBeat) send(EMessageType::LevelRoundTransition, RoundNumber{2});
     if (isMissBeat(i)) {
         miss();
         return;
@@ -168,7 +168,7 @@ void HudPreview::beat(int i) {
     }
     if (i == 6 || i == 19 || i == 31) {
         score_ += 30;
-        send(EMessageType::BuffAddScore, std::string("D_+30"));
+        send(EMessageType::BuffAddScore, AddedPoints{"D_+30"});
         send(EMessageType::LevelUpdateText, ScoreNow{score_});
         return;
     }
@@ -181,16 +181,16 @@ void HudPreview::hit(bool perfect) {
     score_ += points;
     if (perfect) ++combo_;
     send(EMessageType::LevelPopText,
-         std::to_string(std::max(combo_, 1)) + (perfect ? "_PERFECT" : "_GOOD"));
-    send(EMessageType::BuffAddScore, "N_+" + std::to_string(points));
+         PopText{std::to_string(std::max(combo_, 1)) + (perfect ? "_PERFECT" : "_GOOD")});
+    send(EMessageType::BuffAddScore, AddedPoints{"N_+" + std::to_string(points)});
     send(EMessageType::LevelUpdateText, ScoreNow{score_});
     if (perfect && !fever_) flyToFever();
 }
 
 void HudPreview::miss() {
     lives_ = std::max(lives_ - 1, 0);
-    send(EMessageType::LevelPopText, std::to_string(std::max(combo_, 1)) + "_MISS");
-    send(EMessageType::LevelReduceHp, std::to_string(lives_) + "/3");
+    send(EMessageType::LevelPopText, PopText{std::to_string(std::max(combo_, 1)) + "_MISS"});
+    send(EMessageType::LevelReduceHp, LivesText{std::to_string(lives_) + "/3"});
     if (lives_ > 0) return;
     dead_ = true;
     world().service<Tweens>().delayedCall(kReviveAfter, *this, [] {

@@ -134,7 +134,7 @@ void NotePoint::DoBeatStateEvent(NoteBeatState state, float t) {
 void NotePoint::NotifyBeatState(NoteBeatState state) const {
     if (dotShowResult) return;
     sendLevel(EMessageType::LevelPopText,
-              std::to_string(scores().perfectCombo) + "_" + stateWord(state));
+              PopText{std::to_string(scores().perfectCombo) + "_" + stateWord(state)});
 }
 
 void NotePoint::SendMissEvent() const {
@@ -303,13 +303,14 @@ void NotePoint::BossHitted(float /*t*/) {
     buffAddScoreType = ScoreController::kDisplayBonus;
     bossScore += points;
     sc.ModifyScore(points, buffAddScoreType);
-    sendLevel(EMessageType::LevelPopBossSurplusText, std::to_string(bossHitNum));
+    sendLevel(EMessageType::LevelPopBossSurplusText, BossTapsText{std::to_string(bossHitNum)});
     const float share = bossTargetNum > 0 ? static_cast<float>(bossHitNum) / bossTargetNum : 1.0f;
     emitRunEvent(BossHit{noteObject(mObject) ? this : nullptr, bossHitNum, share, false});
 }
 
 void NotePoint::BossOver(float t) {
-    sendLevel(EMessageType::LevelPopBossSurplusText, std::to_string(bossHitNum) + "s");
+    sendLevel(EMessageType::LevelPopBossSurplusText,
+              BossTapsText{std::to_string(bossHitNum) + "s"});
     if (bossHitNum == 0)
         SetMiss(t);
     else

@@ -51,7 +51,7 @@ void ScoreController::sendLevel(std::string_view type, std::any data) const {
 
 void ScoreController::sendLives() const {
     sendLevel(EMessageType::LevelReduceHp,
-              std::to_string(lifeNum) + "/" + std::to_string(TotalLifeNum));
+              LivesText{std::to_string(lifeNum) + "/" + std::to_string(TotalLifeNum)});
 }
 
 // ---- score and counters ----
@@ -61,7 +61,8 @@ void ScoreController::ModifyScore(int delta, int deltaRenderType) {
     sendLevel(EMessageType::LevelUpdateText, ScoreNow{score});
     if (delta <= 0) return;
     if (const char* prefix = scorePrefix(deltaRenderType))
-        sendLevel(EMessageType::BuffAddScore, std::string(prefix) + std::to_string(delta));
+        sendLevel(EMessageType::BuffAddScore,
+                  AddedPoints{std::string(prefix) + std::to_string(delta)});
 }
 
 void ScoreController::ModifyPerfectCombo(bool isPerfect, bool needClear) {

@@ -143,7 +143,7 @@ void GameScene::FinishLevel() {
     if (isEnd) return;
     isSuccess = true;
     endRoutine_ = startRoutine(*this, EndGame(false, false, false));
-    sendLevel(EMessageType::LevelActiveFeverIcon, false);
+    sendLevel(EMessageType::LevelActiveFeverIcon, Shown{false});
 }
 
 void GameScene::GameMiss(bool isBomb) {
@@ -164,7 +164,7 @@ void GameScene::GameOverDirectly() {
 }
 
 Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) {
-    sendLevel(EMessageType::LevelActivePauseBtn, false);
+    sendLevel(EMessageType::LevelActivePauseBtn, Shown{false});
     IsPlaying = false;
     isEnd = true;
     startRoutine_.stop();
@@ -443,7 +443,7 @@ void GameScene::InfinityTransition() {
 }
 
 Routine GameScene::InfinityTransitionRout() {
-    sendLevel(EMessageType::LevelRoundTransition, round + 2);
+    sendLevel(EMessageType::LevelRoundTransition, RoundNumber{round + 2});
     co_await waitSeconds(kRoundBanner);
     co_await waitUntil([this] { return IsPlaying || isEnd; });
     if (isEnd || SettlementWnd::Exist()) {

@@ -20,6 +20,7 @@
 #include "level/character/unit_info.h"
 #include "level/gold_finger_manager.h"
 #include "level/hud/in_game_wnd.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
@@ -104,8 +105,8 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     }
     ScoreAdd(0, 0);
     co_await nextFrame();
-    sendLevel(EMessageType::LevelActivePauseBtn, true);
-    sendLevel(EMessageType::LevelActiveFeverIcon, true);
+    sendLevel(EMessageType::LevelActivePauseBtn, Shown{true});
+    sendLevel(EMessageType::LevelActiveFeverIcon, Shown{true});
     // An app pause that came while the run was starting takes effect now.
     // Not through onAppPause: this routine still counts as starting.
     if (pauseAfterStart_) {

@@ -93,6 +93,10 @@ class JudgeGame : public ::testing::Test, public GameParts {
         if (const auto* b = m.get<bool>()) return *b ? "true" : "false";
         if (const auto* f = m.get<float>()) return std::to_string(static_cast<int>(*f));
         if (const auto* out = m.get<LivesOut>()) return out->bomb ? "true" : "false";
+        if (const auto* pop = m.get<PopText>()) return pop->text;
+        if (const auto* boss = m.get<BossTapsText>()) return boss->text;
+        if (const auto* added = m.get<AddedPoints>()) return added->text;
+        if (const auto* lives = m.get<LivesText>()) return lives->text;
         if (const auto* now = m.get<ScoreNow>()) return std::to_string(now->score);
         if (const auto* gauge = m.get<FeverGaugeNow>())
             return std::to_string(static_cast<int>(gauge->percent));

@@ -194,7 +194,7 @@ TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
     int pauseButtonOff = 0;
     GlobalFunc::addListener(
         EMessageType::LevelActivePauseBtn, kFilterLevel, &pauseButtonOff,
-        [&](const Message& m) { pauseButtonOff += m.get<bool>() && !*m.get<bool>(); },
+        [&](const Message& m) { pauseButtonOff += m.get<Shown>() && !m.get<Shown>()->on; },
         ListenerTiming::Immediate);
     level->IsPlaying = true;
     GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{false});
