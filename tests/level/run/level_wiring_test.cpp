@@ -14,6 +14,7 @@
 #include "core/global_func.h"
 #include "core/messages.h"
 #include "core/missing_lookup.h"
+#include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
@@ -115,8 +116,10 @@ TEST(LevelWiring, APressOnTheBuiltLevelReachesTheNoteObjectsAndTheFeverGauge) {
     ASSERT_TRUE(note.mObject) << "the note has no object on the road";
     const ObjectId object = note.mObject;
     auto& pool = game.app->world().service<ObjectPool>();
+    const int before = ScoreController::Instance().score;
     level.run().touch(note.line, NotePoint::kPhaseBegan, level.mPassedTime);
     EXPECT_EQ(note.beatState, NoteBeatState::Perfect);
+    EXPECT_EQ(ScoreController::Instance().score - before, ConstantData::Perfect_Score);
     EXPECT_EQ(ScoreController::Instance().perfectNumToActiveFever, 0);
     game.run(0.1);
     EXPECT_FALSE(pool.isSpawned(object)) << "the hit note object stayed on the road";
