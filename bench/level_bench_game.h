@@ -19,7 +19,7 @@
 #include "flow/global_func.h"
 #include "frame_times.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_links.h"
+#include "level/run/pre_level_opener.h"
 #include "offscreen_app.h"
 #include "platform/base/clock.h"
 #include "platform/render/camera.h"
@@ -126,7 +126,7 @@ inline std::string startAutoplayRun(LevelBenchGame& game, int intoRunFrames,
     using namespace game;
     DataManager::SetNeedTutorial(0);
     GoldFingerManager::Instance().isConsoleInGame = true;
-    LevelLinks::PlayGameWndOpener() = nullptr;
+    PreLevelOpener() = nullptr;
     GlobalFunc::LoadScene("Game");
     for (int i = 0; i < setupLimit; ++i) {
         game.step();

@@ -56,7 +56,7 @@ void buildLevels(benchmark::State& state, const std::string& chart, bool importe
             return;
         }
         level->ChooseDifficulty();
-        points = level->mNotePointList ? level->mNotePointList->size() : 0;
+        points = level->run().notes() ? level->run().notes()->size() : 0;
         if (points == 0) {
             state.SkipWithError("the level has no note points");
             return;

@@ -21,7 +21,6 @@
 #include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_links.h"
 #include "level_bench_game.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
@@ -94,7 +93,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     state.counters["triangles"] = drawn.triangles;
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["notes"] =
-        level && level->mNotePointList ? static_cast<double>(level->mNotePointList->size()) : 0;
+        level && level->run().notes() ? static_cast<double>(level->run().notes()->size()) : 0;
     state.counters["run_s"] = level ? level->mPassedTime : 0;
     state.counters["objects"] = static_cast<double>(game.app->world().objectCount());
 }

@@ -59,8 +59,8 @@ std::string runJson() {
     using game::NoteBeatState;
     const game::GameScene* level = game::GameScene::Instance();
     int perfect = 0, good = 0, miss = 0;
-    if (level && level->mNotePointList)
-        for (const game::NotePoint& note : *level->mNotePointList) {
+    if (level && level->run().notes())
+        for (const game::NotePoint& note : *level->run().notes()) {
             perfect += note.beatState == NoteBeatState::Perfect;
             good += note.beatState == NoteBeatState::Good;
             miss += note.beatState == NoteBeatState::Miss;
@@ -377,7 +377,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     long limit = std::lround(kRunStartLimit * options_.fps);
     while (limit-- > 0 && (!level() || !level()->IsPlaying)) frame();
     if (!level() || !level()->IsPlaying) return "no run is playing";
-    std::vector<NotePoint>* notes = level()->mNotePointList;
+    std::vector<NotePoint>* notes = level()->run().notes();
     if (!notes) return "the level has no notes";
     const float lastEnd = notes->empty() ? 0 : notes->back().endTime;
     std::vector<bool> pressed(notes->size(), false);

@@ -8,10 +8,10 @@
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "flow/global_func.h"
-#include "level/hud/hud_links.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
 #include "level/hud/track_mover.h"
+#include "level/judge/level_payloads.h"
 #include "platform/anim/tweens.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
@@ -47,7 +47,7 @@ void HudPreview::onStart() {
     // The preview shows a regular run; the first-run tutorial's HUD keeps
     // score, bar and fever off the screen.
     if (!tutorial) DataManager::SetNeedTutorial(0);
-    link();
+    HudRun::Install(source_);
     if (auto loaded = GameContext::current().templates().load(flyer)) flyerTemplate_ = *loaded;
     WindowManager::CloseAll();
     world().service<SceneManager>().loadScene(backdrop);
@@ -57,7 +57,7 @@ void HudPreview::onStart() {
             dead_ = false;
             lives_ = 3;
             GlobalFunc::OpenWnd<InGameWnd>();
-            HudLinks::Get().ResumeLife(0);
+            HudRun::ResumeLife(0);
             InGameWnd::Instance()->ResetStars(clock_);
         },
         ListenerTiming::Immediate);
@@ -65,7 +65,7 @@ void HudPreview::onStart() {
         EMessageType::LevelGameOverDirectly, kFilterLevel, this,
         [this](const Message&) {
             dead_ = true;
-            HudLinks::Get().ShowGameOver();
+            HudRun::ShowGameOver();
         },
         ListenerTiming::Immediate);
 }
@@ -73,26 +73,35 @@ void HudPreview::onStart() {
 void HudPreview::onDestroy() {
     if (GameContext::exists()) {
         GlobalFunc::removeListeners(this);
-        HudLinks::Get() = HudLinks{};
+        HudRun::Uninstall(source_);
     }
 }
 
-void HudPreview::link() {
-    HudLinks& links = HudLinks::Get();
-    links.resumeLife = [this](int) {
-        send(EMessageType::LevelReduceHp, std::to_string(lives_) + "/3");
-    };
-    links.isInFever = [this] { return fever_; };
-    links.progress = [this] { return clock_ / runSeconds; };
-    links.gameProgress = [this] { return std::min(clock_ / runSeconds, 1.0f); };
-    links.starValues = [this] { return stars_; };
-    links.pauseGame = [this] { paused_ = true; };
-    links.letRunMove = [this] { paused_ = false; };
-    links.runEnded = [this] { return dead_ || clock_ >= runSeconds; };
-    links.showGameOver = [] {
-        GameLog::Info("HudPreview: the results would follow");
-        if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
-    };
+void HudPreview::Source::ResumeLife(int) {
+    preview_.send(EMessageType::LevelReduceHp, LivesText{std::to_string(preview_.lives_) + "/3"});
+}
+
+float HudPreview::Source::Progress() const {
+    return preview_.clock_ / preview_.runSeconds;
+}
+
+float HudPreview::Source::GameProgress() const {
+    return std::min(Progress(), 1.0f);
+}
+
+void HudPreview::Source::ShowGameOver() {
+    GameLog::Info("HudPreview: the results would follow");
+    if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
+}
+
+void HudPreview::Source::ShowFirstSongPanel() {
+    DataManager::SetNeedTutorial(0);
+    DataManager::SetFirstTutorial(0);
+    GlobalFunc::LoadScene("Home");
+}
+
+bool HudPreview::Source::RunEnded() const {
+    return preview_.dead_ || preview_.clock_ >= preview_.runSeconds;
 }
 
 void HudPreview::send(std::string_view type, std::any data) const {
@@ -102,10 +111,10 @@ void HudPreview::send(std::string_view type, std::any data) const {
 void HudPreview::openHud() {
     opened_ = true;
     GlobalFunc::OpenWnd<InGameWnd>();
-    send(EMessageType::LevelActivePauseBtn, true);
-    send(EMessageType::LevelActiveFeverIcon, true);
-    send(EMessageType::LevelUpdateText, 0);
-    send(EMessageType::LevelFeverRate, 0.0f);
+    send(EMessageType::LevelActivePauseBtn, Shown{true});
+    send(EMessageType::LevelActiveFeverIcon, Shown{true});
+    send(EMessageType::LevelUpdateText, ScoreNow{0});
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{0});
 }
 
 void HudPreview::onStep() {
@@ -119,7 +128,8 @@ void HudPreview::onStep() {
     clock_ += dt;
     if (fever_) {
         feverLeft_ -= dt;
-        send(EMessageType::LevelFeverRate, std::max(0.0f, feverLeft_ / kFeverSeconds * 100));
+        send(EMessageType::LevelFeverRate,
+             FeverGaugeNow{std::max(0.0f, feverLeft_ / kFeverSeconds * 100)});
         if (feverLeft_ <= 0) {
             fever_ = false;
             if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
@@ -132,8 +142,8 @@ void HudPreview::onStep() {
     while (starsLit_ < 3 && progress >= stars_[static_cast<std::size_t>(starsLit_)]) {
         ++starsLit_;
         score_ += 30;
-        send(EMessageType::BuffAddScore, std::string("S_+30"));
-        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::BuffAddScore, AddedPoints{"S_+30"});
+        send(EMessageType::LevelUpdateText, ScoreNow{score_});
         send(EMessageType::LevelStarActive);
     }
 }
@@ -142,12 +152,12 @@ void HudPreview::beat(int i) {
     if (i >= kBossFirst && i <= kBossLast) {
         const int hits = i - kBossFirst + 1;
         score_ += 10;
-        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::LevelUpdateText, ScoreNow{score_});
         send(EMessageType::LevelPopBossSurplusText,
-             std::to_string(hits) + (i == kBossLast ? "s" : ""));
+             BossTapsText{std::to_string(hits) + (i == kBossLast ? "s" : "")});
         return;
     }
-    if (i == kRoundBeat) send(EMessageType::LevelRoundTransition, 2);
+    if (i == kRoundBeat) send(EMessageType::LevelRoundTransition, RoundNumber{2});
     if (isMissBeat(i)) {
         miss();
         return;
@@ -158,8 +168,8 @@ void HudPreview::beat(int i) {
     }
     if (i == 6 || i == 19 || i == 31) {
         score_ += 30;
-        send(EMessageType::BuffAddScore, std::string("D_+30"));
-        send(EMessageType::LevelUpdateText, score_);
+        send(EMessageType::BuffAddScore, AddedPoints{"D_+30"});
+        send(EMessageType::LevelUpdateText, ScoreNow{score_});
         return;
     }
     hit(i % 9 != 4);
@@ -171,16 +181,16 @@ void HudPreview::hit(bool perfect) {
     score_ += points;
     if (perfect) ++combo_;
     send(EMessageType::LevelPopText,
-         std::to_string(std::max(combo_, 1)) + (perfect ? "_PERFECT" : "_GOOD"));
-    send(EMessageType::BuffAddScore, "N_+" + std::to_string(points));
-    send(EMessageType::LevelUpdateText, score_);
+         PopText{std::to_string(std::max(combo_, 1)) + (perfect ? "_PERFECT" : "_GOOD")});
+    send(EMessageType::BuffAddScore, AddedPoints{"N_+" + std::to_string(points)});
+    send(EMessageType::LevelUpdateText, ScoreNow{score_});
     if (perfect && !fever_) flyToFever();
 }
 
 void HudPreview::miss() {
     lives_ = std::max(lives_ - 1, 0);
-    send(EMessageType::LevelPopText, std::to_string(std::max(combo_, 1)) + "_MISS");
-    send(EMessageType::LevelReduceHp, std::to_string(lives_) + "/3");
+    send(EMessageType::LevelPopText, PopText{std::to_string(std::max(combo_, 1)) + "_MISS"});
+    send(EMessageType::LevelReduceHp, LivesText{std::to_string(lives_) + "/3"});
     if (lives_ > 0) return;
     dead_ = true;
     world().service<Tweens>().delayedCall(kReviveAfter, *this, [] {
@@ -193,7 +203,8 @@ void HudPreview::flyToFever() {
     auto credit = [this] {
         if (fever_) return;
         feverGauge_ = std::min(feverGauge_ + 1, kFeverNeed);
-        send(EMessageType::LevelFeverRate, static_cast<float>(feverGauge_) * 100.0f / kFeverNeed);
+        send(EMessageType::LevelFeverRate,
+             FeverGaugeNow{static_cast<float>(feverGauge_) * 100.0f / kFeverNeed});
         if (feverGauge_ < kFeverNeed) return;
         feverGauge_ = 0;
         fever_ = true;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "level/hud/hud_run.h"
 #include "platform/scene/component.h"
 
 namespace qv {
@@ -39,7 +40,25 @@ class HudPreview : public Component {
     std::unique_ptr<Component> clone() const override;
 
   private:
-    void link();
+    // The stand-in run the windows read.
+    class Source : public HudRunSource {
+      public:
+        explicit Source(HudPreview& preview) : preview_(preview) {}
+        void ResumeLife(int num) override;
+        bool IsInFever() const override { return preview_.fever_; }
+        void FeverEnded() override {}
+        float Progress() const override;
+        float GameProgress() const override;
+        std::array<float, 3> StarValues() const override { return preview_.stars_; }
+        void PauseGame() override { preview_.paused_ = true; }
+        void ShowGameOver() override;
+        void LetRunMove() override { preview_.paused_ = false; }
+        bool RunEnded() const override;
+        void ShowFirstSongPanel() override;
+
+      private:
+        HudPreview& preview_;
+    };
     void openHud();
     void beat(int index);
     void hit(bool perfect);
@@ -62,6 +81,7 @@ class HudPreview : public Component {
     int starsLit_ = 0;
     std::array<float, 3> stars_{0.22f, 0.55f, 0.86f};
     std::shared_ptr<const Template> flyerTemplate_;
+    Source source_{*this};
 };
 
 }  // namespace qv::game

@@ -13,7 +13,7 @@
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
 #include "level/hud/com_star.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "level/hud/pause_wnd.h"
 #include "level/hud/progress_mark_spread.h"
 #include "platform/anim/animator.h"
@@ -111,7 +111,7 @@ void InGamePanel::onStart() {
         CallbackOwner(object().id()), kProgressSeconds, [this] { UpdateProgress(); }, -1,
         kProgressSeconds);
     Timer::Instance().AddTimeEvent(processEvent);
-    HudLinks::Get().ResumeLife(0);
+    HudRun::ResumeLife(0);
     dialog::onClick(get(pauseBtn), [this](Object*) { PauseEvent(); });
     if (Object* obj = get(notGoodObj))
         if (Object* line = obj->find("NotGoodLine")) notGoodLine = line->id();
@@ -210,7 +210,7 @@ void InGamePanel::onDestroy() {
 // ---- progress ----
 
 void InGamePanel::UpdateProgress() {
-    const float p = HudLinks::Get().Progress();
+    const float p = HudRun::Progress();
     if (Slider* bar = processBar.get()) bar->setValueWithoutNotify(std::min(p, 1.0f));
     const bool full = p >= 1;
     if (Image* handle = handleImg.get()) handle->object().setActive(!full);
@@ -459,7 +459,7 @@ void InGamePanel::UpdateScoreText(const std::string& text) {
     const float width = score->preferredWidth();
     rect.setSizeDelta({width, rect.sizeDelta().y});
     rect.setAnchoredPosition({width / 2, 0});
-    if (!HudLinks::Get().IsInFever()) return;
+    if (!HudRun::IsInFever()) return;
     auto& tweens = world().service<Tweens>();
     Object& o = score->object();
     scorePulse_.kill();
@@ -562,7 +562,7 @@ void InGamePanel::UpdateFever(int percent) {
 void InGamePanel::StopFever(bool isOver) {
     if (Animator* tips = doubleScoreTips.get())
         tips->play(isOver ? "DoubleScoreTipsOver" : "New State");
-    HudLinks::Get().FeverEnded();
+    HudRun::FeverEnded();
 }
 
 void InGamePanel::PauseFever() {
@@ -576,8 +576,7 @@ void InGamePanel::ResumeFever() {
 void InGamePanel::onStep() {
     Animator* tips = doubleScoreTips.get();
     if (!tips) return;
-    const HudLinks& links = HudLinks::Get();
-    if (links.IsInFever() && !links.RunEnded()) return;
+    if (HudRun::IsInFever() && !HudRun::RunEnded()) return;
     if (tips->currentState(0).is("DoubleScoreTips")) tips->play("New State");
 }
 
@@ -598,7 +597,7 @@ void InGamePanel::PauseEvent() {
     if (Text* score = scoreText.get()) score->object().setActive(false);
     if (DataManager::PlaySong()) AnalyticHelper::SongEvent(Event_Type::btn_pause, songId());
     GlobalFunc::OpenWnd<PauseWnd>();
-    HudLinks::Get().PauseGame();
+    HudRun::PauseGame();
 }
 
 void InGamePanel::OnResume() {
@@ -614,7 +613,7 @@ Routine InGamePanel::CountDownCoroutine() {
         if (Text* t = countDownText.get()) t->text = n;
         co_await waitSeconds(1);
     }
-    HudLinks::Get().LetRunMove();
+    HudRun::LetRunMove();
     setActive(world(), countDownPanel, false);
 }
 

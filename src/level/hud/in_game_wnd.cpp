@@ -6,8 +6,9 @@
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "level/hud/com_star.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "level/hud/in_game_panel.h"
+#include "level/judge/level_payloads.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game {
@@ -24,17 +25,10 @@ constexpr std::string_view kHeard[] = {
     EMessageType::LevelRoundTransition,
 };
 
+// The text of a message that carries text of type T, or none.
+template <class T>
 std::optional<std::string> textOf(const Message& m) {
-    if (const auto* s = m.get<std::string>()) return *s;
-    if (const auto* c = m.get<const char*>()) return std::string(*c);
-    if (const auto* v = m.get<std::string_view>()) return std::string(*v);
-    return std::nullopt;
-}
-
-std::optional<double> numberOf(const Message& m) {
-    if (const auto* i = m.get<int>()) return *i;
-    if (const auto* f = m.get<float>()) return *f;
-    if (const auto* d = m.get<double>()) return *d;
+    if (const T* data = m.get<T>()) return data->text;
     return std::nullopt;
 }
 
@@ -76,44 +70,44 @@ void InGameWnd::onMessage(const Message& m) {
     InGamePanel* panel = Panel();
     if (!panel) return;
     const std::string_view type = m.type;
-    auto text = [&]() -> std::string {
-        auto t = textOf(m);
+    auto text = [&](std::optional<std::string> t) -> std::string {
         if (!t) GameLog::Error(fmt::format("InGameWnd: {} came without its text", type));
         return t.value_or("");
     };
     if (type == EMessageType::LevelPopText) {
-        if (auto t = textOf(m)) panel->ShowText(*t);
+        if (auto t = textOf<PopText>(m)) panel->ShowText(*t);
     } else if (type == EMessageType::LevelPopBossSurplusText) {
-        if (auto t = textOf(m)) panel->ShowSurplusTxt(*t);
+        if (auto t = textOf<BossTapsText>(m)) panel->ShowSurplusTxt(*t);
     } else if (type == EMessageType::LevelUpdateText) {
-        if (auto n = numberOf(m)) panel->UpdateScoreText(std::to_string(static_cast<int>(*n)));
+        if (const auto* now = m.get<ScoreNow>()) panel->UpdateScoreText(std::to_string(now->score));
     } else if (type == EMessageType::LevelFeverRate) {
-        if (auto n = numberOf(m)) panel->UpdateFever(static_cast<int>(std::trunc(*n)));
+        if (const auto* gauge = m.get<FeverGaugeNow>())
+            panel->UpdateFever(static_cast<int>(std::trunc(gauge->percent)));
     } else if (type == EMessageType::LevelReduceHp) {
-        panel->RefreshHp(text());
+        panel->RefreshHp(text(textOf<LivesText>(m)));
     } else if (type == EMessageType::BuffAddScore) {
-        panel->SetAddScoreText(text());
+        panel->SetAddScoreText(text(textOf<AddedPoints>(m)));
     } else if (type == EMessageType::BuffMissToNormal) {
         panel->ShowNotMissLine();
     } else if (type == EMessageType::BuffNormalToPerfect) {
         panel->ShowNotGood();
     } else if (type == EMessageType::LevelStarActive) {
-        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudLinks::Get().Progress()))
+        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudRun::Progress()))
             mark->ActiveStar(true);
     } else if (type == EMessageType::LevelActivePauseBtn) {
-        if (const bool* on = m.get<bool>()) panel->SetPauseButtonActive(*on);
+        if (const Shown* shown = m.get<Shown>()) panel->SetPauseButtonActive(shown->on);
     } else if (type == EMessageType::LevelActiveFeverIcon) {
-        if (const bool* on = m.get<bool>()) panel->SetFeverIconActive(*on);
+        if (const Shown* shown = m.get<Shown>()) panel->SetFeverIconActive(shown->on);
     } else if (type == EMessageType::LevelResume) {
         panel->OnResume();
     } else if (type == EMessageType::LevelRoundTransition) {
-        if (auto n = numberOf(m)) panel->PlayRoundTransition(static_cast<int>(*n));
+        if (const RoundNumber* next = m.get<RoundNumber>()) panel->PlayRoundTransition(next->round);
     }
 }
 
 void InGameWnd::SetPos() {
     InGamePanel* panel = Panel();
-    const std::array<float, 3> values = HudLinks::Get().StarValues();
+    const std::array<float, 3> values = HudRun::StarValues();
     for (int i = 0; i < 3; ++i) {
         starValue[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
         if (panel) panel->SetStarPos(i, starValue[static_cast<std::size_t>(i)]);
@@ -123,14 +117,14 @@ void InGameWnd::SetPos() {
 void InGameWnd::ResetStars(float) {
     InGamePanel* panel = Panel();
     if (!panel) return;
-    const float progress = HudLinks::Get().Progress();
+    const float progress = HudRun::Progress();
     for (std::size_t i = 0; i < panel->stars.size(); ++i)
         if (ComStar* mark = panel->stars[i].get()) mark->ActiveStar(progress >= starValue[i]);
 }
 
 ObjectId InGameWnd::GetFirstNotActiveStarsTF() const {
     if (InGamePanel* panel = Panel())
-        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudLinks::Get().Progress()))
+        if (ComStar* mark = panel->FirstNotActiveStar(starValue, HudRun::Progress()))
             return mark->object().id();
     Object* self = WndObject();
     return self ? self->id() : ObjectId{};

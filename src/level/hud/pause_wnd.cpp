@@ -7,7 +7,7 @@
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "level/run/game_scene.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
@@ -82,8 +82,8 @@ void PauseWnd::OnClickQuit() {
     Close();
     if (DataManager::IsNeedTutorial()) {
         if (DataManager::FirstTutorial() == 1) {
-            HudLinks::Get().ShowFirstSongPanel();
-            if (GameScene* scene = GameScene::Instance()) scene->isEnd = true;
+            HudRun::ShowFirstSongPanel();
+            if (GameScene* scene = GameScene::Instance()) scene->MarkRunEnded();
         } else {
             DataManager::SetNeedTutorial(0);
             DataManager::SetFirstTutorial(0);

@@ -9,7 +9,7 @@
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "platform/anim/tweens.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_format.h"
@@ -99,7 +99,7 @@ bool ReviveWnd::OnOpen() {
     }
     helper_ = ControlHelper::Attach(WndObject());
 
-    const float progress = HudLinks::Get().GameProgress();
+    const float progress = HudRun::GameProgress();
     const int percent = static_cast<int>(std::trunc(progress * 100));
     dialog::setText(mProgressText.get(), std::to_string(percent) + "%");
     sendOpeningEvents(progress);
@@ -155,7 +155,7 @@ Routine ReviveWnd::CountDown(float t) {
     dialog::setText(mCountDownText.get(), "0");
     co_await nextFrame();
     Close();
-    HudLinks::Get().ShowGameOver();
+    HudRun::ShowGameOver();
 }
 
 Routine ReviveWnd::RingDown(float t) {
@@ -187,7 +187,7 @@ void ReviveWnd::OnClickRevive() {
 
 void ReviveWnd::OnClickBack() {
     Close();
-    HudLinks::Get().ShowGameOver();
+    HudRun::ShowGameOver();
     AnalyticHelper::FireEvent(Event_Type::btn_revive_back);
 }
 

@@ -18,8 +18,9 @@
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
-#include "level/judge/judge_links.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
+#include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
@@ -115,11 +116,9 @@ void NotePoint::DoBeatStateEvent(NoteBeatState state, float t) {
     if (state == NoteBeatState::Perfect) {
         sc.ModifyPerfectCombo(true, false);
         NotifyBeatState(NoteBeatState::Perfect);
+        // No flyers fly in the tutorial, and it counts no fever energy.
         if (!DataManager::IsNeedTutorial() && !sc.isInFever)
-            NoteJudge::CreateMoveTracker(JudgeLinks::kFlyerPerfect, GetNormalPointPos(t), [] {
-                if (ScoreController* arrived = ScoreController::existing())
-                    arrived->ModifyPerfectNum(1);
-            });
+            emitRunEvent(PerfectSparkFlown{GetNormalPointPos(t)});
         ++perfectNum;
         return;
     }
@@ -135,7 +134,7 @@ void NotePoint::DoBeatStateEvent(NoteBeatState state, float t) {
 void NotePoint::NotifyBeatState(NoteBeatState state) const {
     if (dotShowResult) return;
     sendLevel(EMessageType::LevelPopText,
-              std::to_string(scores().perfectCombo) + "_" + stateWord(state));
+              PopText{std::to_string(scores().perfectCombo) + "_" + stateWord(state)});
 }
 
 void NotePoint::SendMissEvent() const {
@@ -179,12 +178,9 @@ void NotePoint::OnTouch(float t, int phase) {
     }
     if (phase == kPhaseBegan && IsNear(t)) {
         const NoteBeatState judged = JudgeBeatState(t, true);
-        const JudgeLinks& links = JudgeLinks::Get();
-        if (links.shakeCamera) links.shakeCamera(*this);
+        emitRunEvent(NoteJudged{this, judged});
         PlaySound();
         mState = INBOXTYPE::TOUCH;
-        if ((judged == NoteBeatState::Good || judged == NoteBeatState::Perfect) && links.vibrate)
-            links.vibrate(isDoubleClickNote, false);
         const bool left = line == NoteData::kLeft;
         BuffTriggerType trigger;
         if (IsLongPress())
@@ -210,8 +206,12 @@ void NotePoint::OnTouch(float t, int phase) {
 void NotePoint::SetHit(bool hit) {
     mIsHit = hit;
     pendingHitTime = -1;
-    const JudgeLinks& links = JudgeLinks::Get();
-    if (noteObject(mObject) && links.objectHit) links.objectHit(*this);
+    const bool hasObject = noteObject(mObject) != nullptr;
+    // The object goes back to the pool once, and the note forgets it: a
+    // later rewind or discard must not touch an object another note now uses.
+    const bool recycle = hasObject && beatState == NoteBeatState::Perfect &&
+                         mType != NotePointType::Boss && mType != NotePointType::Star;
+    if (hasObject) emitRunEvent(NoteObjectHit{mObject, recycle});
     UnitInfo* runner = runnerInfo();
     ScoreController& sc = scores();
     const glm::vec3 at = GetNormalPointPos(beginTime);
@@ -228,9 +228,11 @@ void NotePoint::SetHit(bool hit) {
             sc.ModifyDiamondCount(1);
             break;
         case NotePointType::Star:
-            NoteJudge::CreateMoveTracker(JudgeLinks::kFlyerStar, at, [] {
-                if (GameContext::exists()) sendLevel(EMessageType::LevelStarActive, {});
-            });
+            // In the tutorial no flyer flies: the mark lights at once.
+            if (DataManager::IsNeedTutorial())
+                sendLevel(EMessageType::LevelStarActive, {});
+            else
+                emitRunEvent(StarCollected{at});
             if (runner) runner->ShowStarBeatEffect(at.x, at.y, at.z);
             sc.ModifyStarCount(1);
             break;
@@ -238,11 +240,7 @@ void NotePoint::SetHit(bool hit) {
             BombExplode();
             break;
         case NotePointType::Boss:
-            if (runner && noteObject(mObject)) {
-                const glm::vec3 boss =
-                    links.bossModelPosition ? links.bossModelPosition(*this) : position;
-                runner->ShowBossExplodeEffect(boss.x, boss.y, boss.z, 1);
-            }
+            if (hasObject) emitRunEvent(BossHit{this, bossHitNum, 1, true});
             break;
         case NotePointType::CheckPoint:
             break;
@@ -250,9 +248,6 @@ void NotePoint::SetHit(bool hit) {
     if (beatState != NoteBeatState::Perfect || mType == NotePointType::Boss) return;
     if (runner) runner->ClickPanelSetState(line - 1, 3);
     if (mType == NotePointType::Star) return;
-    // The object goes back to the pool once, and the note forgets it: a
-    // later rewind or discard must not touch an object another note now uses.
-    if (noteObject(mObject)) worldOf()->service<ObjectPool>().recycle(mObject);
     mObject = {};
 }
 
@@ -263,7 +258,7 @@ void NotePoint::SetMiss(float t) {
     DoBeatStateEvent(beatState, t);
     if (DataManager::IsFirstSong()) ++DataManager::FiristSongMissNum();
     if (beatState != NoteBeatState::Miss) return;
-    if (sc.LifeNumReduce(false)) sendLevel(EMessageType::LevelGameMiss, false);
+    if (sc.LifeNumReduce(false)) sendLevel(EMessageType::LevelGameMiss, LivesOut{false});
 }
 
 void NotePoint::SetInvincibleClick() {
@@ -272,11 +267,10 @@ void NotePoint::SetInvincibleClick() {
 }
 
 void NotePoint::TransformIt(float t) {
-    const JudgeLinks& links = JudgeLinks::Get();
     const float span = endTime - beginTime;
-    if (links.scaleLength && noteObject(mObject) && span > 0) {
+    if (noteObject(mObject) && span > 0) {
         const glm::vec3 from = endPosition - (endPosition - position) * ((endTime - t) / span);
-        links.scaleLength(*this, from, endPosition);
+        emitRunEvent(HoldStretched{this, from, endPosition});
     }
     const int steps = static_cast<int>(std::floor((t - beginTime) / kLongPressStep));
     if (steps <= longPressSteps) return;
@@ -296,8 +290,7 @@ void NotePoint::BossMove(bool needMove, float t) {
         BossOver(t);
         return;
     }
-    const JudgeLinks& links = JudgeLinks::Get();
-    if (links.bossFollow && noteObject(mObject)) links.bossFollow(*this, true);
+    if (noteObject(mObject)) emitRunEvent(BossFollowed{this, true});
     if (Player* player = UnitManager::Instance().GetPlayer()) player->isBossing = true;
 }
 
@@ -310,31 +303,19 @@ void NotePoint::BossHitted(float /*t*/) {
     buffAddScoreType = ScoreController::kDisplayBonus;
     bossScore += points;
     sc.ModifyScore(points, buffAddScoreType);
-    sendLevel(EMessageType::LevelPopBossSurplusText, std::to_string(bossHitNum));
-    const JudgeLinks& links = JudgeLinks::Get();
-    if (noteObject(mObject)) {
-        if (UnitInfo* runner = runnerInfo()) {
-            const glm::vec3 boss =
-                links.bossModelPosition ? links.bossModelPosition(*this) : position;
-            runner->ShowBossExplodeEffect(boss.x, boss.y, boss.z, 0);
-        }
-        if (links.bossHitReaction) {
-            const float share =
-                bossTargetNum > 0 ? static_cast<float>(bossHitNum) / bossTargetNum : 1.0f;
-            links.bossHitReaction(*this, bossHitNum, share);
-        }
-    }
-    if (links.vibrate) links.vibrate(false, true);
+    sendLevel(EMessageType::LevelPopBossSurplusText, BossTapsText{std::to_string(bossHitNum)});
+    const float share = bossTargetNum > 0 ? static_cast<float>(bossHitNum) / bossTargetNum : 1.0f;
+    emitRunEvent(BossHit{noteObject(mObject) ? this : nullptr, bossHitNum, share, false});
 }
 
 void NotePoint::BossOver(float t) {
-    sendLevel(EMessageType::LevelPopBossSurplusText, std::to_string(bossHitNum) + "s");
+    sendLevel(EMessageType::LevelPopBossSurplusText,
+              BossTapsText{std::to_string(bossHitNum) + "s"});
     if (bossHitNum == 0)
         SetMiss(t);
     else
         beatState = NoteBeatState::InvinciblePass;
-    const JudgeLinks& links = JudgeLinks::Get();
-    if (links.bossFollow && noteObject(mObject)) links.bossFollow(*this, false);
+    if (noteObject(mObject)) emitRunEvent(BossFollowed{this, false});
     if (Player* player = UnitManager::Instance().GetPlayer()) player->isBossing = false;
     SetHit(true);
 }
@@ -343,20 +324,19 @@ void NotePoint::BombExplode() {
     const glm::vec3 at = GetNormalPointPos(beginTime);
     if (UnitInfo* runner = runnerInfo()) runner->ShowBombEffect(at.x, at.y, at.z);
     mIsHit = true;
-    const JudgeLinks& links = JudgeLinks::Get();
-    if (links.vibrate) links.vibrate(false, false);
+    emitRunEvent(BombExploded{this});
     ScoreController& sc = scores();
     sc.TriggerBuff(BuffTriggerType::Bomb_Explode, this);
     if (beatState != NoteBeatState::InvinciblePass) return;
     sc.LifeNumReduce(true);
-    sendLevel(EMessageType::LevelGameMiss, true);
+    sendLevel(EMessageType::LevelGameMiss, LivesOut{true});
 }
 
 bool NotePoint::IsActiveCheckPoint(float t) {
     if (mType != NotePointType::CheckPoint || t <= endTime) return false;
     if (!mIsHit) {
         beatState = NoteBeatState::ActiveSpecially;
-        if (GameScene* scene = GameScene::Instance()) scene->CheckPointTime = beginTime;
+        if (GameScene* scene = GameScene::Instance()) scene->PassCheckPoint(beginTime);
         SetHit(true);
     }
     return true;
@@ -440,8 +420,7 @@ int NotePoint::GetBeatNum() const {
 
 glm::vec3 NotePoint::GetNormalPointPos(float t) const {
     glm::vec3 at = position + glm::vec3(0, 0, 1) * ((t - beginTime) * runSpeed());
-    const JudgeLinks& links = JudgeLinks::Get();
-    if (links.modelOffsetX && noteObject(mObject)) at.x += links.modelOffsetX(*this);
+    if (noteObject(mObject)) at.x += modelOffsetX;
     return at;
 }
 

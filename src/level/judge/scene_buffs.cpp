@@ -7,7 +7,7 @@
 #include "core/gold_finger_manager.h"
 #include "core/missing_lookup.h"
 #include "level/character/rotator.h"
-#include "level/judge/judge_links.h"
+#include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/note_point.h"
@@ -90,7 +90,7 @@ CameraMotionManager& camera() {
 }
 
 void hexagon(bool isStop, bool loop) {
-    if (const auto& link = JudgeLinks::Get().hexagonScale) link(isStop, loop);
+    emitRunEvent(BackdropPulsed{isStop, loop});
 }
 
 bool sameTime(float a, float b) {
@@ -140,7 +140,7 @@ void FadeMaterialGroup(const MaterialGroup& group, float target, float duration)
 
 void CameraMoveBuff::OnCreate() {
     camera().Init();
-    if (const auto& link = JudgeLinks::Get().setCameraMotionTransform) link();
+    if (GameScene* scene = GameScene::Instance()) scene->SetCameraMotionTransform();
 }
 
 void CameraMoveBuff::holdDown(ClickInfo& own, const ClickInfo& other, const NotePoint& nPoint,

@@ -10,8 +10,9 @@
 #include "data/song_data.h"
 #include "data/weapon_data.h"
 #include "flow/global_func.h"
-#include "level/judge/judge_links.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
+#include "level/judge/run_model.h"
 #include "level/judge/scene_buffs.h"
 #include "level/run/game_scene.h"
 #include "level/run/note_point.h"
@@ -50,17 +51,18 @@ void ScoreController::sendLevel(std::string_view type, std::any data) const {
 
 void ScoreController::sendLives() const {
     sendLevel(EMessageType::LevelReduceHp,
-              std::to_string(lifeNum) + "/" + std::to_string(TotalLifeNum));
+              LivesText{std::to_string(lifeNum) + "/" + std::to_string(TotalLifeNum)});
 }
 
 // ---- score and counters ----
 
 void ScoreController::ModifyScore(int delta, int deltaRenderType) {
     score += delta;
-    sendLevel(EMessageType::LevelUpdateText, score);
+    sendLevel(EMessageType::LevelUpdateText, ScoreNow{score});
     if (delta <= 0) return;
     if (const char* prefix = scorePrefix(deltaRenderType))
-        sendLevel(EMessageType::BuffAddScore, std::string(prefix) + std::to_string(delta));
+        sendLevel(EMessageType::BuffAddScore,
+                  AddedPoints{std::string(prefix) + std::to_string(delta)});
 }
 
 void ScoreController::ModifyPerfectCombo(bool isPerfect, bool needClear) {
@@ -80,8 +82,8 @@ void ScoreController::ModifyPerfectNum(int delta) {
     perfectNumToActiveFever =
         std::clamp(perfectNumToActiveFever + delta, 0, ConstantData::Fever_Need_Perfect_Num);
     sendLevel(EMessageType::LevelFeverRate,
-              static_cast<float>(perfectNumToActiveFever) * 100.0f /
-                  static_cast<float>(ConstantData::Fever_Need_Perfect_Num));
+              FeverGaugeNow{static_cast<float>(perfectNumToActiveFever) * 100.0f /
+                            static_cast<float>(ConstantData::Fever_Need_Perfect_Num)});
     if (perfectNumToActiveFever >= ConstantData::Fever_Need_Perfect_Num && !isInFever) DoFever();
 }
 
@@ -89,7 +91,7 @@ void ScoreController::DoFever() {
     isInFever = true;
     feverTimeLeft = ConstantData::Fever_Time();
     TriggerBuff(BuffTriggerType::Fever_Start, nullptr);
-    if (const auto& started = JudgeLinks::Get().feverStarted) started();
+    emitRunEvent(FeverStarted{});
 }
 
 void ScoreController::AdvanceFever(float deltaTime) {
@@ -101,7 +103,7 @@ void ScoreController::AdvanceFever(float deltaTime) {
 void ScoreController::CloseFever() {
     if (!isInFever) return;
     TriggerBuff(BuffTriggerType::Fever_End, nullptr);
-    if (const auto& ended = JudgeLinks::Get().feverEnded) ended();
+    emitRunEvent(FeverEnded{});
     PerfectNumClear();
 }
 

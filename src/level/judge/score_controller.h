@@ -5,8 +5,9 @@
 // the level resets it at set-up and before every run.
 //
 // The HUD hears of every change on the "Level" bus: "LevelUpdateText" (the
-// score), "BuffAddScore" ("D_+", "S_+" or "N_+" and the points), "LevelReduceHp"
-// ("lives/total"), "BuffMissToNormal" and "LevelFeverRate" (gauge percent).
+// score, a ScoreNow), "BuffAddScore" ("D_+", "S_+" or "N_+" and the points),
+// "LevelReduceHp" ("lives/total"), "BuffMissToNormal" and "LevelFeverRate"
+// (a FeverGaugeNow; level_payloads.h).
 //
 // The fever runs on the run's clock: AdvanceFever moves it with the passed
 // time, so a pause holds it, and it ends after Fever_Time seconds of play.

@@ -1,10 +1,14 @@
 #include "level/notes/note_objects.h"
 
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "level/judge/judge_links.h"
+#include "level/character/player.h"
+#include "level/character/unit_info.h"
+#include "level/character/unit_manager.h"
 #include "level/notes/box_controller.h"
 #include "level/notes/note_kind_context.h"
 #include "level/run/game_scene.h"
@@ -50,7 +54,6 @@ void NoteObjects::onStart() {
     // In a level the kind objects follow the playing song; elsewhere (a
     // preview) whoever set the context up keeps it.
     if (GameScene::Instance()) NoteKindContext::Get().FromLevel();
-    LinkJudgement();
     LoadPrefab();
 }
 
@@ -69,6 +72,7 @@ BoxController* NoteObjects::CreateCubeBox(NotePoint& point) {
     box->SetTime(point.beginTime, point.endTime);
     box->SetText(std::to_string(point.beginTime));
     box->owner = &point;
+    point.modelOffsetX = box->ModelOffsetX();
     allCubeBoxs.push_back({made->id(), box->lease, point.noteId, point.beginTime});
     point.SetObject(made->id());
     return box;
@@ -128,18 +132,8 @@ void NoteObjects::Sync() {
 }
 
 void NoteObjects::onLateStep() {
+    ReadRunEvents();
     Sync();
-}
-
-void NoteObjects::onDestroy() {
-    if (!GameContext::exists()) return;
-    JudgeLinks& links = JudgeLinks::Get();
-    links.objectHit = nullptr;
-    links.scaleLength = nullptr;
-    links.bossFollow = nullptr;
-    links.bossHitReaction = nullptr;
-    links.modelOffsetX = nullptr;
-    links.bossModelPosition = nullptr;
 }
 
 BoxController* NoteObjects::BoxOf(World& world, const NotePoint& point) {
@@ -148,31 +142,37 @@ BoxController* NoteObjects::BoxOf(World& world, const NotePoint& point) {
     return box && box->owner == &point ? box : nullptr;
 }
 
-void NoteObjects::LinkJudgement() {
-    JudgeLinks& links = JudgeLinks::Get();
-    auto box = [](const NotePoint& point) {
-        return GameContext::exists() ? BoxOf(GameContext::current().world(), point) : nullptr;
-    };
-    links.objectHit = [box](NotePoint& point) {
-        if (BoxController* b = box(point)) b->OnHit();
-    };
-    links.scaleLength = [box](NotePoint& point, glm::vec3 from, glm::vec3 to) {
-        if (BoxController* b = box(point)) b->ScaleLenth(from, to);
-    };
-    links.bossFollow = [box](NotePoint& point, bool follow) {
-        if (BoxController* b = box(point)) b->BossMove(follow);
-    };
-    links.bossHitReaction = [box](NotePoint& point, int hits, float share) {
-        if (BoxController* b = box(point)) b->BossHitted(hits, share);
-    };
-    links.modelOffsetX = [box](const NotePoint& point) {
-        const BoxController* b = box(point);
-        return b ? b->ModelOffsetX() : 0.0f;
-    };
-    links.bossModelPosition = [box](const NotePoint& point) {
-        const BoxController* b = box(point);
-        return b ? b->ModelPosition() : point.position;
-    };
+void NoteObjects::ReadRunEvents() {
+    RunModel* run = RunModel::live();
+    if (!run) return;
+    RunEvent event;
+    while (run->next(runEvents_, event)) {
+        std::visit(
+            [this](const auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, NoteObjectHit>) {
+                    Object* hit = world().get(e.object);
+                    BoxController* box = hit ? hit->getComponent<BoxController>() : nullptr;
+                    if (box) box->OnHit();
+                    if (hit && e.recycle) world().service<ObjectPool>().recycle(e.object);
+                } else if constexpr (std::is_same_v<E, HoldStretched>) {
+                    if (BoxController* box = BoxOf(world(), *e.note)) box->ScaleLenth(e.from, e.to);
+                } else if constexpr (std::is_same_v<E, BossFollowed>) {
+                    if (BoxController* box = BoxOf(world(), *e.note)) box->BossMove(e.follow);
+                } else if constexpr (std::is_same_v<E, BossHit>) {
+                    if (!e.note) return;
+                    BoxController* box = BoxOf(world(), *e.note);
+                    // The runner's explosion at the boss model: a small one
+                    // per tap, the big one as the boss is passed.
+                    const glm::vec3 at = box ? box->ModelPosition() : e.note->position;
+                    Player* player = UnitManager::Instance().GetPlayer();
+                    if (UnitInfo* runner = player ? player->GetUnitInfo() : nullptr)
+                        runner->ShowBossExplodeEffect(at.x, at.y, at.z, e.finished ? 1 : 0);
+                    if (box && !e.finished) box->BossHitted(e.hits, e.share);
+                }
+            },
+            event);
+    }
 }
 
 std::unique_ptr<Component> NoteObjects::clone() const {

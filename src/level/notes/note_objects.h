@@ -10,13 +10,15 @@
 // pool early (a hit returns it at once) and now shows another note is never
 // recycled a second time for the old one.
 //
-// It also points the judgement's note-object calls at the note objects.
+// After each frame's steps it also answers the run's events for the note
+// objects: a hit's burst, a hold's bar, a boss carried along and its hits.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "level/judge/run_model.h"
 #include "platform/scene/component.h"
 #include "platform/scene/component_ref.h"
 #include "platform/scene/object_id.h"
@@ -62,17 +64,17 @@ class NoteObjects : public Component {
 
     // The note object that shows `point`, or none.
     static BoxController* BoxOf(World& world, const NotePoint& point);
-    // Points the judgement's note-object calls at the note objects.
-    static void LinkJudgement();
+    // The run's events for the note objects since the last read.
+    void ReadRunEvents();
 
     void onStart() override;
     void onLateStep() override;
-    void onDestroy() override;
     std::unique_ptr<Component> clone() const override;
 
   private:
     RunPathController* Path() const;
     bool LoadPrefab();
+    RunModel::Cursor runEvents_;
 };
 
 }  // namespace qv::game

@@ -19,8 +19,9 @@
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
 #include "level/judge/score_controller.h"
-#include "level/run/level_links.h"
+#include "level/run/pre_level_opener.h"
 #include "level/run/run_path_controller.h"
+#include "level/run/theme_particle_wiring.h"
 #include "level/scenery/camera_shake.h"
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/color_controller.h"
@@ -29,6 +30,7 @@
 #include "level/scenery/level_run_view.h"
 #include "level/scenery/road_unit_creator.h"
 #include "level/scenery/scene_object_maker.h"
+#include "level/tutorial/tutorial_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/base/device_facts.h"
@@ -89,7 +91,10 @@ void GameScene::onCreate() {
     if (!GameContext::exists()) return;
     statics().mInstance = this;
     AddLevelListeners();
-    LevelLinks::Wire(*this);
+    WireThemeParticles();
+    TutorialManager::Instance().openPlayGameWnd = [] {
+        if (GameScene* level = GameScene::Instance()) OpenPreLevelWindow(*level);
+    };
 }
 
 void GameScene::onDestroy() {
@@ -460,7 +465,6 @@ void GameScene::ResetPlay() {
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition(glm::vec3(0));
     mPassedTime = 0;
-    mLastPassBeat = -1;
     CheckPointTime = -1;
     if (RunPathController* path = mRoadPath.get()) {
         path->ResetPlay();
@@ -584,7 +588,7 @@ void GameScene::ResetRoadPath() {
     path->ResetPlay();
     path->InitData();
     path->GenerateNotePoint();
-    mNotePointList = &path->GetAllLinePoints();
+    run_.setNotes(&path->GetAllLinePoints());
 }
 
 void GameScene::SetStarPos() {
@@ -614,7 +618,8 @@ void GameScene::SetStarPos() {
 // ---- queries ----
 
 float GameScene::GetEndPointTime() const {
-    return mNotePointList && !mNotePointList->empty() ? mNotePointList->back().endTime : 0;
+    const std::vector<NotePoint>* notes = run_.notes();
+    return notes && !notes->empty() ? notes->back().endTime : 0;
 }
 
 float GameScene::GetProgress() const {

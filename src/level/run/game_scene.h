@@ -18,7 +18,9 @@
 #include <glm/vec3.hpp>
 
 #include "core/time_boolean.h"
+#include "level/judge/run_model.h"
 #include "level/run/game_fixed_data.h"
+#include "level/run/level_hud_source.h"
 #include "level/run/note_data.h"
 #include "level/run/note_point.h"
 #include "level/run/run_path_controller.h"
@@ -84,9 +86,6 @@ class GameScene : public Component {
     Ref<ColorController> mColorController;
     ObjectId backgroundTF;          // "dabao": the background rig that travels with the camera
     glm::vec3 originalRotation{0};  // the main camera's Euler angles at set-up, degrees
-    int mLastPassBeat = -1;
-    // The runtime notes of the path in play (the run path's own list).
-    std::vector<NotePoint>* mNotePointList = nullptr;
     std::shared_ptr<const SongData> mSongData;
     float bpm = 90;
     float lastBpmEventTime = 0;
@@ -123,6 +122,16 @@ class GameScene : public Component {
     std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
     bool bGameStart = false;           // Play was pressed for this run
     GameFixedData fixedData;           // star marks and progress end (kept for the score)
+
+    // ---- run state written from outside the driver ----
+    // The countdown after a pause is over: the runner may move again.
+    void LetRunMove() { canMove = true; }
+    // The run has ended for good (the lesson quit to the first song).
+    void MarkRunEnded() { isEnd = true; }
+    // A checkpoint beginning at `beginTime` s was passed: a revive starts there.
+    void PassCheckPoint(float beginTime) { CheckPointTime = beginTime; }
+    // What the HUD, the pause and the revive windows read of this run.
+    HudRunSource& HudSource() { return hudSource_; }
 
     // ---- set-up ----
     // Boss notes later by the time the runner needs to cover the scene's
@@ -198,7 +207,12 @@ class GameScene : public Component {
     // ---- frame loop and touches (game_scene_loop.cpp) ----
     void ProcessTouch();
     void HandleTouch(TouchInfo& touch, int side);
-    void IsTouchNote(const TouchInfo& touch, int lane);
+    // The run's judgement: its notes, touches, advance and events.
+    RunModel& run() { return run_; }
+    const RunModel& run() const { return run_; }
+    // Answers the run's events not read yet: the camera, vibration, flyers,
+    // the tutorial's tip and the fever's look.
+    void ReadRunEvents();
     void InitTouch();
     void ProcessNotes();
     void ProcessUpdate();
@@ -233,7 +247,12 @@ class GameScene : public Component {
     void FeverPlay(bool play);
     void MakeFeverParent();
     void FeverClose();
-    void CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive);
+    // The look of a fever goes away: the scenery back, the effect and the
+    // tail hidden, the HUD's gauge stopped.
+    void FeverLookEnded();
+    // The score's own fever end is putting the look away: it has raised
+    // Fever_End already, so the HUD's fever stop must not raise it again.
+    bool ScoreEndsFever() const { return scoreEndsFever_; }
     void InfinityTransition();
     Routine InfinityTransitionRout();
     // Ends a round transition under way and clears its flag (run end, reset).
@@ -243,6 +262,9 @@ class GameScene : public Component {
     void OpenPreLevel();
     // The score, lives and buffs back to a fresh run (the reset's last steps).
     void ResetRunScore();
+    // The first-run lesson's end: play it again, or go on
+    // (game_scene_tutorial_end.cpp).
+    void ShowTutorialEnd();
 
     void onStep() override;
     void onFixedStep() override;
@@ -271,6 +293,10 @@ class GameScene : public Component {
     RoutineHandle startRoutine_, resumeRoutine_, endRoutine_, transitionRoutine_, cameraRoutine_;
     bool pauseAfterStart_ = false;  // the app paused while the run was starting
     std::vector<std::string> pendingDebugKeys_;
+    RunModel run_;
+    LevelHudSource hudSource_{*this};
+    RunModel::Cursor runEvents_;
+    bool scoreEndsFever_ = false;
 };
 
 }  // namespace qv::game

@@ -20,10 +20,11 @@
 #include "level/character/unit_info.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_links.h"
+#include "level/run/pre_level_opener.h"
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/scene_object_maker.h"
@@ -127,8 +128,8 @@ void GameScene::AddLevelListeners() {
     on(EMessageType::LevelResume, [this](const Message&) { OnResumeGame(); });
     on(EMessageType::LevelGameOverDirectly, [this](const Message&) { GameOverDirectly(); });
     on(EMessageType::LevelGameMiss, [this](const Message& m) {
-        const bool* bomb = m.get<bool>();
-        GameMiss(bomb && *bomb);
+        const LivesOut* out = m.get<LivesOut>();
+        GameMiss(out && out->bomb);
     });
 }
 
@@ -142,7 +143,7 @@ void GameScene::FinishLevel() {
     if (isEnd) return;
     isSuccess = true;
     endRoutine_ = startRoutine(*this, EndGame(false, false, false));
-    sendLevel(EMessageType::LevelActiveFeverIcon, false);
+    sendLevel(EMessageType::LevelActiveFeverIcon, Shown{false});
 }
 
 void GameScene::GameMiss(bool isBomb) {
@@ -163,7 +164,7 @@ void GameScene::GameOverDirectly() {
 }
 
 Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) {
-    sendLevel(EMessageType::LevelActivePauseBtn, false);
+    sendLevel(EMessageType::LevelActivePauseBtn, Shown{false});
     IsPlaying = false;
     isEnd = true;
     startRoutine_.stop();
@@ -210,7 +211,7 @@ Routine GameScene::EndGameEvents() {
         ScoreController::Instance().GameOverStatistics();
         if (mPlayer) mPlayer->StopRun();
         if (GroundController* ground = mGroundController.get()) ground->StopRun();
-        LevelLinks::TutorialEnd(*this);
+        ShowTutorialEnd();
         co_return;
     }
     if (mPlayer) mPlayer->PlayRun(mRunSpeed * 0.5f);
@@ -361,7 +362,7 @@ Routine GameScene::ReplayGameCoroutine() {
 void GameScene::OpenPreLevel() {
     GlobalFunc::OpenWnd<InGameWnd>();
     if (InGameWnd::Exist()) InGameWnd::Instance()->Hide();
-    LevelLinks::OpenPlayGameWnd(*this);
+    OpenPreLevelWindow(*this);
 }
 
 void GameScene::ResetRunScore() {
@@ -409,17 +410,28 @@ void GameScene::FeverPlay(bool play) {
 }
 
 void GameScene::FeverClose() {
-    // The score's fever ends without its full time; its end hook puts the
-    // look away (the scenery back, the effect and the tail hidden).
+    // The score's fever ends without its full time; the look goes away with
+    // it, at once (its FeverEnded event is read here).
     ScoreController& sc = ScoreController::Instance();
-    if (sc.isInFever)
+    if (sc.isInFever) {
         sc.CloseFever();
-    else
+        ReadRunEvents();
+    } else {
         FeverPlay(false);
+    }
 }
 
-void GameScene::CreateMoveTracker(glm::vec3 pos, int effectType, std::function<void()> arrive) {
-    NoteJudge::CreateMoveTracker(effectType, pos, std::move(arrive));
+void GameScene::FeverLookEnded() {
+    scoreEndsFever_ = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{scoreEndsFever_};
+    FeverPlay(false);
+    if (SceneObjectMaker* maker = mSceneObjectMaker.get()) maker->ShowAll();
+    if (mPlayer)
+        if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowTailEffect(false);
+    if (InGameWnd::Exist()) InGameWnd::Instance()->FeverOver();
 }
 
 // ---- endless rounds ----
@@ -431,7 +443,7 @@ void GameScene::InfinityTransition() {
 }
 
 Routine GameScene::InfinityTransitionRout() {
-    sendLevel(EMessageType::LevelRoundTransition, round + 2);
+    sendLevel(EMessageType::LevelRoundTransition, RoundNumber{round + 2});
     co_await waitSeconds(kRoundBanner);
     co_await waitUntil([this] { return IsPlaying || isEnd; });
     if (isEnd || SettlementWnd::Exist()) {

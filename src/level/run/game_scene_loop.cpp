@@ -16,7 +16,6 @@
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
-#include "level/judge/note_judge.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/scenery/camera_shake.h"
@@ -41,14 +40,13 @@ int notePhase(TouchPhase phase) {
     return phase == TouchPhase::Began ? NotePoint::kPhaseBegan : NotePoint::kPhaseEnded;
 }
 
-PlayerEffect* effectsOf(Player* player) {
-    UnitInfo* info = player ? player->GetUnitInfo() : nullptr;
-    return info ? info->playerEffect.get() : nullptr;
-}
-
 }  // namespace
 
 void GameScene::onStep() {
+    // What came of the run since this scene last read (a flyer landing, a
+    // fever closed by the score), then a fresh frame of events.
+    ReadRunEvents();
+    run_.beginFrame();
     if (!IsPlaying) {
         pendingDebugKeys_.clear();
         return;
@@ -61,6 +59,7 @@ void GameScene::onStep() {
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).
     if (IsPlaying) ProcessNotes();
+    ReadRunEvents();
     ProcessUpdate();
     if (IsPlaying) ProcessBpm();
     ProcessMusicError();
@@ -106,32 +105,10 @@ void GameScene::HandleTouch(TouchInfo& touch, int side) {
         if (mPlayer && !mPlayer->isBossing) mPlayer->OnMessage("Input", "DoubleDown");
         return;
     }
-    IsTouchNote(touch, side == Left ? NoteData::kLeft : NoteData::kRight);
+    run_.touch(side == Left ? NoteData::kLeft : NoteData::kRight, notePhase(touch.phase),
+               mPassedTime);
     if (touch.IsDown() && mPlayer)
         mPlayer->OnMessage("Input", side == Left ? "LeftDown" : "RightDown");
-}
-
-void GameScene::IsTouchNote(const TouchInfo& touch, int lane) {
-    if (!mNotePointList) return;
-    const float t = mPassedTime;
-    const int phase = notePhase(touch.phase);
-    // In hard and endless modes a press stops at the first note it touched;
-    // in normal mode it reaches every note of its lane.
-    const bool firstOnly = ModeType() != 0;
-    PlayerEffect* effects = effectsOf(mPlayer);
-    for (std::size_t i = static_cast<std::size_t>(mLastPassBeat + 1); i < mNotePointList->size();
-         ++i) {
-        NotePoint& note = (*mNotePointList)[i];
-        if (note.line != lane && note.mType != NotePointType::Boss) continue;
-        note.OnTouch(t, phase);
-        const bool touched = note.mState == INBOXTYPE::TOUCH;
-        if (touched && note.IsNear(t) && note.mType == NotePointType::Normal && effects)
-            effects->ModifyBeatEffectNum(note.line - 1, note.beatState == NoteBeatState::Perfect,
-                                         note.IsLongPress());
-        if (firstOnly && touch.IsDown() && touched && note.IsNear(t) &&
-            note.mType != NotePointType::CheckPoint)
-            break;
-    }
 }
 
 void GameScene::InitTouch() {
@@ -141,14 +118,15 @@ void GameScene::InitTouch() {
 // ---- notes ----
 
 void GameScene::ProcessNotes() {
-    if (!mNotePointList) return;
-    NoteJudge::Advance(*mNotePointList, mPassedTime);
+    std::vector<NotePoint>* notes = run_.notes();
+    if (!notes) return;
+    run_.advance(mPassedTime);
     if (!isConsoleMode || !IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
     const float t = mPassedTime;
     // The speed is read once: this scan walks the whole chart every frame.
     const float speed = mRunSpeed;
-    for (NotePoint& note : *mNotePointList) {
+    for (NotePoint& note : *notes) {
         if (note.beatState != NoteBeatState::None || !note.IsJustEnterPerfect(t, speed)) continue;
         if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb) continue;
         if (note.mType == NotePointType::Boss) {

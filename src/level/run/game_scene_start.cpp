@@ -20,7 +20,7 @@
 #include "level/character/runner_animation_states.h"
 #include "level/character/unit_info.h"
 #include "level/hud/in_game_wnd.h"
-#include "level/judge/note_judge.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
@@ -64,11 +64,12 @@ void GameScene::PlayGame(float time, bool isRevive) {
 
 Routine GameScene::StartGame(float time, bool isRevive) {
     world().setTimeScale(1);
-    if (mNotePointList) {
+    if (run_.notes()) {
+        run_.setFirstTouchOnly(ModeType() != 0);
         if (isRevive)
-            ScoreController::Instance().lastJudgeTime = time;
+            run_.resumeRun(time);
         else
-            NoteJudge::StartRun(*mNotePointList, time);
+            run_.startRun(time);
         fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
     }
     if (isRevive && mPlayer) {
@@ -104,8 +105,8 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     }
     ScoreAdd(0, 0);
     co_await nextFrame();
-    sendLevel(EMessageType::LevelActivePauseBtn, true);
-    sendLevel(EMessageType::LevelActiveFeverIcon, true);
+    sendLevel(EMessageType::LevelActivePauseBtn, Shown{true});
+    sendLevel(EMessageType::LevelActiveFeverIcon, Shown{true});
     // An app pause that came while the run was starting takes effect now.
     // Not through onAppPause: this routine still counts as starting.
     if (pauseAfterStart_) {
@@ -233,7 +234,7 @@ void GameScene::SpeedUPView() {
 
 void GameScene::ResetBpmTime() {
     lastBpmEventTime =
-        mNotePointList && !mNotePointList->empty() ? mNotePointList->front().beginTime - 2 : 0;
+        run_.notes() && !run_.notes()->empty() ? run_.notes()->front().beginTime - 2 : 0;
 }
 
 void GameScene::ProcessBpm() {

@@ -88,6 +88,9 @@ class NotePoint {
     int PointTypeRate = 0;
     // Game time at which a touched tap registers its hit; below 0 none is due.
     float pendingHitTime = -1;
+    // The note model's x on its lane, world units, as its object placed it
+    // (counted only while the note has its object).
+    float modelOffsetX = 0;
 
     bool IsHold() const { return endTime != beginTime; }
 

@@ -6,7 +6,6 @@
 #include "data/song_data.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/track_mover.h"
-#include "level/judge/judge_links.h"
 #include "level/run/game_scene.h"
 #include "platform/base/random.h"
 #include "platform/render/renderer.h"
@@ -30,8 +29,8 @@ const std::shared_ptr<const Template>& StarFlyerPrefab(const GameScene& level) {
 }
 
 void Fly(GameScene& level, int kind, glm::vec3 from, std::function<void()> arrive) {
-    const bool perfect = kind == JudgeLinks::kFlyerPerfect;
-    if (!perfect && kind != JudgeLinks::kFlyerStar) {
+    const bool perfect = kind == kPerfect;
+    if (!perfect && kind != kStar) {
         if (arrive) arrive();
         return;
     }

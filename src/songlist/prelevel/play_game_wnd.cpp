@@ -15,7 +15,7 @@
 #include "level/hud/in_game_wnd.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_links.h"
+#include "level/run/pre_level_opener.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
@@ -505,7 +505,7 @@ void PlayGameWnd::removeLanguageListener() {
 }
 
 void InstallPlayGameWnd() {
-    LevelLinks::PlayGameWndOpener() = [] { GlobalFunc::OpenWnd<PlayGameWnd>(); };
+    PreLevelOpener() = [] { GlobalFunc::OpenWnd<PlayGameWnd>(); };
 }
 
 }  // namespace qv::game

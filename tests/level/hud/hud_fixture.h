@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "data/data_manager.h"
 #include "data/languages_manager.h"
 #include "flow/global_func.h"
-#include "level/hud/hud_links.h"
+#include "level/hud/hud_run.h"
 #include "level/hud/register_hud_components.h"
 #include "ui/widgets_fixture.h"
 
@@ -24,15 +25,32 @@ class HudGame : public WidgetsGame {
         registerHudComponents();
         makeRoot(false);
         LanguagesManager::Instance().InitLanguage();
-        HudLinks& links = HudLinks::Get();
-        links.progress = [this] { return progress; };
-        links.starValues = [this] { return stars; };
-        links.pauseGame = [this] { calls.push_back("pause"); };
-        links.showGameOver = [this] { calls.push_back("results"); };
-        links.letRunMove = [this] { calls.push_back("move"); };
-        links.isInFever = [this] { return inFever; };
-        links.runEnded = [] { return false; };
+        HudRun::Install(source);
     }
+    ~HudGame() override { HudRun::Uninstall(source); }
+
+    // The run the windows read: the fixture's figures, its calls recorded.
+    struct Source : HudRunSource {
+        explicit Source(HudGame& game) : game(game) {}
+        void ResumeLife(int) override {}
+        bool IsInFever() const override { return game.inFever; }
+        void FeverEnded() override {}
+        float Progress() const override { return game.progress; }
+        float GameProgress() const override {
+            return game.reviveProgressAsIs ? game.progress : std::min(game.progress, 1.0f);
+        }
+        std::array<float, 3> StarValues() const override { return game.stars; }
+        void PauseGame() override { game.calls.push_back("pause"); }
+        void ShowGameOver() override { game.calls.push_back("results"); }
+        void LetRunMove() override { game.calls.push_back("move"); }
+        bool RunEnded() const override { return false; }
+        void ShowFirstSongPanel() override {
+            DataManager::SetNeedTutorial(0);
+            DataManager::SetFirstTutorial(0);
+            GlobalFunc::LoadScene("Home");
+        }
+        HudGame& game;
+    };
 
     // Sends a "Level" message as the run would.
     void send(std::string_view type, std::any data = {}) {
@@ -52,7 +70,9 @@ class HudGame : public WidgetsGame {
     float progress = 0;
     std::array<float, 3> stars{0.25f, 0.5f, 0.75f};
     bool inFever = false;
+    bool reviveProgressAsIs = false;  // the revive offer reads `progress` unclamped
     std::vector<std::string> calls;
+    Source source{*this};
     std::deque<int> counted;
 };
 

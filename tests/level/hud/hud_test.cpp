@@ -8,6 +8,7 @@
 #include "level/hud/com_star.h"
 #include "level/hud/in_game_panel.h"
 #include "level/hud/in_game_wnd.h"
+#include "level/judge/level_payloads.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/event_system.h"
@@ -47,7 +48,7 @@ TEST_F(HudTest, JudgementsShowTheLocalizedWordAndTheComboAfterTheFirst) {
           Case{"12_PERFECT", "PERFECT×12", true, false, false},
           Case{"0_GOOD", "GOOD", false, true, false}, Case{"5_GOOD", "GOOD", false, true, false},
           Case{"3_MISS", "MISS", false, false, true}}) {
-        send(EMessageType::LevelPopText, std::string(c.data));
+        send(EMessageType::LevelPopText, PopText{c.data});
         EXPECT_EQ(text(panel->popText), c.shown) << c.data;
         EXPECT_EQ(shown(panel->perfectBG), c.perfectBg) << c.data;
         EXPECT_EQ(shown(panel->goodBG), c.goodBg) << c.data;
@@ -58,8 +59,8 @@ TEST_F(HudTest, JudgementsShowTheLocalizedWordAndTheComboAfterTheFirst) {
     EXPECT_FALSE(shown(panel->missAllScreen));
 
     // A text out of form is refused and leaves the judgement as it was.
-    send(EMessageType::LevelPopText, std::string("PERFECT"));
-    send(EMessageType::LevelPopText, std::string("x_GOOD"));
+    send(EMessageType::LevelPopText, PopText{"PERFECT"});
+    send(EMessageType::LevelPopText, PopText{"x_GOOD"});
     EXPECT_EQ(text(panel->popText), "MISS");
     EXPECT_EQ(logged("has no combo"), 2u);
 }
@@ -81,7 +82,7 @@ TEST_F(HudTest, TheJudgementPopsAndFadesInTwoSecondsAndAStrikeLineGoesWithIt) {
 
     // A new judgement replaces the running one and hides the line at once.
     send(EMessageType::BuffMissToNormal, 0);
-    send(EMessageType::LevelPopText, std::string("2_PERFECT"));
+    send(EMessageType::LevelPopText, PopText{"2_PERFECT"});
     EXPECT_FALSE(line->activeSelf());
     send(EMessageType::BuffNormalToPerfect, 0);
     EXPECT_TRUE(shown(panel->notGoodObj));
@@ -97,23 +98,23 @@ TEST_F(HudTest, LivesStartFullThenGreyFromTheLeftAndTurnRedOnTheLast) {
             out += icon->color == panel->hpGray ? 'g' : icon->color == panel->hpRed ? 'r' : 'b';
         return out;
     };
-    send(EMessageType::LevelReduceHp, std::string("3/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"3/3"});
     EXPECT_EQ(text(panel->hpTxt), "3/3");
     EXPECT_EQ(colours(), "bbb");
     EXPECT_TRUE(panel->floatingTexts().empty());  // a placeholder is no loss
 
-    send(EMessageType::LevelReduceHp, std::string("2/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"2/3"});
     EXPECT_EQ(colours(), "gbb");
     ASSERT_EQ(panel->floatingTexts().size(), 1u);
     Object* loss = world.get(panel->floatingTexts()[0]);
     EXPECT_EQ(loss->getComponent<Text>()->text, "-1");
 
-    send(EMessageType::LevelReduceHp, std::string("1/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"1/3"});
     EXPECT_EQ(colours(), "ggr");
     EXPECT_EQ(panel->hpTxt->color, panel->hpRed);
     EXPECT_EQ(panel->hpBgRightBottom->color, panel->hpRed);
 
-    send(EMessageType::LevelReduceHp, std::string("0/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"0/3"});
     EXPECT_EQ(colours(), "ggg");
     frames(3);  // the flash pulses for ever once the lives are gone
     const float a0 = panel->missAllScreen->color.a;
@@ -122,49 +123,49 @@ TEST_F(HudTest, LivesStartFullThenGreyFromTheLeftAndTurnRedOnTheLast) {
     EXPECT_TRUE(panel->floatingTexts().empty());  // every loss text went back to the pool
 
     // A revive: total/total, no loss text; a jump of two shows one "-2" on icon 1.
-    send(EMessageType::LevelReduceHp, std::string("3/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"3/3"});
     EXPECT_TRUE(panel->floatingTexts().empty());
-    send(EMessageType::LevelReduceHp, std::string("1/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"1/3"});
     ASSERT_EQ(panel->floatingTexts().size(), 1u);
     EXPECT_EQ(world.get(panel->floatingTexts()[0])->getComponent<Text>()->text, "-2");
 
     // Extra lives grow the row; it never shrinks. Bad texts change nothing.
-    send(EMessageType::LevelReduceHp, std::string("5/5"));
+    send(EMessageType::LevelReduceHp, LivesText{"5/5"});
     EXPECT_EQ(panel->lifeIcons().size(), 5u);
-    send(EMessageType::LevelReduceHp, std::string("3/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"3/3"});
     EXPECT_EQ(panel->lifeIcons().size(), 5u);
-    send(EMessageType::LevelReduceHp, std::string("three"));
-    send(EMessageType::LevelReduceHp, std::string("3/x"));
+    send(EMessageType::LevelReduceHp, LivesText{"three"});
+    send(EMessageType::LevelReduceHp, LivesText{"3/x"});
     EXPECT_EQ(text(panel->hpTxt), "3/3");
 
     // A song without lives never touches the display.
     ConstantData::isNeedShowHpBar() = false;
-    send(EMessageType::LevelReduceHp, std::string("1/3"));
+    send(EMessageType::LevelReduceHp, LivesText{"1/3"});
     EXPECT_EQ(text(panel->hpTxt), "3/3");
     ConstantData::isNeedShowHpBar() = true;
 }
 
 TEST_F(HudTest, ScoreFeverAndFloatingPoints) {
-    send(EMessageType::LevelUpdateText, 1234);
+    send(EMessageType::LevelUpdateText, ScoreNow{1234});
     EXPECT_EQ(text(panel->scoreText), "1234");
     const float w = panel->scoreText->rectTransform().sizeDelta().x;
     EXPECT_NEAR(w, panel->scoreText->preferredWidth(), 1e-3);
     EXPECT_NEAR(panel->scoreText->rectTransform().anchoredPosition().x, w / 2, 1e-3);
 
-    send(EMessageType::LevelFeverRate, 99.9f);
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{99.9f});
     EXPECT_EQ(text(panel->ferverText), "99%");
-    send(EMessageType::LevelFeverRate, 100.0f);
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{100});
     frames(0.5);  // twenty steps, one a frame
     EXPECT_NEAR(panel->ferverImg->fillAmount(), 0, 1e-4);
-    send(EMessageType::LevelFeverRate, 0.0f);
+    send(EMessageType::LevelFeverRate, FeverGaugeNow{0});
     frames(0.5);
     EXPECT_NEAR(panel->ferverImg->fillAmount(), 1, 1e-4);
 
     // Three in one frame start 0, 0.03 and 0.06 s apart; kinds pick colours.
     const float y0 = RectTransform::of(panel->diamondAddScoreTxt->object()).anchoredPosition().y;
-    send(EMessageType::BuffAddScore, std::string("D_+30"));
-    send(EMessageType::BuffAddScore, std::string("N_+10"));
-    send(EMessageType::BuffAddScore, std::string("Q_+5"));
+    send(EMessageType::BuffAddScore, AddedPoints{"D_+30"});
+    send(EMessageType::BuffAddScore, AddedPoints{"N_+10"});
+    send(EMessageType::BuffAddScore, AddedPoints{"Q_+5"});
     ASSERT_EQ(panel->floatingTexts().size(), 3u);
     std::vector<Object*> texts;
     for (ObjectId id : panel->floatingTexts()) texts.push_back(world.get(id));
@@ -183,8 +184,8 @@ TEST_F(HudTest, ScoreFeverAndFloatingPoints) {
 }
 
 TEST_F(HudTest, BossHitsLastLongerAndGrowOnTheFinalOne) {
-    send(EMessageType::LevelPopBossSurplusText, std::string("7"));
-    send(EMessageType::LevelPopBossSurplusText, std::string("7s"));
+    send(EMessageType::LevelPopBossSurplusText, BossTapsText{"7"});
+    send(EMessageType::LevelPopBossSurplusText, BossTapsText{"7s"});
     ASSERT_EQ(panel->hitTexts().size(), 2u);
     Object* plain = world.get(panel->hitTexts()[0]);
     Object* last = world.get(panel->hitTexts()[1]);
@@ -196,7 +197,7 @@ TEST_F(HudTest, BossHitsLastLongerAndGrowOnTheFinalOne) {
     EXPECT_EQ(panel->hitTexts().size(), 1u);  // 0.6 s for a plain hit
     frames(1.2);
     EXPECT_TRUE(panel->hitTexts().empty());  // 1.8 s for the last
-    send(EMessageType::LevelPopBossSurplusText, std::string("s"));
+    send(EMessageType::LevelPopBossSurplusText, BossTapsText{"s"});
     EXPECT_TRUE(panel->hitTexts().empty());
 }
 
@@ -277,7 +278,7 @@ TEST_F(HudTest, MarksCloseOnTheChartAreDrawnApartAndFlyersStillFindThem) {
 }
 
 TEST_F(HudTest, ResumeCountsDownThenLetsTheRunMove) {
-    send(EMessageType::LevelActivePauseBtn, false);
+    send(EMessageType::LevelActivePauseBtn, Shown{false});
     EXPECT_FALSE(shown(panel->pauseBtn));
     send(EMessageType::LevelResume);
     EXPECT_TRUE(shown(panel->pauseBtn));
@@ -293,9 +294,9 @@ TEST_F(HudTest, ResumeCountsDownThenLetsTheRunMove) {
     EXPECT_EQ(called("move"), 1u);
     EXPECT_FALSE(shown(panel->countDownPanel));
 
-    send(EMessageType::LevelRoundTransition, 3);
+    send(EMessageType::LevelRoundTransition, RoundNumber{3});
     EXPECT_EQ(text(panel->TextRond), "ROUND 3");
-    send(EMessageType::LevelActiveFeverIcon, false);
+    send(EMessageType::LevelActiveFeverIcon, Shown{false});
     EXPECT_FALSE(panel->ferverImg->object().parent()->activeSelf());
 }
 
@@ -317,7 +318,7 @@ TEST_F(HudTest, OnlyButtonsTakeTouchesAndTheLanesStayClear) {
 TEST_F(HudTest, MessagesStopWhenTheWindowCloses) {
     InGameWnd::Instance()->Close();
     frame();
-    send(EMessageType::LevelUpdateText, 99);
+    send(EMessageType::LevelUpdateText, ScoreNow{99});
     EXPECT_EQ(logged("Unhandled Message of type LevelUpdateText"), 1u);
 }
 

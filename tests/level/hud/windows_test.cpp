@@ -76,7 +76,7 @@ class ReviveTest : public HudGame {
   protected:
     ReviveTest() {
         DataManager::SetNeedTutorial(0);
-        HudLinks::Get().gameProgress = [this] { return progress; };
+        reviveProgressAsIs = true;
     }
     std::shared_ptr<ReviveWnd> open() {
         GlobalFunc::OpenWnd<ReviveWnd>();

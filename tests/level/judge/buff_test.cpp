@@ -82,7 +82,7 @@ TEST_F(BuffGame, ScoreBuffsChangeWhatPressesPay) {
         c.setUp(*this);
         // Perfect ranges as a run start gives them (after the buffs exist).
         tap(50);
-        NoteJudge::StartRun(notes);
+        run().startRun();
         const float range = notes.back().perfectDistance;
         notes.clear();
         const int before = scores().score;
@@ -218,8 +218,14 @@ TEST_F(BuffGame, TheListCountsUsesAndTime) {
 }
 
 TEST_F(BuffGame, TheCameraBuffMovesOnHoldsAndComesBackWhenBothEnd) {
-    std::vector<std::pair<bool, bool>> pulses;
-    JudgeLinks::Get().hexagonScale = [&](bool stop, bool loop) { pulses.emplace_back(stop, loop); };
+    auto stops = [this] {
+        keepEvents();
+        int n = 0;
+        for (const RunEvent& e : events)
+            if (const auto* pulse = std::get_if<BackdropPulsed>(&e))
+                n += pulse->isStop && !pulse->loop;
+        return n;
+    };
     give(9000);
     add(NotePointType::Normal, 1.0f, 2.0f, 1);
     add(NotePointType::Normal, 1.0f, 2.0f, 2);
@@ -227,13 +233,11 @@ TEST_F(BuffGame, TheCameraBuffMovesOnHoldsAndComesBackWhenBothEnd) {
     touch(2, 1.0f);
     auto* cam = static_cast<CameraMoveBuff*>(scores().buffs[0].get());
     EXPECT_TRUE(cam->leftInfo.isDown && cam->rightInfo.isDown);
-    const std::pair<bool, bool> stop{true, false};
-    pulses.clear();
+    const int before = stops();
     release(1, 1.5f);
-    EXPECT_EQ(std::count(pulses.begin(), pulses.end(), stop),
-              0);  // the right hold keeps the offset
+    EXPECT_EQ(stops(), before);  // the right hold keeps the offset
     release(2, 1.6f);
-    EXPECT_EQ(std::count(pulses.begin(), pulses.end(), stop), 1);
+    EXPECT_EQ(stops(), before + 1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // A game for the judgement tests: the package's tables, a level driver at
 // speed 30 with front 4500 and behind 3000 (a window of 0.15 s before and
 // 0.1 s after a note), a song without a scene row (Perfect range 1.5), no
-// tutorial, and every "Level" message recorded.
+// tutorial, and every "Level" message recorded. Touches and frames go
+// through the level's run model, the calls the frame loop makes; the level
+// answers the run's events as it steps, and the fixture keeps a copy.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "../../game_parts.h"
@@ -19,8 +22,9 @@
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "level/judge/judge_links.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
+#include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/note_point.h"
@@ -88,6 +92,14 @@ class JudgeGame : public ::testing::Test, public GameParts {
         if (const auto* i = m.get<int>()) return std::to_string(*i);
         if (const auto* b = m.get<bool>()) return *b ? "true" : "false";
         if (const auto* f = m.get<float>()) return std::to_string(static_cast<int>(*f));
+        if (const auto* out = m.get<LivesOut>()) return out->bomb ? "true" : "false";
+        if (const auto* pop = m.get<PopText>()) return pop->text;
+        if (const auto* boss = m.get<BossTapsText>()) return boss->text;
+        if (const auto* added = m.get<AddedPoints>()) return added->text;
+        if (const auto* lives = m.get<LivesText>()) return lives->text;
+        if (const auto* now = m.get<ScoreNow>()) return std::to_string(now->score);
+        if (const auto* gauge = m.get<FeverGaugeNow>())
+            return std::to_string(static_cast<int>(gauge->percent));
         return {};
     }
 
@@ -100,7 +112,7 @@ class JudgeGame : public ::testing::Test, public GameParts {
         scene = &world.create("GameLevel").addComponent<GameScene>();
         scene->mRunSpeed = kSpeed;
         scene->hardSpeed = 35;
-        scene->mNotePointList = &notes;
+        scene->run().setNotes(&notes);
     }
 
     // A note as the run path makes it at this fixture's speed and distances.
@@ -132,16 +144,27 @@ class JudgeGame : public ::testing::Test, public GameParts {
             passed = t;
             scene->mPassedTime = t;
             press(t);
-            NoteJudge::Advance(notes, t);
+            run().advance(t);
+            keepEvents();
             world.step(kFrame);
         }
     }
     void play(float from, float to) {
         play(from, to, [](float) {});
     }
-    void touch(int line, float t) { NoteJudge::TouchLane(notes, line, NotePoint::kPhaseBegan, t); }
-    void release(int line, float t) {
-        NoteJudge::TouchLane(notes, line, NotePoint::kPhaseEnded, t);
+    RunModel& run() { return scene->run(); }
+    void touch(int line, float t) { run().touch(line, NotePoint::kPhaseBegan, t); }
+    void release(int line, float t) { run().touch(line, NotePoint::kPhaseEnded, t); }
+    // Copies the run's events not seen yet into `events`.
+    void keepEvents() {
+        RunEvent e;
+        while (run().next(seen, e)) events.push_back(e);
+    }
+    template <class E>
+    int count() const {
+        int n = 0;
+        for (const RunEvent& e : events) n += std::holds_alternative<E>(e);
+        return n;
     }
     std::vector<std::string> texts(std::string_view type) const {
         std::vector<std::string> out;
@@ -155,6 +178,8 @@ class JudgeGame : public ::testing::Test, public GameParts {
     GameScene* scene = nullptr;
     std::vector<NotePoint> notes;
     std::vector<Sent> sent;
+    std::vector<RunEvent> events;
+    RunModel::Cursor seen;
     float passed = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "judge_fixture.h"
+#include "level/notes/note_objects.h"
 #include "platform/scene/object_pool.h"
 
 namespace qv::game::test {
@@ -51,7 +52,7 @@ TEST_F(JudgeGame, AFullChartPaysTapsHoldsAndBossTaps) {
     add(NotePointType::Star, 11.5f, -1, 2);
     add(NotePointType::Star, 12.0f, -1, 1);  // never touched: still collected
     add(NotePointType::Boss, 13.0f, 15.0f, 1, 8);
-    NoteJudge::StartRun(notes);
+    run().startRun();
     auto due = [](float t, float at) { return t >= at && t < at + kFrame; };
     int bossTaps = 0;
     play(0, 17, [&](float t) {
@@ -120,9 +121,9 @@ TEST_F(JudgeGame, MissesTakeOneLifeAFrameAndTheLastEndsTheRun) {
     tap(1.0f, 1);
     tap(1.0f, 2);
     tap(2.0f, 1);
-    NoteJudge::Advance(notes, 1.0f + kBehind + 0.001f);
+    run().advance(1.0f + kBehind + 0.001f);
     EXPECT_EQ(scores().lifeNum, 2);  // the second miss waits for the next frame
-    NoteJudge::Advance(notes, 1.0f + kBehind + 0.002f);
+    run().advance(1.0f + kBehind + 0.002f);
     EXPECT_EQ(scores().lifeNum, 1);
     EXPECT_EQ(texts("LevelReduceHp"), (std::vector<std::string>{"3/3", "2/3", "1/3"}));
     EXPECT_EQ(texts("BuffMissToNormal").size(), 2u);
@@ -152,11 +153,6 @@ TEST_F(JudgeGame, BombsStarsDiamondsAndCheckpointsBehaveByKind) {
     const auto star = add(NotePointType::Star, 3.0f, -1, 1);
     const auto checkpoint = add(NotePointType::CheckPoint, 3.5f, -1, 1);
     const auto bomb = add(NotePointType::Bomb, 4.0f, -1, 1);
-    int flyers = 0;
-    JudgeLinks::Get().createMoveTracker = [&](int kind, glm::vec3, std::function<void()> arrive) {
-        flyers += kind == JudgeLinks::kFlyerStar;
-        arrive();
-    };
     play(0.5f, 4.5f, [&](float t) {
         if (std::abs(t - 2.07f) < kFrame / 2) touch(1, t);  // a Good diamond
         if (std::abs(t - 4.0f) < kFrame / 2) touch(1, t);
@@ -168,7 +164,7 @@ TEST_F(JudgeGame, BombsStarsDiamondsAndCheckpointsBehaveByKind) {
     EXPECT_EQ(scores().DiamondGainCount, 1);
     EXPECT_TRUE(notes[star].mIsHit);
     EXPECT_EQ(scores().StarCount, 1);
-    EXPECT_EQ(flyers, 1);
+    EXPECT_EQ(count<StarCollected>(), 1);
     EXPECT_EQ(texts("LevelStarActive").size(), 1u);
     EXPECT_EQ(notes[checkpoint].beatState, NB::ActiveSpecially);
     EXPECT_FLOAT_EQ(scene->CheckPointTime, 3.5f);
@@ -197,7 +193,7 @@ TEST_F(JudgeGame, BossesCountTapsAndEndPastTheirEnd) {
     scores().ResetData();
     const auto skipped = add(NotePointType::Boss, 3.0f, 4.0f, 1, 8);
     scene->mPassedTime = 5.0f;
-    NoteJudge::Advance(notes, 5.0f);
+    run().advance(5.0f);
     EXPECT_TRUE(notes[skipped].mIsHit);
     EXPECT_EQ(notes[skipped].beatState, NB::Miss);
     EXPECT_EQ(scores().lifeNum, 2);
@@ -206,7 +202,7 @@ TEST_F(JudgeGame, BossesCountTapsAndEndPastTheirEnd) {
 TEST_F(JudgeGame, ATouchedTapRegistersItsHitWithinAShortWait) {
     const auto i = tap(1.0f);
     touch(1, 0.95f);  // a Good, early
-    NoteJudge::Advance(notes, 0.95f);
+    run().advance(0.95f);
     EXPECT_TRUE(notes[i].mIsHit);
     EXPECT_FLOAT_EQ(notes[i].pendingHitTime, 0.95f + NotePoint::kHitDelayMax);
     // A rewind before it is due drops the pending hit with the note's state.
@@ -216,6 +212,8 @@ TEST_F(JudgeGame, ATouchedTapRegistersItsHitWithinAShortWait) {
 }
 
 TEST_F(JudgeGame, APerfectPoolsItsObjectOnceAndForgetsIt) {
+    // The note objects answer the hit after the frame's steps, as in a level.
+    scene->object().addComponent<NoteObjects>();
     auto& pool = world.service<ObjectPool>();
     Object& prototype = world.create("NoteBox");
     Object* box = pool.spawn(prototype);
@@ -237,26 +235,27 @@ TEST_F(JudgeGame, APerfectPoolsItsObjectOnceAndForgetsIt) {
 }
 
 TEST_F(JudgeGame, PerfectsFillTheFeverGaugeOnTheirFlyersArrival) {
-    std::vector<std::function<void()>> flying;
-    JudgeLinks::Get().createMoveTracker = [&](int, glm::vec3, std::function<void()> arrive) {
-        flying.push_back(std::move(arrive));
-    };
+    // Without a HUD to fly to, a flyer lands as the level reads its event in
+    // the frame's step: never inside the touch itself.
     float feverStart = -1;
-    JudgeLinks::Get().feverStarted = [&] { feverStart = passed; };
+    int notLandedAtTouch = 0;
     for (int k = 0; k < 21; ++k) tap(1.0f + 0.25f * k);
     play(0.9f, 6.1f, [&](float t) {
+        if (feverStart < 0 && scores().isInFever) feverStart = t - kFrame;
         for (int k = 0; k < 21; ++k)
-            if (std::abs(t - (1.0f + 0.25f * k)) < kFrame / 2) touch(1, t);
-        // The first twenty land only once all twenty are in the air.
-        if (flying.size() == 20 && scores().perfectNumToActiveFever == 0)
-            for (auto& land : flying) land();
+            if (std::abs(t - (1.0f + 0.25f * k)) < kFrame / 2) {
+                const int before = scores().perfectNumToActiveFever;
+                touch(1, t);
+                notLandedAtTouch += scores().perfectNumToActiveFever == before;
+            }
     });
+    EXPECT_EQ(notLandedAtTouch, 21);
     const auto rates = texts("LevelFeverRate");
     ASSERT_GE(rates.size(), 20u);
     EXPECT_EQ(rates[0], "5");
     EXPECT_EQ(rates[19], "100");
     EXPECT_TRUE(scores().isInFever);
-    EXPECT_EQ(flying.size(), 20u);  // the Perfect in fever sends none
+    EXPECT_EQ(count<PerfectSparkFlown>(), 20);  // the Perfect in fever sends none
     EXPECT_EQ(scores().perfectNumToActiveFever, 20);
     // The fever lasts Fever_Time seconds of play.
     ASSERT_GT(feverStart, 0);

@@ -10,6 +10,7 @@
 #include "core/gold_finger_manager.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "level/judge/level_payloads.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
 #include "level/run/scene_controller.h"
@@ -193,13 +194,13 @@ TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
     int pauseButtonOff = 0;
     GlobalFunc::addListener(
         EMessageType::LevelActivePauseBtn, kFilterLevel, &pauseButtonOff,
-        [&](const Message& m) { pauseButtonOff += m.get<bool>() && !*m.get<bool>(); },
+        [&](const Message& m) { pauseButtonOff += m.get<Shown>() && !m.get<Shown>()->on; },
         ListenerTiming::Immediate);
     level->IsPlaying = true;
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, false);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{false});
     EXPECT_TRUE(level->isEnd);
     EXPECT_FALSE(level->IsPlaying);
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, true);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{true});
     EXPECT_EQ(pauseButtonOff, 1);
     GlobalFunc::removeListeners(&pauseButtonOff);
 }

@@ -55,8 +55,8 @@ TEST(LevelBuild, FirstSongBecomesALevelOnItsScenery) {
         GlobalFunc::ScenePath("ForestMorning")));
     EXPECT_FLOAT_EQ(level.mRunSpeed, static_cast<float>(DataManager::PlaySong()->RunSpeed));
     // Every chart row is a note point on the built path.
-    ASSERT_TRUE(level.mRoadPath && level.mNotePointList);
-    EXPECT_EQ(level.mNotePointList->size(), level.normalNoteData.size());
+    ASSERT_TRUE(level.mRoadPath && level.run().notes());
+    EXPECT_EQ(level.run().notes()->size(), level.normalNoteData.size());
     EXPECT_EQ(level.mRoadPath->Generators().size(), 3u);
     EXPECT_GT(level.mRoadPath->EndPos(), 0);
     EXPECT_GT(level.GetEndPointTime(), 60);

@@ -191,8 +191,8 @@ TEST(LevelLook, SceneBuffsDriveTheirScenesObjects) {
         EXPECT_TRUE(lit);
         EXPECT_FLOAT_EQ(lights->rotator->speed.z, -spin);
         // A miss puts every light out.
-        ASSERT_TRUE(level->mNotePointList && !level->mNotePointList->empty());
-        score.TriggerBuff(BuffTriggerType::Miss, &level->mNotePointList->front());
+        ASSERT_TRUE(level->run().notes() && !level->run().notes()->empty());
+        score.TriggerBuff(BuffTriggerType::Miss, &level->run().notes()->front());
         game.run(0.2);
         EXPECT_EQ(shownGroups(lights->randShowObj), 0);
         EXPECT_FALSE(stripesLit());

@@ -1,6 +1,7 @@
 // The level as the game builds it finds everything it looks up: every scene
 // builds and starts without a missing template, child or scene object, every
-// link the run calls is set by the game's own wiring, the runner's effects
+// link the run calls is set by the game's own wiring, the run's events find
+// their readers, the runner's effects
 // take the scene's colours, and the scene buffs find their scenery.
 
 #include <gtest/gtest.h>
@@ -12,21 +13,23 @@
 #include "../../core/startup_fixture.h"
 #include "core/messages.h"
 #include "core/missing_lookup.h"
+#include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/rotator.h"
 #include "level/character/unit_info.h"
-#include "level/hud/hud_links.h"
-#include "level/judge/judge_links.h"
+#include "level/hud/hud_run.h"
 #include "level/judge/scene_buffs.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
+#include "level/run/note_point.h"
 #include "level/scenery/color_controller.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/render/material.h"
+#include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
 
 namespace qv::game::test {
@@ -77,46 +80,52 @@ TEST(LevelWiring, EverySceneFindsWhatItsLevelLooksUp) {
     }
 }
 
-TEST(LevelWiring, EveryLinkTheRunCallsIsSetByTheGame) {
+TEST(LevelWiring, EveryHookTheRunCallsIsSetByTheGame) {
     Scratch data;
     StartedGame game(data.path(), kBuilt);
     ASSERT_TRUE(buildLevel(game, 1001, 2001));
-    const JudgeLinks& judge = JudgeLinks::Get();
-    const HudLinks& hud = HudLinks::Get();
     const ThemeParticleHooks& theme = PlayerEffect::themeHooks();
-    // Links with a fallback of their own (the HUD's progress, star values,
-    // run end and moving again read the live level) are left out.
-    const std::pair<const char*, bool> links[] = {
-        {"judge shakeCamera", bool(judge.shakeCamera)},
-        {"judge vibrate", bool(judge.vibrate)},
-        {"judge createMoveTracker", bool(judge.createMoveTracker)},
-        {"judge tutorialMissTip", bool(judge.tutorialMissTip)},
-        {"judge feverStarted", bool(judge.feverStarted)},
-        {"judge feverEnded", bool(judge.feverEnded)},
-        {"judge objectHit", bool(judge.objectHit)},
-        {"judge scaleLength", bool(judge.scaleLength)},
-        {"judge bossFollow", bool(judge.bossFollow)},
-        {"judge bossHitReaction", bool(judge.bossHitReaction)},
-        {"judge modelOffsetX", bool(judge.modelOffsetX)},
-        {"judge bossModelPosition", bool(judge.bossModelPosition)},
-        {"judge hexagonScale", bool(judge.hexagonScale)},
-        {"judge setCameraMotionTransform", bool(judge.setCameraMotionTransform)},
-        {"hud resumeLife", bool(hud.resumeLife)},
-        {"hud isInFever", bool(hud.isInFever)},
-        {"hud feverEnded", bool(hud.feverEnded)},
-        {"hud gameProgress", bool(hud.gameProgress)},
-        {"hud pauseGame", bool(hud.pauseGame)},
-        {"hud showGameOver", bool(hud.showGameOver)},
-        {"hud showFirstSongPanel", bool(hud.showFirstSongPanel)},
-        {"tutorial openPlayGameWnd", bool(TutorialManager::Instance().openPlayGameWnd)},
-    };
-    for (const auto& [name, set] : links) EXPECT_TRUE(set) << name << " is not set";
+    // The windows read this level's run, and the lesson can open the pre-level window.
+    EXPECT_EQ(HudRun::Current(), &GameScene::Instance()->HudSource());
+    EXPECT_TRUE(TutorialManager::Instance().openPlayGameWnd)
+        << "tutorial openPlayGameWnd is not set";
     // The colour theme's hooks: the scenery's controller offers them.
     std::set<std::string> missing;
     if (!theme.exists || !theme.addParticle || !theme.addTest || !theme.removeParticle ||
         !theme.clearTest)
         missing.insert("hook ColorController theme colours");
     expectNothingMissing(missing, "the level");
+}
+
+// A press through the run model, the call the frame loop makes, on the
+// built level: the note is judged, its object answers the hit and goes back
+// to the pool, and the Perfect's flyer reaches the HUD's fever gauge.
+TEST(LevelWiring, APressOnTheBuiltLevelReachesTheNoteObjectsAndTheFeverGauge) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(startLevel(game, 1001, 2001, 0));
+    GameScene& level = *GameScene::Instance();
+    std::vector<NotePoint>* notes = level.run().notes();
+    ASSERT_TRUE(notes && !notes->empty());
+    const auto first = std::find_if(notes->begin(), notes->end(), [](const NotePoint& n) {
+        return n.mType == NotePointType::Normal && !n.IsLongPress();
+    });
+    ASSERT_NE(first, notes->end());
+    NotePoint& note = *first;
+    ASSERT_TRUE(game.runUntil([&] { return level.mPassedTime >= note.beginTime - 0.01f; }, 30));
+    ASSERT_TRUE(note.mObject) << "the note has no object on the road";
+    const ObjectId object = note.mObject;
+    auto& pool = game.app->world().service<ObjectPool>();
+    const int before = ScoreController::Instance().score;
+    level.run().touch(note.line, NotePoint::kPhaseBegan, level.mPassedTime);
+    EXPECT_EQ(note.beatState, NoteBeatState::Perfect);
+    EXPECT_EQ(ScoreController::Instance().score - before, ConstantData::Perfect_Score);
+    EXPECT_EQ(ScoreController::Instance().perfectNumToActiveFever, 0);
+    game.run(0.1);
+    EXPECT_FALSE(pool.isSpawned(object)) << "the hit note object stayed on the road";
+    ASSERT_TRUE(
+        game.runUntil([] { return ScoreController::Instance().perfectNumToActiveFever > 0; }, 4))
+        << "the Perfect's flyer never reached the fever gauge";
 }
 
 TEST(LevelWiring, TheRunnersEffectsTakeTheScenesColoursAndGiveThemBack) {

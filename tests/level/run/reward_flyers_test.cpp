@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "level/judge/judge_links.h"
 #include "level/run/game_scene.h"
 #include "level/run/reward_flyers.h"
 #include "level/run/scene_controller.h"
@@ -65,7 +64,7 @@ TEST(RewardFlyers, AFlightThatCannotBeFlownArrivesOnce) {
     ASSERT_TRUE(level);
     // No HUD to land on, no flyer camera, no template, and a kind of no
     // flyer: each arrives at once, exactly once.
-    for (int kind : {JudgeLinks::kFlyerPerfect, JudgeLinks::kFlyerStar, 7}) {
+    for (int kind : {RewardFlyers::kPerfect, RewardFlyers::kStar, 7}) {
         int arrived = 0;
         RewardFlyers::Fly(*level, kind, {0, 1, 3}, [&arrived] { ++arrived; });
         EXPECT_EQ(arrived, 1) << "kind " << kind;
