@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analytics/analytic_params.h"
+#include "core/analytics/event_type.h"
 #include "core/cost_type.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
@@ -26,8 +28,6 @@
 #include "platform/base/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "services/ads/ad_type.h"
-#include "services/analytics/analytic_params.h"
-#include "services/analytics/event_type.h"
 #include "ui/window.h"
 
 namespace qv {
