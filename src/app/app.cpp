@@ -13,6 +13,7 @@
 #include "data/ui_localization.h"
 #include "flow/equipped_weapon_provider.h"
 #include "flow/global_func.h"
+#include "flow/leaderboard_window_provider.h"
 #include "flow/main_script_facts.h"
 #include "level/run/game_scene.h"
 #include "level/run/level_time.h"
@@ -152,6 +153,7 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     game::ProvideStartUpFacts();
     game::ProvideSeasonBoard();
     game::ProvideEquippedWeaponView();
+    game::ProvideLeaderboardWindow();
     game::InstallVideoDownload(*world_, *http_, settings_.getString("video_media_url"), dataDir_);
     loop_->input().debugKeys = settings_.getBool("debug_keys");
     loop_->input().callbacks.pause = [this](bool paused) { setPaused(paused); };

@@ -14,6 +14,7 @@
 #include "data/start_up_facts.h"
 #include "platform/scene/routine.h"
 #include "resources/resmgr_native.h"
+#include "services/sdk/leaderboard_window.h"
 #include "startup_fixture.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/dialogs/tips_wnd.h"
@@ -78,6 +79,7 @@ TEST_F(Facade, StartUpRegistersWhatLowerPartsAskFor) {
     EXPECT_EQ(level->passedTime(), std::nullopt);  // in the library, no level runs
     EXPECT_NE(provided<GameAnalytics>("the facade test"), nullptr);
     EXPECT_NE(provided<EquippedWeaponView>("the facade test"), nullptr);
+    EXPECT_NE(provided<LeaderboardWindow>("the facade test"), nullptr);
     const StartUpFacts* facts = provided<StartUpFacts>("the facade test");
     ASSERT_NE(facts, nullptr);
     EXPECT_EQ(facts->IsNoFirstGame(), MainScript::existing()->IsNoFirstGame());
