@@ -62,7 +62,6 @@ struct SharedState {
     // SetSongItemPos: the running total and the totals reached per song.
     float songItemTotal = 0;
     std::map<int, float> songItemPos;
-    std::optional<int> quitCode;  // set by QuitGame
 };
 SharedState& state();
 
@@ -161,8 +160,7 @@ SceneLoad LoadScene(std::string_view name, SceneLoadMode mode);
 // Makes the loaded scene of that name the active one; false when none is loaded.
 bool SetActiveScene(std::string_view name);
 
-// Ends the process after this frame with the exit code (the game leaves only
-// after a fatal start-up error or the debug console's data wipe).
+// Ends the process after this frame with the exit code (core/quit_request.h).
 void QuitGame(int exitCode);
 std::optional<int> QuitRequested();
 
