@@ -23,6 +23,7 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/platform_links.h"
 #include "core/song_item.h"
 #include "data/song_data.h"
 #include "platform/base/clock.h"
@@ -311,14 +312,9 @@ void RateUs();
 void Privacy();
 void TermOfService();
 void AboutUs();
-// Where links are opened and shares go: the running game installs the
-// machine's own (a browser, the log); tests install a recorder. Without one
-// a link is only logged.
-struct PlatformLinks {
-    std::function<void(const std::string& url)> openUrl;
-    std::function<void(const std::string& title, const std::string& text)> share;
-};
-PlatformLinks& platformLinks();
+// Where links are opened and shares go (core/platform_links.h).
+using ::qv::game::PlatformLinks;
+using ::qv::game::platformLinks;
 
 // The seasonal event runs until its configured end (UTC).
 bool DuringChristmas();

@@ -209,10 +209,6 @@ std::string GetVideoQuality() {
 
 // ---- sharing and pages ----
 
-PlatformLinks& platformLinks() {
-    return GameContext::current().statics<PlatformLinks>(typeid(PlatformLinks));
-}
-
 void DoNativeShare(const std::string& title, const std::string& text) {
     log::info("Shart Text {} Text {}", title, text);
     if (auto& share = platformLinks().share) share(title, text);
