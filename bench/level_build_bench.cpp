@@ -13,12 +13,12 @@
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
 #include "flow/scenes/level_scene.h"
-#include "level/note_asset_manager.h"
 #include "level/run/game_scene.h"
 #include "level/run/scene_controller.h"
 #include "level_bench_game.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "resources/note_asset_manager.h"
 
 namespace qv {
 namespace {

@@ -2,26 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "core/analytics/game_analytics.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "core/messages.h"
+#include "core/provided.h"
 #include "core/util.h"
 #include "data/data_manager.h"
+#include "data/equipped_weapon_view.h"
 #include "data/saved_date.h"
 #include "data/shop_skin_data.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
 #include "data/table_error.h"
 #include "data/weapon_data.h"
-#include "level/character/player.h"
-#include "level/character/unit_info.h"
-#include "level/character/unit_manager.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
-#include "platform/scene/object.h"
-#include "services/analytic_helper.h"
-#include "ui/ui_root.h"
 
 namespace qv::game {
 namespace {
@@ -112,7 +108,7 @@ void Account::SetTotalStar(int value) {
     if (const WeaponData* weapon = WeaponDataManager::Instance().GetInsertWeapon()) {
         const int unlockAt = weapon->GetUnlockNum(0);
         if (value >= unlockAt && TotalStar() < unlockAt)
-            AnalyticHelper::FireEvent("main_future_complete");
+            fireGameEvent("Account", "main_future_complete");
     }
     prefs().setInt("TotalStar", value);
 }
@@ -123,14 +119,8 @@ int Account::SelectedWeaponId() const {
 
 void Account::SetSelectedWeaponId(int value) {
     prefs().setInt("SelectedWeapon", value);
-    // A runner on the screen (the level behind the results) carries the new
-    // weapon at once.
-    if (Player* player = UnitManager::Instance().GetPlayer())
-        if (UnitInfo* info = player->GetUnitInfo())
-            info->SetWeapons(WeaponDataManager::Instance().GetItem(value));
-    UIRoot* root = UIRoot::Instance();
-    if (root && root->isActiveAndEnabled())
-        GlobalFunc::SendMessage(&root->object(), kFilterLevel, EMessageType::EquipWeapon, value);
+    if (EquippedWeaponView* view = provided<EquippedWeaponView>("Account::SetSelectedWeaponId"))
+        view->ShowWeapon(value);
 }
 
 std::array<int, 2> Account::GetSelectedSkinId() const {

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
+#include "core/provided.h"
 #include "core/util.h"
 #include "data/constant_data.h"
 #include "data/saved_date.h"
+#include "data/season_board.h"
 #include "data/task_data.h"
-#include "flow/global_func.h"
 #include "platform/base/preferences.h"
-#include "services/leaderboard.h"
 
 namespace qv::game {
 namespace {
@@ -75,8 +75,11 @@ int ChristmasData::SnowNum() const {
 }
 
 void ChristmasData::SetSnowNum(int value) {
-    if (!GlobalFunc::DuringChristmas()) return;
-    if (value != SnowNum()) Leaderboard::ReportScore(value);
+    // Outside the event the count stays as it was; so it does, after the
+    // warning, where the event's date is unknown.
+    SeasonBoard* season = provided<SeasonBoard>("ChristmasData::SetSnowNum");
+    if (!season || !season->DuringSeason()) return;
+    if (value != SnowNum()) season->ReportSnowflakes(value);
     prefs().setInt("ChristmasSnowNum", Util::CodeIntData(value));
     const std::vector<ISnowflakeNumChange*> snapshot = changes_;
     for (ISnowflakeNumChange* listener : snapshot)

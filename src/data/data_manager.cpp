@@ -6,19 +6,19 @@
 
 #include <fmt/format.h>
 
+#include "core/analytics/game_analytics.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/provided.h"
 #include "core/util.h"
 #include "data/account.h"
+#include "data/diy_data.h"
 #include "data/saved_date.h"
-#include "flow/main_script.h"
+#include "data/start_up_facts.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
 #include "platform/base/random.h"
-#include "services/analytic_helper.h"
-#include "services/remote_data.h"
-#include "songimport/diy_data.h"
 
 namespace qv::game {
 namespace {
@@ -53,28 +53,6 @@ std::int64_t ticksOf(const CivilTime& c, std::int64_t fractionTicks) {
     const std::int64_t days = day.time_since_epoch().count() + kDaysFrom0001To1970;
     const std::int64_t secondsOfDay = c.hour * 3600 + c.minute * 60 + c.second;
     return (days * 86'400 + secondsOfDay) * kTicksPerSecond + fractionTicks;
-}
-
-// "year_month_day_hour_minute_second" as a UTC date, or nullopt.
-std::optional<WallTime> parseUnderscoreDate(std::string_view text) {
-    int parts[6] = {};
-    std::size_t start = 0;
-    for (int i = 0; i < 6; ++i) {
-        const std::size_t end = i < 5 ? text.find('_', start) : text.size();
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view part = text.substr(start, end - start);
-        const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), parts[i]);
-        if (ec != std::errc{} || ptr != part.data() + part.size() || part.empty())
-            return std::nullopt;
-        start = end + 1;
-    }
-    const year_month_day ymd{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
-                             day{static_cast<unsigned>(parts[2])}};
-    if (parts[0] < 1900 || parts[0] > 2200 || parts[1] < 1 || parts[2] < 1 || !ymd.ok() ||
-        parts[3] < 0 || parts[3] > 23 || parts[4] < 0 || parts[4] > 59 || parts[5] < 0 ||
-        parts[5] > 59)
-        return std::nullopt;
-    return WallTime{sys_days{ymd} + hours{parts[3]} + minutes{parts[4]} + seconds{parts[5]}};
 }
 
 }  // namespace
@@ -162,7 +140,9 @@ int DataManager::NeedTutorial() {
     return readInt("NeedTutorial", 1);
 }
 void DataManager::SetNeedTutorial(int value) {
-    if (value == 0 && NeedTutorial() == 1) AnalyticHelper::FinishLevel("-1");
+    if (value == 0 && NeedTutorial() == 1) {
+        if (GameAnalytics* analytics = gameAnalytics("DataManager")) analytics->FinishLevel("-1");
+    }
     writeInt("NeedTutorial", value);
 }
 
@@ -338,8 +318,10 @@ void DataManager::SetPlayerRevenue(std::string_view value) {
     if (revenue < static_cast<double>(row->second[static_cast<std::size_t>(index)])) return;
     const std::string name(eventName(static_cast<Event_AdLTV_OneDay_Top>(index)));
     const AnalyticParams params{{name, std::string(value)}};
-    AnalyticHelper::FireEvent(name, params, true);
-    AnalyticHelper::SendEventAttribution(name, params);
+    if (GameAnalytics* analytics = gameAnalytics("DataManager")) {
+        analytics->FireEvent(name, params, true, false);
+        analytics->SendEventAttribution(name, params);
+    }
     SetAdLTV_OneDay_Top_Index(index + 1);
 }
 
@@ -358,13 +340,13 @@ void DataManager::SetDIYPath(std::string_view name, std::string_view path) {
 }
 
 float DataManager::PlayDuration() {
-    const MainScript* main = MainScript::existing();
-    return main ? main->PlayDuration() : 0.0f;
+    const StartUpFacts* facts = provided<StartUpFacts>("DataManager::PlayDuration");
+    return facts ? facts->PlayDuration() : 0.0f;
 }
 
 bool DataManager::IsNoFirstGame() {
-    MainScript* main = MainScript::existing();
-    return main && main->IsNoFirstGame();
+    const StartUpFacts* facts = provided<StartUpFacts>("DataManager::IsNoFirstGame");
+    return facts && facts->IsNoFirstGame();
 }
 
 std::string_view DataManager::eventName(Event_AdLTV_OneDay_Top event) {
@@ -381,41 +363,6 @@ std::string_view DataManager::eventName(Event_AdLTV_OneDay_Top event) {
             return "AdLTV_OneDay_Top10Percent";
     }
     return {};
-}
-
-// --- Remote settings ---
-
-int DataManager::FirstGameShowIntsAdNeedPlayCount() {
-    return RemoteData::GetInt(RemoteData::Key::Ad_Show_FirstAdiCount);
-}
-int DataManager::ShowIntsAdNeedPlayCount() {
-    return RemoteData::GetInt(RemoteData::Key::Ad_Show_PlayCount);
-}
-float DataManager::ShowIntsAdNeedTime() {
-    return static_cast<float>(RemoteData::GetInt(RemoteData::Key::Ad_Show_PlayTime));
-}
-int DataManager::ShowAdOnSwitchTab() {
-    return RemoteData::GetInt(RemoteData::Key::Ad_Show_SwitchTab);
-}
-int DataManager::ShowAdOnBackMain() {
-    return RemoteData::GetInt(RemoteData::Key::Ad_Show_BackMain);
-}
-bool DataManager::IsXmasTripleSnowflakesget() {
-    return RemoteData::GetInt(RemoteData::Key::Xmas_Triple_Snowflake) == 1;
-}
-
-WallTime DataManager::XmasOverTime() {
-    constexpr auto key = RemoteData::Key::Xmas_Over_Time;
-    const std::string text = RemoteData::GetString(key).value_or("");
-    if (auto date = parseUnderscoreDate(text)) return *date;
-    const auto fallback = std::get<std::string>(RemoteData::defaultValue(key));
-    qv::log::warn("remote setting {}: '{}' is not year_month_day_hour_minute_second; using {}",
-                  RemoteData::keyName(key), text, fallback);
-    return *parseUnderscoreDate(fallback);
-}
-
-WallTime DataManager::RankOverTime() {
-    return XmasOverTime() + days{7};
 }
 
 }  // namespace qv::game

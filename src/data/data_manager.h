@@ -250,19 +250,6 @@ class DataManager {
     // The game had been started before this run (false before start-up began).
     static bool IsNoFirstGame();
 
-    // --- Remote settings, read on every access ---
-    static int FirstGameShowIntsAdNeedPlayCount();
-    static int ShowIntsAdNeedPlayCount();
-    static float ShowIntsAdNeedTime();
-    static int ShowAdOnSwitchTab();
-    static int ShowAdOnBackMain();
-    static bool IsXmasTripleSnowflakesget();
-    // End of the seasonal event: the remote "year_month_day_hour_minute_second"
-    // read as UTC; a text that is not six such numbers gives the built-in
-    // default (2020-01-04 00:00:00).
-    static WallTime XmasOverTime();
-    static WallTime RankOverTime();  // XmasOverTime plus 7 days
-
     enum class Event_AdLTV_OneDay_Top {
         AdLTV_OneDay_Top50Percent,
         AdLTV_OneDay_Top40Percent,

@@ -7,11 +7,11 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "data/data_manager.h"
+#include "data/diy_data.h"
 #include "data/song_config.h"
 #include "platform/base/device_facts.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
-#include "songimport/diy_data.h"
 
 namespace qv::game {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "core/quit_request.h"
 #include "core/timer.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
@@ -156,11 +157,11 @@ bool SetActiveScene(std::string_view name) {
 }
 
 void QuitGame(int exitCode) {
-    state().quitCode = exitCode;
+    requestQuit(exitCode);
 }
 
 std::optional<int> QuitRequested() {
-    return GameContext::exists() ? state().quitCode : std::nullopt;
+    return quitRequested();
 }
 
 // ---- sound ----

@@ -17,17 +17,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analytics/analytic_params.h"
+#include "core/analytics/event_type.h"
 #include "core/cost_type.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/platform_links.h"
 #include "core/song_item.h"
 #include "data/song_data.h"
 #include "platform/base/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "services/ads/ad_type.h"
-#include "services/analytics/analytic_params.h"
-#include "services/analytics/event_type.h"
 #include "ui/window.h"
 
 namespace qv {
@@ -62,7 +63,6 @@ struct SharedState {
     // SetSongItemPos: the running total and the totals reached per song.
     float songItemTotal = 0;
     std::map<int, float> songItemPos;
-    std::optional<int> quitCode;  // set by QuitGame
 };
 SharedState& state();
 
@@ -161,8 +161,7 @@ SceneLoad LoadScene(std::string_view name, SceneLoadMode mode);
 // Makes the loaded scene of that name the active one; false when none is loaded.
 bool SetActiveScene(std::string_view name);
 
-// Ends the process after this frame with the exit code (the game leaves only
-// after a fatal start-up error or the debug console's data wipe).
+// Ends the process after this frame with the exit code (core/quit_request.h).
 void QuitGame(int exitCode);
 std::optional<int> QuitRequested();
 
@@ -313,14 +312,9 @@ void RateUs();
 void Privacy();
 void TermOfService();
 void AboutUs();
-// Where links are opened and shares go: the running game installs the
-// machine's own (a browser, the log); tests install a recorder. Without one
-// a link is only logged.
-struct PlatformLinks {
-    std::function<void(const std::string& url)> openUrl;
-    std::function<void(const std::string& title, const std::string& text)> share;
-};
-PlatformLinks& platformLinks();
+// Where links are opened and shares go (core/platform_links.h).
+using ::qv::game::PlatformLinks;
+using ::qv::game::platformLinks;
 
 // The seasonal event runs until its configured end (UTC).
 bool DuringChristmas();

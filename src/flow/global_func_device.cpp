@@ -13,6 +13,7 @@
 #include "core/music_folder_scan.h"
 #include "core/utils.h"
 #include "data/data_manager.h"
+#include "data/diy_data.h"
 #include "data/group_theme_data.h"
 #include "data/song_data_manager.h"
 #include "data/table_error.h"
@@ -26,8 +27,8 @@
 #include "platform/scene/routine.h"
 #include "platform/scene/world.h"
 #include "resources/file_utility.h"
+#include "services/remote_settings.h"
 #include "songimport/cau_wnd.h"
-#include "songimport/diy_data.h"
 #include "songimport/select_song_wnd.h"
 #include "songlist/library/level_wnd.h"
 #include "ui/dialogs/empty_for_loading_wnd.h"
@@ -208,10 +209,6 @@ std::string GetVideoQuality() {
 
 // ---- sharing and pages ----
 
-PlatformLinks& platformLinks() {
-    return GameContext::current().statics<PlatformLinks>(typeid(PlatformLinks));
-}
-
 void DoNativeShare(const std::string& title, const std::string& text) {
     log::info("Shart Text {} Text {}", title, text);
     if (auto& share = platformLinks().share) share(title, text);
@@ -244,7 +241,7 @@ void AboutUs() {}
 // ---- seasonal period and theme ----
 
 bool DuringChristmas() {
-    return GameContext::current().clock().now() < DataManager::XmasOverTime();
+    return RemoteSettings::DuringXmas();
 }
 
 int currentTheme() {

@@ -4,12 +4,12 @@
 #include <charconv>
 
 #include "core/game_context.h"
-#include "level/note_asset_manager.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "resources/character_asset_manager.h"
 #include "resources/effect_asset_manager.h"
+#include "resources/note_asset_manager.h"
 #include "resources/relative_asset_manager.h"
 #include "resources/resmgr_native.h"
 #include "resources/sound_asset_manager.h"

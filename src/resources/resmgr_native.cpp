@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/analytics/game_analytics.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "platform/base/device_facts.h"
@@ -21,8 +22,6 @@
 #include "resources/res_info.h"
 #include "resources/res_request.h"
 #include "resources/version_text.h"
-#include "services/analytic_helper.h"
-#include "services/analytics/event_type.h"
 
 namespace qv::game::Resvane {
 namespace {
@@ -387,20 +386,20 @@ void ResmgrNative::reportRequest(const DownTask& task) const {
     const bool song = task.path.find("sounds") != std::string::npos;
     const bool chart = !song && task.path.find("notes") != std::string::npos;
     if (!song && !chart) return;
-    AnalyticHelper::FireEvent(song ? Event_Type::request_song : Event_Type::request_points,
-                              {{"sid", lastPart(task.path)}}, true, false);
+    fireGameEvent("ResmgrNative", song ? Event_Type::request_song : Event_Type::request_points,
+                  {{"sid", lastPart(task.path)}}, true, false);
 }
 
 void ResmgrNative::reportFailure(const DownTask& task, const std::string& error) const {
     const std::string language = GameContext::current().device().language;
-    AnalyticHelper::FireEvent(Event_Type::network_err, {{"lan", language}, {"type", error}}, true,
-                              false);
+    fireGameEvent("ResmgrNative", Event_Type::network_err, {{"lan", language}, {"type", error}},
+                  true, false);
     const bool song = task.path.find("sounds") != std::string::npos;
     const bool chart = !song && task.path.find("notes") != std::string::npos;
     if (!song && !chart) return;
-    AnalyticHelper::FireEvent(
-        song ? Event_Type::download_song_failed : Event_Type::download_points_failed,
-        {{"lan", language}, {"sid", lastPart(task.path)}, {"r", error}}, true, false);
+    fireGameEvent("ResmgrNative",
+                  song ? Event_Type::download_song_failed : Event_Type::download_points_failed,
+                  {{"lan", language}, {"sid", lastPart(task.path)}, {"r", error}}, true, false);
 }
 
 // ---- queries

@@ -15,7 +15,7 @@
 #include "platform/scene/component_ref.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
-#include "ui/ui_templates.h"
+#include "resources/ui_template.h"
 
 namespace qv::game {
 namespace {

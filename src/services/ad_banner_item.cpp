@@ -1,7 +1,7 @@
 #include "services/ad_banner_item.h"
 
+#include "core/platform_links.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/device_links.h"
 #include "services/analytic_helper.h"
@@ -41,7 +41,7 @@ void AdBannerItem::OnClickPlay() {
     AnalyticHelper::FireEvent(showPlacement, {{"app_name", appNameKey}});
     // Only web addresses leave the game; anything else in the list is ignored.
     if (!sdk::isWebAddress(playLink)) return;
-    if (auto& open = GlobalFunc::platformLinks().openUrl) open(playLink);
+    if (auto& open = platformLinks().openUrl) open(playLink);
 }
 
 std::unique_ptr<Component> AdBannerItem::clone() const {

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/analytics/analytic_params.h"
+#include "core/analytics/event_type.h"
 #include "platform/base/clock.h"
 #include "platform/scene/component.h"
-#include "services/analytics/analytic_params.h"
-#include "services/analytics/event_type.h"
 
 namespace qv::game {
 

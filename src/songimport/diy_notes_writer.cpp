@@ -6,9 +6,9 @@
 
 #include "core/game_log.h"
 #include "data/table_parser.h"
-#include "level/note_asset_manager.h"
 #include "level/run/note_data.h"
 #include "platform/base/files.h"
+#include "resources/note_asset_manager.h"
 
 namespace qv::game {
 

@@ -1,11 +1,8 @@
 #pragma once
-// The package's UI templates: windows, items and effects live under "ui/"
-// in the app package ("ShopWnd" is ui/ShopWnd.xml), their names matched
-// ignoring case.
+// Making the package's UI templates (loadUiTemplate, resources/ui_template.h)
+// under the UI root.
 
-#include <memory>
-#include <source_location>
-#include <string_view>
+#include "resources/ui_template.h"
 
 namespace qv {
 class Object;
@@ -14,11 +11,6 @@ class Template;
 
 namespace qv::game {
 
-// None when there is no such template (a warning names it and the caller,
-// once); one that cannot be read logs its file, line and error and gives
-// none as well.
-std::shared_ptr<const Template> loadUiTemplate(
-    std::string_view name, std::source_location where = std::source_location::current());
 // Makes the template's root under parent, placed by its local values, with
 // its default-layer objects on the UI layer.
 Object* instantiateUi(const Template& prefab, Object* parent);

@@ -3,13 +3,18 @@
 
 #include <fstream>
 
+#include "core/analytics/game_analytics.h"
 #include "core/provided.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "data/diy_data.h"
+#include "data/equipped_weapon_view.h"
+#include "data/season_board.h"
 #include "data/song_data_manager.h"
+#include "data/start_up_facts.h"
 #include "platform/scene/routine.h"
 #include "resources/resmgr_native.h"
-#include "songimport/diy_data.h"
+#include "services/sdk/leaderboard_window.h"
 #include "startup_fixture.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/dialogs/tips_wnd.h"
@@ -72,6 +77,17 @@ TEST_F(Facade, StartUpRegistersWhatLowerPartsAskFor) {
     const LevelTimeSource* level = provided<LevelTimeSource>("the facade test");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->passedTime(), std::nullopt);  // in the library, no level runs
+    EXPECT_NE(provided<GameAnalytics>("the facade test"), nullptr);
+    EXPECT_NE(provided<EquippedWeaponView>("the facade test"), nullptr);
+    EXPECT_NE(provided<LeaderboardWindow>("the facade test"), nullptr);
+    const StartUpFacts* facts = provided<StartUpFacts>("the facade test");
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->IsNoFirstGame(), MainScript::existing()->IsNoFirstGame());
+    EXPECT_EQ(facts->PlayDuration(), MainScript::existing()->PlayDuration());
+    const SeasonBoard* season = provided<SeasonBoard>("the facade test");
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->DuringSeason(), GlobalFunc::DuringChristmas());
+    EXPECT_FALSE(game_->log.has("which nothing registered"));
 }
 
 TEST_F(Facade, PayCostTakesOnlyWhatThereIs) {

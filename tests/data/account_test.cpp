@@ -9,7 +9,9 @@
 #include "data/shop_skin_data.h"
 #include "data/song_data_manager.h"
 #include "data/table_error.h"
+#include "flow/equipped_weapon_provider.h"
 #include "platform/base/files.h"
+#include "services/analytics/provide_analytics.h"
 #include "state_fixture.h"
 #include "ui/ui_root.h"
 
@@ -109,6 +111,7 @@ TEST(AccountTest, OnlyTheFirstStartOfANewDayReArmsTheDailyOffers) {
 
 TEST(AccountTest, ReachingTheStarWeaponsNumberIsReportedOnce) {
     StateGame game;
+    ProvideGameAnalytics();  // as the game's start-up does
     writeTables(game);
     start();
     Account& account = *DataManager::mAccount();
@@ -123,6 +126,7 @@ TEST(AccountTest, ReachingTheStarWeaponsNumberIsReportedOnce) {
 
 TEST(AccountTest, SelectingAWeaponStoresItAndTellsTheSongList) {
     StateGame game;
+    ProvideEquippedWeaponView();  // as the game's start-up does
     writeTables(game);
     start();
     std::vector<int> equipped;

@@ -1,5 +1,5 @@
 // The saved state: keys, defaults, flags, device detection, test bucket,
-// dates, per-day keys, revenue milestones and the seasonal end date.
+// dates, per-day keys and revenue milestones.
 
 #include <functional>
 
@@ -7,7 +7,7 @@
 
 #include "data/data_manager.h"
 #include "data/saved_date.h"
-#include "services/remote_data.h"
+#include "services/analytics/provide_analytics.h"
 #include "state_fixture.h"
 
 namespace qv::game::test {
@@ -122,6 +122,7 @@ TEST(DataManagerTest, GuardFlagsCanOnlyBeSet) {
 
 TEST(DataManagerTest, ClearingThePendingTutorialReportsItOnce) {
     StateGame game;
+    ProvideGameAnalytics();  // as the game's start-up does
     DataManager::SetNeedTutorial(0);
     DataManager::SetNeedTutorial(0);
     EXPECT_EQ(game.eventCount("level_finish"), 1u);
@@ -304,6 +305,7 @@ TEST(DataManagerTest, PerDayKeysFollowTheCalendar) {
 
 TEST(DataManagerTest, RevenueMilestonesAreReportedOneAtATime) {
     StateGame game;
+    ProvideGameAnalytics();  // as the game's start-up does
     DataManager::SetPlayerCountry("US");
     DataManager::SetPlayerRevenue("0.08");  // past 0.073
     EXPECT_EQ(game.eventCount("AdLTV_OneDay_Top50Percent"), 2u) << "analytics and attribution";
@@ -323,32 +325,6 @@ TEST(DataManagerTest, RevenueMilestonesAreReportedOneAtATime) {
     DataManager::SetPlayerCountry("FR");  // no thresholds
     DataManager::SetPlayerRevenue("5");
     EXPECT_EQ(DataManager::AdLTV_OneDay_Top_Index(), 0);
-}
-
-TEST(DataManagerTest, SeasonEndComesFromTheRemoteTextOrTheDefault) {
-    const struct {
-        const char* text;
-        WallTime end;
-    } cases[] = {
-        {"2020_1_4_0_0_0", utc(2020, 1, 4)},
-        {"2021_12_25_18_30_15", utc(2021, 12, 25, 18, 30, 15)},
-        {"2021_12_25", utc(2020, 1, 4)},
-        {"2021-12-25-0-0-0", utc(2020, 1, 4)},
-        {"a_b_c_d_e_f", utc(2020, 1, 4)},
-        {"2021_13_1_0_0_0", utc(2020, 1, 4)},
-        {"2021_2_30_0_0_0", utc(2020, 1, 4)},
-        {"2021_1_1_24_0_0", utc(2020, 1, 4)},
-        {"2021_1_1_0_0_0_7", utc(2020, 1, 4)},
-        {"2021_1_1_0_0_", utc(2020, 1, 4)},
-        {"", utc(2020, 1, 4)},
-    };
-    StateGame game;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        RemoteData::SetValue(RemoteData::Key::Xmas_Over_Time, std::string(c.text));
-        EXPECT_EQ(DataManager::XmasOverTime(), c.end);
-        EXPECT_EQ(DataManager::RankOverTime(), c.end + std::chrono::days{7});
-    }
 }
 
 TEST(DataManagerTest, RunTimeValuesBelongToTheGame) {

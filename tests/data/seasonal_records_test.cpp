@@ -11,6 +11,7 @@
 #include "data/task_base.h"
 #include "platform/base/files.h"
 #include "services/remote_data.h"
+#include "services/season_board_provider.h"
 #include "state_fixture.h"
 
 namespace qv::game::test {
@@ -142,6 +143,7 @@ struct CountingListener : ISnowflakeNumChange {
 
 TEST(ChristmasDataTest, SnowflakesCountOnlyDuringTheSeasonAndAreStoredCoded) {
     StateGame game(utc(2024, 12, 20));
+    ProvideSeasonBoard();  // as the game's start-up does
     ChristmasData record;
     CountingListener listener;
     record.AddSnowflakeNumListener(&listener);
@@ -161,6 +163,19 @@ TEST(ChristmasDataTest, SnowflakesCountOnlyDuringTheSeasonAndAreStoredCoded) {
     record.RemoveSnowflakeNumListener(&listener);
     record.SetSnowNum(41);
     EXPECT_EQ(listener.calls, 1);
+}
+
+TEST(ChristmasDataTest, SnowflakesStayWhereTheSeasonIsUnknown) {
+    StateGame game(utc(2024, 12, 20));
+    RemoteData::SetValue(RemoteData::Key::Xmas_Over_Time, std::string("2025_1_4_0_0_0"));
+    ChristmasData record;
+    record.SetSnowNum(40);
+    record.SetSnowNum(41);
+    EXPECT_EQ(record.SnowNum(), 0);
+    EXPECT_EQ(
+        game.logCount(log::Level::Warn,
+                      "ChristmasData::SetSnowNum asked for SeasonBoard, which nothing registered"),
+        1u);
 }
 
 TEST(ChristmasDataTest, FlagsAndMarks) {

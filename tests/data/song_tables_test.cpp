@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/diy_data.h"
 #include "data/saved_date.h"
 #include "data/song_config.h"
 #include "data/song_data_manager.h"
 #include "platform/base/preferences.h"
-#include "songimport/diy_data.h"
 #include "tables_fixture.h"
 
 namespace qv::game::test {

@@ -20,6 +20,7 @@
 #include "resources/res_hash.h"
 #include "resources/resmgr_native.h"
 #include "resources/version_folder_writer.h"
+#include "services/analytics/provide_analytics.h"
 
 namespace qv::game::test {
 
@@ -33,6 +34,7 @@ struct KitGame : PackageGame {
         fs::create_directories(remote);
         device.language = "German";
         makeContext();
+        ProvideGameAnalytics();  // the kit reports through them, as in the game
     }
     ~KitGame() {
         context.reset();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
-#include "level/note_asset_manager.h"
 #include "platform/scene/lifetime.h"
 #include "resources/asset_bundle.h"
+#include "resources/note_asset_manager.h"
 #include "resources/res_request.h"
 #include "resources/resource_manager.h"
 #include "storage_server.h"

@@ -2,6 +2,7 @@
 
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
+#include "flow/leaderboard_window_provider.h"
 #include "meta/leaderboard/leaderboard_wnd.h"
 #include "platform/base/files.h"
 #include "services/leaderboard.h"
@@ -36,6 +37,7 @@ TEST_F(LeaderboardTest, ScoresCountOnlyAfterSignInAndTheBestIsKept) {
 
 TEST_F(LeaderboardTest, TheLocalScreenListsThePlayersBestsHighestFirst) {
     start();
+    ProvideLeaderboardWindow();  // as the game's start-up does
     makeRoot();
     Leaderboard& board = Leaderboard::Instance();
     frame();

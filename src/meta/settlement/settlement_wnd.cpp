@@ -34,6 +34,7 @@
 #include "services/open_ad_manager.h"
 #include "services/promo/ad_banner.h"
 #include "services/remote_data.h"
+#include "services/remote_settings.h"
 #include "songimport/video_player_wnd.h"
 #include "songlist/prelevel/library_over_level.h"
 #include "songlist/resultlist/result_music_list_wnd.h"
@@ -302,7 +303,7 @@ void SettlementWnd::showSnowflakes() {
     setShown(adRewardBtn, true);
     Object* ad = objectOf(adRewardBtn);
     if (!ad) return;
-    if (DataManager::IsXmasTripleSnowflakesget()) {
+    if (RemoteSettings::IsXmasTripleSnowflakesget()) {
         setShown(idOf(Control("Xmas", ad)), true);
         setShown(idOf(Control("GemIcon", ad)), false);
     }
@@ -313,7 +314,7 @@ void SettlementWnd::showSnowflakes() {
     if (run_.gain < 1) {
         setShown(idOf(gem), false);
         if (snow) snow->transform().setLocalScale(glm::vec3(kSnowflakeSoloScale));
-    } else if (gem && DataManager::IsXmasTripleSnowflakesget()) {
+    } else if (gem && RemoteSettings::IsXmasTripleSnowflakesget()) {
         // The tripled gems show in the seasonal row only while that row is up.
         diamondX3Txt = dialog::textOf(Control("NumText", gem));
     }
@@ -642,7 +643,7 @@ void SettlementWnd::OnAdRewarded() {
     // The same rule as the booking: the video neither lowers the record nor
     // lifts it past what the song can pay.
     BookGemRecord(*mSongData, gain);
-    const int snow = DataManager::IsXmasTripleSnowflakesget() ? 2 * snowflakeNum : 0;
+    const int snow = RemoteSettings::IsXmasTripleSnowflakesget() ? 2 * snowflakeNum : 0;
     Object* ad = objectOf(adRewardBtn);
     const glm::vec3 from = ad ? ad->transform().position() : glm::vec3(0);
     std::weak_ptr<IWindow> weak = shared_from_this();

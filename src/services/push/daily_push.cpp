@@ -4,8 +4,8 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/quit_request.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -95,7 +95,7 @@ void DailyPush::onStart() {
             receiver->OnPushMsgReceive(eventId);
     });
     // The only place the game stops on its own for a missing file.
-    if (!TaskGetPushConfig()) GlobalFunc::QuitGame(1);
+    if (!TaskGetPushConfig()) requestQuit(1);
 }
 
 void DailyPush::onStep() {

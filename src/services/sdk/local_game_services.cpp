@@ -2,13 +2,13 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/provided.h"
 #include "data/account.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
-#include "meta/leaderboard/leaderboard_wnd.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "services/sdk/game_services_sdk.h"
+#include "services/sdk/leaderboard_window.h"
 
 namespace qv::game {
 namespace {
@@ -29,6 +29,11 @@ nlohmann::json readBoards() {
         return nlohmann::json::object();
     }
     return boards;
+}
+
+void openLeaderboardWindow() {
+    if (LeaderboardWindow* window = provided<LeaderboardWindow>("LocalGameServices"))
+        window->Open();
 }
 
 }  // namespace
@@ -54,7 +59,7 @@ void LocalGameServices::showLeaderboards() {
     const nlohmann::json boards = readBoards();
     log::info("Leaderboards: {}", boards.size());
     for (const auto& [id, best] : boards.items()) log::info("  {}: {}", id, best.dump());
-    GlobalFunc::OpenWnd<LeaderboardWnd>();
+    openLeaderboardWindow();
 }
 
 void LocalGameServices::showLeaderboard(std::string_view boardId) {
@@ -62,7 +67,7 @@ void LocalGameServices::showLeaderboard(std::string_view boardId) {
     auto it = boards.find(boardId);
     log::info("Leaderboard {}: {}", boardId, it == boards.end() ? "no score yet" : it->dump());
     // There is no one else on a local board: the player's own bests stand for it.
-    GlobalFunc::OpenWnd<LeaderboardWnd>();
+    openLeaderboardWindow();
 }
 
 void LocalGameServices::reportScore(std::string_view boardId, std::int64_t score,

@@ -1,13 +1,13 @@
 #include "songlist/season/time_over_auto_disable.h"
 
 #include "core/game_context.h"
-#include "data/data_manager.h"
 #include "platform/scene/object.h"
+#include "services/remote_settings.h"
 
 namespace qv::game {
 
 void TimeOverAutoDisable::onCreate() {
-    dateTime = isRankOverTime ? DataManager::RankOverTime() : DataManager::XmasOverTime();
+    dateTime = isRankOverTime ? RemoteSettings::RankOverTime() : RemoteSettings::XmasOverTime();
     Check(GameContext::current().clock().now());
 }
 

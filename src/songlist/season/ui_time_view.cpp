@@ -1,13 +1,13 @@
 #include "songlist/season/ui_time_view.h"
 
 #include "core/game_context.h"
-#include "data/data_manager.h"
 #include "data/ui_localization.h"
+#include "services/remote_settings.h"
 
 namespace qv::game {
 
 void UITimeView::onStart() {
-    DeadLine = DataManager::XmasOverTime();
+    DeadLine = RemoteSettings::XmasOverTime();
 }
 
 void UITimeView::onFixedStep() {

@@ -9,6 +9,7 @@
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/weapon_data.h"
+#include "flow/equipped_weapon_provider.h"
 #include "level/character/rotator.h"
 #include "level/character/weapon_manager.h"
 #include "platform/scene/template_instantiate.h"
@@ -16,7 +17,10 @@
 namespace qv::game::test {
 namespace {
 
-class CharacterUnit : public CharacterGame {};
+class CharacterUnit : public CharacterGame {
+  protected:
+    CharacterUnit() { ProvideEquippedWeaponView(); }  // as the game's start-up does
+};
 
 TEST_F(CharacterUnit, TheCharacterBecomesThePlayerAndLeavesTheRegistryWithIt) {
     UnitInfo& info = makeRunner();

@@ -6,7 +6,7 @@
 #include "core/game_context.h"
 #include "data/data_manager.h"
 #include "flow/scenes/level_scene.h"
-#include "level/note_asset_manager.h"
+#include "resources/note_asset_manager.h"
 #include "run_fixture.h"
 
 namespace qv::game::test {

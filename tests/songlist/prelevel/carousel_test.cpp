@@ -7,6 +7,7 @@
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
 #include "entry_fixture.h"
+#include "flow/equipped_weapon_provider.h"
 #include "flow/main_script.h"
 #include "meta/icon/register_icon_components.h"
 #include "songlist/prelevel/com_weapon.h"
@@ -25,6 +26,7 @@ class Carousel : public EntryGame {
   protected:
     Carousel() {
         registerPrelevelComponents();
+        ProvideEquippedWeaponView();  // as the game's start-up does
         registerIconComponents();
         preferences->setInt("show_PlayGameWnd_first", 0);
         MainScript::setNewUser(false);

@@ -5,6 +5,7 @@
 
 #include "data/weapon_data.h"
 #include "entry_fixture.h"
+#include "flow/equipped_weapon_provider.h"
 #include "meta/icon/register_icon_components.h"
 #include "songlist/prelevel/register_prelevel_components.h"
 #include "songlist/prelevel/ui_insert_item.h"
@@ -19,6 +20,7 @@ class InsertCard : public EntryGame {
   protected:
     InsertCard() {
         registerPrelevelComponents();
+        ProvideEquippedWeaponView();  // as the game's start-up does
         registerIconComponents();
         account().SetSelectedWeaponId(kPan);
     }

@@ -1,4 +1,4 @@
-#include "level/note_asset_manager.h"
+#include "resources/note_asset_manager.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "services/analytics/event_type.h"
+#include "core/analytics/event_type.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "data/ui_account.h"
+#include "meta/profile/ui_account.h"
 
 namespace qv::game {
 

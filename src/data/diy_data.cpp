@@ -1,4 +1,4 @@
-#include "songimport/diy_data.h"
+#include "data/diy_data.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "services/analytics/analytic_params.h"
+#include "core/analytics/analytic_params.h"
 
 #include <fmt/format.h>
 
