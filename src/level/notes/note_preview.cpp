@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/game_context.h"
+#include "level/note_materials.h"
 #include "level/notes/box_controller.h"
 #include "level/notes/note_kind_context.h"
 #include "level/notes/note_objects.h"
@@ -35,6 +36,7 @@ NoteObjects* NotePreview::Placer() const {
 }
 
 void NotePreview::onStart() {
+    ensureNoteMaterials(world());
     for (const char* name : kKindTemplates)
         prefabs_[name] = loadPackageTemplate("SceneObject/", name);
     using T = NotePointType;

@@ -19,6 +19,7 @@
 #include "level/character/unit_manager.h"
 #include "level/gold_finger_manager.h"
 #include "level/judge/score_controller.h"
+#include "level/note_materials.h"
 #include "level/run/level_links.h"
 #include "level/run/run_path_controller.h"
 #include "level/scenery/camera_shake.h"
@@ -215,6 +216,7 @@ Routine GameScene::StartInitialize() {
         if (GameContext::current().templates().exists(kRenderCamera))
             (void)GameContext::current().templates().instantiate(kRenderCamera, world());
     IsPlaying = false;
+    ensureNoteMaterials(world());  // before the first note is made
     mLevelName = mSongData ? mSongData->Name : std::string();
     if (mSongData && mSongData->Scene != kNoShakeScene) AddCameraShake();
     SetFOV();
