@@ -157,7 +157,9 @@ const Material* materialOf(const MeshRenderer& r) {
 }
 
 Color meshColour(const Object& o, const Material& m) {
-    const ProceduralMesh* mesh = o.getComponent<ProceduralMesh>();
+    // The plain "unlit" shader draws its material colour alone; every other
+    // mesh shader multiplies in the mesh's vertex colour.
+    const ProceduralMesh* mesh = m.shader() == "unlit" ? nullptr : o.getComponent<ProceduralMesh>();
     const Color vertex = mesh ? mesh->color : Color::white();
     return times(vertex, m.getColor(m.has("_Color") ? "_Color" : "_TintColor"));
 }
