@@ -1,7 +1,8 @@
 // Notes read first. On every scene, in each of its colour sets, as the game
 // builds the level: the notes and the lanes' hit rings stand out from the
 // road more than any part of the runner (body, weapon, its own particles and
-// the hit effects that the colour table themes, types 4 and 5); no runner
+// the hit effects that the colour table themes, types 4 and 5; and every
+// outfit, head ornament and weapon the player may wear); no runner
 // colour wears a note's hue; and every note draws through the runner.
 //
 // The measures, both standard:
@@ -24,13 +25,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/global_func.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "data/shop_skin_data.h"
 #include "data/song_data.h"
+#include "data/weapon_data.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
@@ -237,24 +241,32 @@ std::vector<Seen> noteColours(const Level& lv, const Lighting& l, const Color& r
     return out;
 }
 
-std::vector<Seen> runnerColours(const Level& lv, const Lighting& l, const Color& road) {
-    std::vector<Seen> out;
+// The meshes and particles of `top` as the screen shows them, but those
+// under `skip` (the effect rig, looked at apart).
+void addParts(Object& top, const Object* skip, const std::string& who, const Lighting& l,
+              const Color& road, std::vector<Seen>& out) {
     std::vector<MeshRenderer*> meshes;
-    lv.runner->getComponentsInChildren(meshes);
+    top.getComponentsInChildren(meshes);
     for (MeshRenderer* r : meshes) {
-        if (under(r->object(), *lv.rig) || !r->currentMaterial()) continue;
-        const Color c = meshColour(r->object(), *r->currentMaterial());
-        out.push_back({"runner " + pathOf(r->object(), *lv.runner),
-                       onScreen(c, *r->currentMaterial(), l, road), c});
+        const Material* m = materialOf(*r);
+        if ((skip && under(r->object(), *skip)) || !m) continue;
+        const Color c = meshColour(r->object(), *m);
+        out.push_back({who + " " + pathOf(r->object(), top), onScreen(c, *m, l, road), c});
     }
     std::vector<ParticleSystem*> sparks;
-    lv.runner->getComponentsInChildren(sparks);
+    top.getComponentsInChildren(sparks);
     for (ParticleSystem* ps : sparks) {
-        if (under(ps->object(), *lv.rig)) continue;
+        if (skip && under(ps->object(), *skip)) continue;
         for (const Color& c : {ps->main.startColor.a, ps->main.startColor.b})
-            out.push_back(
-                {"runner particles " + pathOf(ps->object(), *lv.runner), over(road, c), c});
+            out.push_back({who + " particles " + pathOf(ps->object(), top), over(road, c), c});
     }
+}
+
+std::vector<Seen> runnerColours(const Level& lv, const std::vector<Object*>& wardrobe,
+                                const Lighting& l, const Color& road) {
+    std::vector<Seen> out;
+    addParts(*lv.runner, lv.rig, "runner", l, road, out);
+    for (Object* worn : wardrobe) addParts(*worn, nullptr, worn->name(), l, road, out);
     // The hit effects the colour table themes.
     for (const auto& list :
          {std::vector(lv.fx->beatEffect.begin(), lv.fx->beatEffect.end()),
@@ -267,6 +279,24 @@ std::vector<Seen> runnerColours(const Level& lv, const Lighting& l, const Color&
     return out;
 }
 
+// Every outfit, head ornament and weapon the tables offer, made from their
+// templates beside the level: a player may wear any of them on any scene.
+std::vector<Object*> wardrobe(StartedGame& game) {
+    std::set<std::string> names;
+    for (const ShopSkinData& outfit : ShopSkinDataManager::Instance().GetAllItem())
+        names.insert("Character/" + outfit.prefabName);
+    for (const WeaponData& weapon : WeaponDataManager::Instance().GetAllItem())
+        for (const std::string& hand : {weapon.LeftWeaponStr, weapon.RightWeaponStr})
+            if (!hand.empty()) names.insert("Weapons/" + hand);
+    std::vector<Object*> made;
+    for (const std::string& name : names) {
+        auto o = game.app->templates().instantiate(name, game.app->world());
+        EXPECT_TRUE(o) << name << ": " << (o ? "" : o.error().text());
+        if (o) made.push_back(*o);
+    }
+    return made;
+}
+
 constexpr int kScenes[] = {2001, 2002, 2003, 2004, 2005, 2006, 2007,
                            2008, 2009, 2010, 2011, 2012, 2013, 2014};
 
@@ -277,6 +307,7 @@ TEST(NoteReading, NotesAndLanesOutshineTheRunnerInEverySceneAndColourSet) {
         Level lv;
         ASSERT_TRUE(startLevel(game, scene, lv)) << "scene " << scene;
         World& world = game.app->world();
+        const std::vector<Object*> worn = wardrobe(game);
         const std::size_t sets = lv.theme->colorReaderDic.empty()
                                      ? 1
                                      : lv.theme->colorReaderDic.begin()->second.colorList.size();
@@ -295,7 +326,7 @@ TEST(NoteReading, NotesAndLanesOutshineTheRunnerInEverySceneAndColourSet) {
                     weakestName = n.name;
                 }
             EXPECT_GE(weakest, kFloor) << weakestName << " hardly stands out from the road";
-            for (const Seen& r : runnerColours(lv, light, road)) {
+            for (const Seen& r : runnerColours(lv, worn, light, road)) {
                 EXPECT_LT(contrast(r.colour, road), weakest)
                     << r.name << " stands out from the road more than " << weakestName;
                 if (!r.ownHue || chroma(r.albedo) < kMinChroma) continue;
