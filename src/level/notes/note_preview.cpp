@@ -8,6 +8,7 @@
 #include "level/notes/box_controller.h"
 #include "level/notes/note_kind_context.h"
 #include "level/notes/note_objects.h"
+#include "level/run/note_materials.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_pool.h"
 #include "platform/scene/template_library.h"
@@ -35,6 +36,7 @@ NoteObjects* NotePreview::Placer() const {
 }
 
 void NotePreview::onStart() {
+    ensureNoteMaterials(world());
     for (const char* name : kKindTemplates)
         prefabs_[name] = loadPackageTemplate("SceneObject/", name);
     using T = NotePointType;

@@ -19,6 +19,7 @@
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
 #include "level/judge/score_controller.h"
+#include "level/run/note_materials.h"
 #include "level/run/pre_level_opener.h"
 #include "level/run/run_path_controller.h"
 #include "level/run/theme_particle_wiring.h"
@@ -220,6 +221,7 @@ Routine GameScene::StartInitialize() {
         if (GameContext::current().templates().exists(kRenderCamera))
             (void)GameContext::current().templates().instantiate(kRenderCamera, world());
     IsPlaying = false;
+    ensureNoteMaterials(world());  // before the first note is made
     mLevelName = mSongData ? mSongData->Name : std::string();
     if (mSongData && mSongData->Scene != kNoShakeScene) AddCameraShake();
     SetFOV();

@@ -21,7 +21,9 @@ namespace qv::game {
 namespace {
 
 constexpr int kEndlessMode = 2;
-const Color kPlainRoadColour = Color(0.17f, 0.18f, 0.27f, 1);
+// Dark in every colour set, so the notes and the lane rings are what stands
+// out from it most.
+const Color kPlainRoadColour = Color(0.09f, 0.09f, 0.15f, 1);
 
 // The run's endless round and mode, from the live level driver.
 int currentRound() {

@@ -7,6 +7,7 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "level/scenery/material_color_record.h"
+#include "level/scenery/theme_effect_colour.h"
 #include "platform/anim/particle_system.h"
 #include "platform/base/log.h"
 #include "platform/render/environment.h"
@@ -97,6 +98,10 @@ void ColorController::ReadConfigText(std::string_view text) {
     colorReaderDic.clear();
     for (ColorTableRow& row : parseColorTable(text)) {
         if (!row.error.empty()) log::error("{} Note Data Error {}", row.index, row.error);
+        // The hit effects' colours are dimmed here, so that a switch and
+        // every step of a transition stay under the notes.
+        if (row.reader.type == 4 || row.reader.type == 5)
+            for (Color& c : row.reader.colorList) c = ThemedEffectColour(c);
         colorReaderDic[row.reader.name] = std::move(row.reader);
     }
     if (!colorReaderDic.count(kDiamondRow)) {

@@ -1,7 +1,9 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/base/log.h"
 #include "platform/render/culling.h"
 #include "platform/render/material_library.h"
+#include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 
@@ -20,7 +22,10 @@ void MeshRenderer::onCreate() {
     if (sharedMaterial) return;
     auto& library = world().service<MaterialLibrary>();
     sharedMaterial = library.get(materialName.empty() ? "lit" : materialName);
-    if (!sharedMaterial) sharedMaterial = library.get("lit");
+    if (sharedMaterial) return;
+    log::warn("render: material \"{}\" of {} is not in the library, drawing it lit", materialName,
+              object().name());
+    sharedMaterial = library.get("lit");
 }
 
 void MeshRenderer::collect(DrawContext& context) const {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../base/log_lines.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/register_render_components.h"
 #include "platform/render/texture.h"
+#include "platform/scene/template_library.h"
+#include "platform/scene/world.h"
 
 namespace qv {
 namespace {
@@ -68,6 +73,24 @@ TEST(MaterialLibrary, ErrorsNameFileAndLine) {
         EXPECT_NE(library.errors().front().find(c.expected), std::string::npos)
             << library.errors().front();
     }
+}
+
+// A renderer whose material the library lacks draws lit, and says which
+// material it missed and whose it was.
+TEST(MaterialLibrary, AMissingMaterialIsNamedWithItsRenderer) {
+    registerRenderComponents();
+    test::LogLines log;
+    TemplateLibrary templates;
+    templates.addSource("box", R"(<template><object name="Crate">
+  <MeshRenderer material="no_such_material"/>
+</object></template>)");
+    World world;
+    auto made = templates.instantiate("box", world);
+    ASSERT_TRUE(made) << made.error().text();
+    const MeshRenderer* r = (*made)->getComponent<MeshRenderer>();
+    ASSERT_TRUE(r && r->currentMaterial());
+    EXPECT_EQ(r->currentMaterial()->shader(), "lit");
+    EXPECT_EQ(log.count("material \"no_such_material\" of Crate is not in the library"), 1u);
 }
 
 }  // namespace
