@@ -74,10 +74,10 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     for (auto _ : state) {
         // Frames outside the fever go by unmeasured.
         while (!ScoreController::Instance().isInFever && GameScene::Instance() &&
-               GameScene::Instance()->IsPlaying)
+               GameScene::Instance()->State().IsPlaying)
             game.step();
         GameScene* level = GameScene::Instance();
-        if (!level || !level->IsPlaying) {
+        if (!level || !level->State().IsPlaying) {
             state.SkipWithError("the run ended before the measurement did");
             return;
         }

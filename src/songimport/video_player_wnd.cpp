@@ -118,9 +118,9 @@ bool VideoPlayerWnd::OnOpen() {
         setShown(rect_, shown);
     };
     host.showLoadingView = [this](bool shown, bool failed) { showLoadingView(shown, failed); };
-    host.levelPlaying = [] { return level() && level()->IsPlaying; };
-    host.levelStarted = [] { return level() && level()->bGameStart; };
-    host.levelEnded = [] { return level() && level()->isEnd; };
+    host.levelPlaying = [] { return level() && level()->State().IsPlaying; };
+    host.levelStarted = [] { return level() && level()->State().bGameStart; };
+    host.levelEnded = [] { return level() && level()->State().isEnd; };
     host.pauseWindowOpen = [] { return PauseWnd::Exist(); };
     host.preLevelOpen = [] { return PlayGameWnd::Exist() && PlayGameWnd::Instance()->Visible(); };
     host.pauseLevel = [] {
@@ -318,8 +318,8 @@ void VideoPlayerWnd::showPicture() {
 // less the start delay) and the video's time less its start offset.
 void VideoPlayerWnd::measureDrift() {
     const GameScene* scene = level();
-    const bool running =
-        scene && scene->IsPlaying && !scene->isPause && page_->advancing() && level_->isVideoPlay();
+    const bool running = scene && scene->State().IsPlaying && !scene->State().isPause &&
+                         page_->advancing() && level_->isVideoPlay();
     if (!running) {
         settledFrom_ = -1;
         return;

@@ -375,8 +375,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     using game::NotePointType;
     auto level = [] { return GameScene::Instance(); };
     long limit = std::lround(kRunStartLimit * options_.fps);
-    while (limit-- > 0 && (!level() || !level()->IsPlaying)) frame();
-    if (!level() || !level()->IsPlaying) return "no run is playing";
+    while (limit-- > 0 && (!level() || !level()->State().IsPlaying)) frame();
+    if (!level() || !level()->State().IsPlaying) return "no run is playing";
     std::vector<NotePoint>* notes = level()->run().notes();
     if (!notes) return "the level has no notes";
     const float lastEnd = notes->empty() ? 0 : notes->back().endTime;
@@ -386,8 +386,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     limit = std::lround((lastEnd + kRunTail) * options_.fps);
     for (; limit > 0; --limit) {
         GameScene* run = level();
-        if (!run || run->isEnd) break;
-        if (stop && run->IsPlaying && stop()) {
+        if (!run || run->State().isEnd) break;
+        if (stop && run->State().IsPlaying && stop()) {
             for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
             frame();
             return std::nullopt;
@@ -396,7 +396,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
         if (run->isTransition) break;
         // Each press lands in the frame whose song time is nearest to its due time.
         const float now = run->mPassedTime;
-        const float step = run->IsPlaying
+        const float step = run->State().IsPlaying
                                ? static_cast<float>(frameSeconds) * app_.world().time().timeScale
                                : 0.0f;
         const float next = now + step;
@@ -411,7 +411,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
                 f = {};
             }
         }
-        for (std::size_t i = 0; i < notes->size() && run->IsPlaying; ++i) {
+        for (std::size_t i = 0; i < notes->size() && run->State().IsPlaying; ++i) {
             NotePoint& note = (*notes)[i];
             if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb)
                 continue;
@@ -439,7 +439,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     }
     for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
     frame();
-    if (level() && !level()->isEnd && !level()->isTransition) return "the run did not end";
+    if (level() && !level()->State().isEnd && !level()->isTransition) return "the run did not end";
     return std::nullopt;
 }
 

@@ -219,7 +219,7 @@ Routine GameScene::StartInitialize() {
     if (GoldFingerManager::Instance().rtCamera < 100)
         if (GameContext::current().templates().exists(kRenderCamera))
             (void)GameContext::current().templates().instantiate(kRenderCamera, world());
-    IsPlaying = false;
+    state_.IsPlaying = false;
     mLevelName = mSongData ? mSongData->Name : std::string();
     if (mSongData && mSongData->Scene != kNoShakeScene) AddCameraShake();
     SetFOV();
@@ -385,8 +385,8 @@ void GameScene::InitColorController() {
 
 void GameScene::PublishRunView() {
     LevelRunView& run = openLevelRun(world());
-    run.IsPlaying = IsPlaying;
-    run.canMove = canMove;
+    run.IsPlaying = state_.IsPlaying;
+    run.canMove = state_.canMove;
     run.mPassedTime = mPassedTime;
     run.mRunSpeed = mRunSpeed;
     run.roundOffset = roundOffset;
@@ -451,7 +451,7 @@ void GameScene::SetSpeedUpEffect() {
 
 void GameScene::ResetPlay() {
     isSuccess = false;
-    IsPlaying = false;
+    state_.IsPlaying = false;
     waitVibrate = -1;
     GlobalFunc::StopMusic();
     if (mPlayer) mPlayer->StopRun();
@@ -465,7 +465,7 @@ void GameScene::ResetPlay() {
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition(glm::vec3(0));
     mPassedTime = 0;
-    CheckPointTime = -1;
+    state_.CheckPointTime = -1;
     if (RunPathController* path = mRoadPath.get()) {
         path->ResetPlay();
         path->InitData();

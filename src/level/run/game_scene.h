@@ -24,6 +24,7 @@
 #include "level/run/note_data.h"
 #include "level/run/note_point.h"
 #include "level/run/run_path_controller.h"
+#include "level/run/run_state.h"
 #include "level/run/scene_init_data.h"
 #include "level/run/touch_info.h"
 #include "platform/scene/component.h"
@@ -59,9 +60,6 @@ class GameScene : public Component {
     static GameScene* Instance();
 
     // ---- run state (read by the rest of the level) ----
-    bool canMove = false;    // the runner may move
-    bool IsPlaying = false;  // a run is in progress
-    bool isEnd = false;      // the run has ended
     float mRunSpeed = 10;    // world units per second
     float startSpeed = 10;   // speed at the start of a run or endless round
     float deltaSpeed = 1;    // speed step per passed star; above 0 only in endless mode
@@ -105,9 +103,7 @@ class GameScene : public Component {
     std::shared_ptr<const Template> perfectEnergyToFeverPrefab, starToFeverPrefab,
         crownToFeverPrefab, headPhoneToFeverPrefab, cdToFeverPrefab, cupToFeverPrefab;
     Ref<Camera> pointEffectCamera;  // the camera flyers are placed in
-    float CheckPointTime = -1;      // begin time of the last passed checkpoint; -1 none
-    bool isPause = false;
-    float delayTime = 0;  // start delay, seconds
+    float delayTime = 0;            // start delay, seconds
     ObjectId feverParent;
     ObjectId endTarget;  // the end camera's target, made on first use
     ObjectId yinfuani;   // the scenery's end-firework rig, when there is one
@@ -120,16 +116,18 @@ class GameScene : public Component {
     bool isTransition = false;
     bool isFeverInited = false;        // the staged set-up is finished
     std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
-    bool bGameStart = false;           // Play was pressed for this run
     GameFixedData fixedData;           // star marks and progress end (kept for the score)
+
+    // The run's flags and marks, read-only: only the driver's methods write them.
+    const RunState& State() const { return state_; }
 
     // ---- run state written from outside the driver ----
     // The countdown after a pause is over: the runner may move again.
-    void LetRunMove() { canMove = true; }
+    void LetRunMove() { state_.canMove = true; }
     // The run has ended for good (the lesson quit to the first song).
-    void MarkRunEnded() { isEnd = true; }
+    void MarkRunEnded() { state_.isEnd = true; }
     // A checkpoint beginning at `beginTime` s was passed: a revive starts there.
-    void PassCheckPoint(float beginTime) { CheckPointTime = beginTime; }
+    void PassCheckPoint(float beginTime) { state_.CheckPointTime = beginTime; }
     // What the HUD, the pause and the revive windows read of this run.
     HudRunSource& HudSource() { return hudSource_; }
 
@@ -293,6 +291,8 @@ class GameScene : public Component {
     RoutineHandle startRoutine_, resumeRoutine_, endRoutine_, transitionRoutine_, cameraRoutine_;
     bool pauseAfterStart_ = false;  // the app paused while the run was starting
     std::vector<std::string> pendingDebugKeys_;
+    friend struct RunStateProbe;  // the level tests stage a run's moment through it
+    RunState state_;
     RunModel run_;
     LevelHudSource hudSource_{*this};
     RunModel::Cursor runEvents_;

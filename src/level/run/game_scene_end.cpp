@@ -140,7 +140,7 @@ void GameScene::RemoveLevelListeners() {
 // ---- run end ----
 
 void GameScene::FinishLevel() {
-    if (isEnd) return;
+    if (state_.isEnd) return;
     isSuccess = true;
     endRoutine_ = startRoutine(*this, EndGame(false, false, false));
     sendLevel(EMessageType::LevelActiveFeverIcon, Shown{false});
@@ -148,7 +148,7 @@ void GameScene::FinishLevel() {
 
 void GameScene::GameMiss(bool isBomb) {
     // The lives ran out once; a later report of the same run is ignored.
-    if (isEnd) return;
+    if (state_.isEnd) return;
     endRoutine_ = startRoutine(*this, EndGame(false, true, isBomb));
     if (deltaSpeed > 0)
         AnalyticHelper::FireEvent(Event_Type::miss_endless,
@@ -156,17 +156,17 @@ void GameScene::GameMiss(bool isBomb) {
 }
 
 void GameScene::GameOverDirectly() {
-    canMove = false;
+    state_.canMove = false;
     if (mPlayer) mPlayer->ResumeAnimation();
-    CheckPointTime = -1;
+    state_.CheckPointTime = -1;
     endRoutine_.stop();
     endRoutine_ = startRoutine(*this, EndGame(true, false, false));
 }
 
 Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) {
     sendLevel(EMessageType::LevelActivePauseBtn, Shown{false});
-    IsPlaying = false;
-    isEnd = true;
+    state_.IsPlaying = false;
+    state_.isEnd = true;
     startRoutine_.stop();
     resumeRoutine_.stop();
     EndRoundTransition();
@@ -192,9 +192,9 @@ Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) 
             mPlayer->SetMissState(isBomb);
             mPlayer->FadeInOutClickPanel(false);
         }
-        canMove = false;
+        state_.canMove = false;
         co_await waitSeconds(kDeathPause);
-        if (DataManager::isReviveNear() || CheckPointTime > 0)
+        if (DataManager::isReviveNear() || state_.CheckPointTime > 0)
             ShowRevive();
         else
             ShowGameOver();
@@ -223,7 +223,7 @@ Routine GameScene::EndGameEvents() {
 }
 
 Routine GameScene::EndPointCameraAnimation() {
-    canMove = false;
+    state_.canMove = false;
     Object* camera = mainCameraObject();
     ChaseCamera* chase = chaseCame.get();
     if (mSongData && mSongData->IsVideoSong()) {
@@ -311,14 +311,14 @@ void GameScene::ShowRevive() {
 
 void GameScene::OnReviveGame() {
     GlobalFunc::OpenWnd<InGameWnd>();
-    if (DataManager::isReviveNear()) CheckPointTime = mReviveTime - kReviveRewind;
+    if (DataManager::isReviveNear()) state_.CheckPointTime = mReviveTime - kReviveRewind;
     Revive();
-    if (InGameWnd::Exist()) InGameWnd::Instance()->ResetStars(CheckPointTime);
+    if (InGameWnd::Exist()) InGameWnd::Instance()->ResetStars(state_.CheckPointTime);
 }
 
 void GameScene::Revive() {
     // A death within the first seconds rewinds to the song's start, not before it.
-    const float t = std::max(CheckPointTime, 0.0f);
+    const float t = std::max(state_.CheckPointTime, 0.0f);
     ResetCamera();
     InitTouch();
     mPassedTime = t;
@@ -340,8 +340,8 @@ void GameScene::StartHalfway(float time) {
 // ---- replay ----
 
 void GameScene::OnReplayGame(int mode) {
-    canMove = false;
-    bGameStart = false;
+    state_.canMove = false;
+    state_.bGameStart = false;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowWeaponEffect();
     if (mSongData && mSongData->IsVideoSong()) GlobalFunc::OpenWnd<VideoPlayerWnd>();
@@ -370,8 +370,8 @@ void GameScene::ResetRunScore() {
     startRoutine_.stop();
     resumeRoutine_.stop();
     pauseAfterStart_ = false;
-    isEnd = false;
-    isPause = false;
+    state_.isEnd = false;
+    state_.isPause = false;
     world().setTimeScale(1);
     InitTouch();
     MusicNoteAniamtion(false);
@@ -383,7 +383,7 @@ void GameScene::ResetRunScore() {
 // ---- fever ----
 
 void GameScene::DoFever() {
-    if (isEnd) return;
+    if (state_.isEnd) return;
     if (SceneObjectMaker* maker = mSceneObjectMaker.get()) maker->HideAll();
     Object* fever = world().get(feverEffect);
     Object* anchor = world().get(feverParent);
@@ -445,8 +445,8 @@ void GameScene::InfinityTransition() {
 Routine GameScene::InfinityTransitionRout() {
     sendLevel(EMessageType::LevelRoundTransition, RoundNumber{round + 2});
     co_await waitSeconds(kRoundBanner);
-    co_await waitUntil([this] { return IsPlaying || isEnd; });
-    if (isEnd || SettlementWnd::Exist()) {
+    co_await waitUntil([this] { return state_.IsPlaying || state_.isEnd; });
+    if (state_.isEnd || SettlementWnd::Exist()) {
         isTransition = false;
         co_return;
     }
@@ -454,7 +454,7 @@ Routine GameScene::InfinityTransitionRout() {
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo())
             roundOffset += info->object().transform().localPosition().z;
-    CheckPointTime = 0;
+    state_.CheckPointTime = 0;
     startSpeed = mRunSpeed;
     deltaSpeed = hardSpeed * kEndlessLaterStep;
     mPassedTime = 0;
@@ -464,7 +464,7 @@ Routine GameScene::InfinityTransitionRout() {
     InitNoteData(hardNoteData);
     ResetRoadPath();
     SetPlayerAtStartPoint(0);
-    IsPlaying = false;
+    state_.IsPlaying = false;
     PlayGame(0, false);
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))

@@ -47,7 +47,7 @@ void GameScene::onStep() {
     // fever closed by the score), then a fresh frame of events.
     ReadRunEvents();
     run_.beginFrame();
-    if (!IsPlaying) {
+    if (!state_.IsPlaying) {
         pendingDebugKeys_.clear();
         return;
     }
@@ -58,19 +58,20 @@ void GameScene::onStep() {
     ProcessSpeed();
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).
-    if (IsPlaying) ProcessNotes();
+    if (state_.IsPlaying) ProcessNotes();
     ReadRunEvents();
     ProcessUpdate();
-    if (IsPlaying) ProcessBpm();
+    if (state_.IsPlaying) ProcessBpm();
     ProcessMusicError();
-    if (IsPlaying && DataManager::IsNeedTutorial()) TutorialManager::Instance().ProcessTutorial();
+    if (state_.IsPlaying && DataManager::IsNeedTutorial())
+        TutorialManager::Instance().ProcessTutorial();
     ProcessDebugKeys();
     PublishRunView();
     openLevelRun(world()).isFever = ScoreController::Instance().isInFever;
 }
 
 void GameScene::onFixedStep() {
-    if (!IsPlaying) return;
+    if (!state_.IsPlaying) return;
     if (RunPathController* path = mRoadPath.get()) path->ProcessUpdate(time().fixedDeltaTime);
 }
 
@@ -121,7 +122,7 @@ void GameScene::ProcessNotes() {
     std::vector<NotePoint>* notes = run_.notes();
     if (!notes) return;
     run_.advance(mPassedTime);
-    if (!isConsoleMode || !IsPlaying) return;
+    if (!isConsoleMode || !state_.IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
     const float t = mPassedTime;
     // The speed is read once: this scan walks the whole chart every frame.
@@ -146,7 +147,7 @@ void GameScene::ProcessNotes() {
 // ---- timelines ----
 
 void GameScene::ProcessUpdate() {
-    if (!IsPlaying) return;
+    if (!state_.IsPlaying) return;
     const float t = mPassedTime;
     if (RunPathController* path = mRoadPath.get()) {
         if (path->IsEnd()) {
@@ -163,7 +164,7 @@ void GameScene::ProcessUpdate() {
         }
         path->LoadRoad();
     }
-    if (!IsPlaying) return;
+    if (!state_.IsPlaying) return;
     if (SceneObjectMaker* maker = mSceneObjectMaker.get()) {
         maker->CreateObject(t);
         Object* rig = world().get(backgroundTF);

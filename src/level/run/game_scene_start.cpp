@@ -48,8 +48,8 @@ constexpr float kResumeCountdown = 3;
 }  // namespace
 
 void GameScene::OnPlayGame() {
-    if (IsPlaying || IsStarting()) return;  // one start per run
-    bGameStart = true;
+    if (state_.IsPlaying || IsStarting()) return;  // one start per run
+    state_.bGameStart = true;
     GlobalFunc::OpenWnd<InGameWnd>();
     PlayGame(0, false);
     ScoreController::Instance().ModifyPerfectCombo(false, true);
@@ -96,7 +96,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
         startCamTime = static_cast<float>(world().time().wallTime - began);
         isFirstStart = false;
     }
-    isEnd = false;
+    state_.isEnd = false;
     ResetBpmTime();
     if (videoRevive) {
         if (mPlayer) mPlayer->FadeInOutClickPanel(true);
@@ -111,7 +111,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     // Not through onAppPause: this routine still counts as starting.
     if (pauseAfterStart_) {
         pauseAfterStart_ = false;
-        if (IsPlaying && InGameWnd::Exist()) InGameWnd::Instance()->PauseEvent();
+        if (state_.IsPlaying && InGameWnd::Exist()) InGameWnd::Instance()->PauseEvent();
     }
 }
 
@@ -132,7 +132,7 @@ Routine GameScene::StartPointCameraAnimation() {
         waited += time().deltaTime;
         co_await nextFrame();
     }
-    canMove = true;
+    state_.canMove = true;
     ResetCamera();
 }
 
@@ -149,7 +149,7 @@ void GameScene::GetDelayTime() {
 Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
     GetDelayTime();
     auto startRunner = [this] {
-        IsPlaying = true;
+        state_.IsPlaying = true;
         if (mPlayer) {
             mPlayer->PlayRun(mRunSpeed);
             mPlayer->FadeInOutClickPanel(true);
@@ -189,7 +189,7 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
         startMusic();
     }
     if (video) delayTime -= startCamTime;
-    canMove = true;
+    state_.canMove = true;
 }
 
 void GameScene::PlayMusic(const std::string& file, bool loop, float startTime) {
@@ -255,7 +255,7 @@ float GameScene::GetMusicTime() const {
 
 void GameScene::ProcessMusicError() {
     const GoldFingerManager& tuning = GoldFingerManager::Instance();
-    if (!tuning.needProcessMusicError || !IsPlaying || mPassedTime < delayTime + kSyncSettle)
+    if (!tuning.needProcessMusicError || !state_.IsPlaying || mPassedTime < delayTime + kSyncSettle)
         return;
     const float err = mPassedTime - GetMusicTime() - delayTime;
     const float current = time().timeScale;
@@ -264,8 +264,8 @@ void GameScene::ProcessMusicError() {
 }
 
 void GameScene::PauseGame() {
-    canMove = false;
-    isPause = true;
+    state_.canMove = false;
+    state_.isPause = true;
     if (mPlayer) {
         mPlayer->StopRun();
         mPlayer->PauseAnimation();
@@ -278,13 +278,13 @@ void GameScene::PauseGame() {
         fever->getComponentsInChildren(systems, true);
         for (ParticleSystem* particles : systems) particles->pause();
     }
-    IsPlaying = false;
+    state_.IsPlaying = false;
     // A paused game runs at normal speed: menus and the countdown must not drift.
     world().setTimeScale(1);
 }
 
 void GameScene::OnResumeGame() {
-    isPause = false;
+    state_.isPause = false;
     // A second resume replaces the first: one countdown, one restart.
     resumeRoutine_.stop();
     resumeRoutine_ = startRoutine(*this, Resume());
@@ -292,7 +292,7 @@ void GameScene::OnResumeGame() {
 
 Routine GameScene::Resume() {
     co_await waitSeconds(kResumeCountdown);
-    if (isPause || isEnd) co_return;
+    if (state_.isPause || state_.isEnd) co_return;
     if (mSongData && mSongData->IsVideoSong()) {
         // The run goes on when the video plays again (ResumeRightNow).
         if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Resume();
@@ -304,7 +304,7 @@ Routine GameScene::Resume() {
 
 void GameScene::ResumeRightNow() {
     if (isFirstStart) return;
-    isPause = false;
+    state_.isPause = false;
     if (mPlayer) {
         mPlayer->PlayRun(mRunSpeed);
         mPlayer->ResumeAnimation();
@@ -318,16 +318,16 @@ void GameScene::ResumeRightNow() {
     if (InGameWnd::Exist()) InGameWnd::Instance()->ResumeFever();
     // A fever still running goes on counting and doubling, without its effect.
     FeverPlay(false);
-    IsPlaying = true;
+    state_.IsPlaying = true;
 }
 
 void GameScene::onAppPause(bool paused) {
-    if (!paused || isEnd || !InGameWnd::Exist()) return;
+    if (!paused || state_.isEnd || !InGameWnd::Exist()) return;
     if (IsStarting()) {
         pauseAfterStart_ = true;
         return;
     }
-    if (IsPlaying) InGameWnd::Instance()->PauseEvent();
+    if (state_.IsPlaying) InGameWnd::Instance()->PauseEvent();
 }
 
 }  // namespace qv::game

@@ -46,7 +46,7 @@ void LevelHudSource::LetRunMove() {
 }
 
 bool LevelHudSource::RunEnded() const {
-    return level_.isEnd;
+    return level_.State().isEnd;
 }
 
 void LevelHudSource::ShowFirstSongPanel() {

@@ -167,7 +167,7 @@ TEST_F(JudgeGame, BombsStarsDiamondsAndCheckpointsBehaveByKind) {
     EXPECT_EQ(count<StarCollected>(), 1);
     EXPECT_EQ(texts("LevelStarActive").size(), 1u);
     EXPECT_EQ(notes[checkpoint].beatState, NB::ActiveSpecially);
-    EXPECT_FLOAT_EQ(scene->CheckPointTime, 3.5f);
+    EXPECT_FLOAT_EQ(scene->State().CheckPointTime, 3.5f);
     // The touched bomb took every life at once; diamonds paid nothing.
     EXPECT_TRUE(notes[bomb].mIsHit);
     EXPECT_EQ(scores().lifeNum, 0);

@@ -52,7 +52,7 @@ GameScene* buildLevel(StartedGame& game, int songId, int sceneId = 0) {
 // The pre-level window's Play, and frames until the run moves.
 bool startRun(StartedGame& game) {
     GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelStart);
-    return game.runUntil([] { return GameScene::Instance()->IsPlaying; }, 15);
+    return game.runUntil([] { return GameScene::Instance()->State().IsPlaying; }, 15);
 }
 
 // Song 1001 on its own scenery, as the game builds it.
