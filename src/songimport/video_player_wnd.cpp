@@ -324,9 +324,9 @@ void VideoPlayerWnd::measureDrift() {
         settledFrom_ = -1;
         return;
     }
-    if (settledFrom_ < 0) settledFrom_ = scene->mPassedTime + kSettle;
-    if (scene->mPassedTime < settledFrom_) return;
-    const double game = scene->mPassedTime - scene->delayTime;
+    if (settledFrom_ < 0) settledFrom_ = scene->State().mPassedTime + kSettle;
+    if (scene->State().mPassedTime < settledFrom_) return;
+    const double game = scene->State().mPassedTime - scene->delayTime;
     const double video = page_->time() - level_->startTime();
     drift_.worst = std::max(drift_.worst, std::abs(game - video));
     ++drift_.frames;

@@ -69,7 +69,7 @@ std::string runJson() {
     return fmt::format(
         R"({{"score": {}, "perfect": {}, "good": {}, "miss": {}, "lives": {}, "stars": {}, "time": {}}})",
         sc ? sc->score : 0, perfect, good, miss, sc ? sc->lifeNum : 0, sc ? sc->StarCount : 0,
-        formatFixed(level ? level->mPassedTime : 0.0, 3));
+        formatFixed(level ? level->State().mPassedTime : 0.0, 3));
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         if (!until) return "play stops at song seconds or at 'fever'";
         return play(late, [stopAt = *until] {
             const game::GameScene* level = game::GameScene::Instance();
-            return level && level->mPassedTime >= stopAt;
+            return level && level->State().mPassedTime >= stopAt;
         });
     } else if (c.verb == "open") {
         return open(a[0]);
@@ -393,9 +393,9 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
             return std::nullopt;
         }
         // An endless round ends in the next round's banner: play stops there.
-        if (run->isTransition) break;
+        if (run->State().isTransition) break;
         // Each press lands in the frame whose song time is nearest to its due time.
-        const float now = run->mPassedTime;
+        const float now = run->State().mPassedTime;
         const float step = run->State().IsPlaying
                                ? static_cast<float>(frameSeconds) * app_.world().time().timeScale
                                : 0.0f;
@@ -439,7 +439,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     }
     for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
     frame();
-    if (level() && !level()->State().isEnd && !level()->isTransition) return "the run did not end";
+    if (level() && !level()->State().isEnd && !level()->State().isTransition)
+        return "the run did not end";
     return std::nullopt;
 }
 

@@ -32,7 +32,7 @@ bool ScanMiss(NotePoint& note, float t) {
         case NotePointType::Normal: {
             ++ScoreController::Instance().MissCount;
             const GameScene* scene = GameScene::Instance();
-            const bool invincible = scene && scene->isInvincible;
+            const bool invincible = scene && scene->State().isInvincible;
             if (!invincible && !DataManager::IsNeedTutorial()) {
                 note.SetMiss(t);
                 return true;

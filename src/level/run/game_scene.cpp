@@ -241,7 +241,7 @@ Routine GameScene::StartInitialize() {
         fever->transform().setLocalPosition(kFeverParking);
         fever->setActive(false);
     }
-    isFeverInited = true;
+    state_.isFeverInited = true;
 }
 
 Routine GameScene::StartSetup() {
@@ -387,7 +387,7 @@ void GameScene::PublishRunView() {
     LevelRunView& run = openLevelRun(world());
     run.IsPlaying = state_.IsPlaying;
     run.canMove = state_.canMove;
-    run.mPassedTime = mPassedTime;
+    run.mPassedTime = state_.mPassedTime;
     run.mRunSpeed = mRunSpeed;
     run.roundOffset = roundOffset;
     run.lastNoteTime =
@@ -450,7 +450,7 @@ void GameScene::SetSpeedUpEffect() {
 // ---- reset ----
 
 void GameScene::ResetPlay() {
-    isSuccess = false;
+    state_.isSuccess = false;
     state_.IsPlaying = false;
     waitVibrate = -1;
     GlobalFunc::StopMusic();
@@ -459,12 +459,12 @@ void GameScene::ResetPlay() {
     ResetCameraObjTimeListAndColorTimeList();
     if (mPlayer) mPlayer->SetInitAnimationState();
     ResetCamera();
-    round = 0;
+    state_.round = 0;
     roundOffset = 0;
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition(glm::vec3(0));
-    mPassedTime = 0;
+    state_.mPassedTime = 0;
     state_.CheckPointTime = -1;
     if (RunPathController* path = mRoadPath.get()) {
         path->ResetPlay();
@@ -501,7 +501,7 @@ Routine GameScene::SetStartPointCamera() {
     co_await nextFrame();
     if (Object* rig = world().get(backgroundTF)) rig->setParent(nullptr, true);
     if (ChaseCamera* chase = chaseCame.get()) chase->MoveTo = {};
-    isFirstStart = true;
+    state_.isFirstStart = true;
     // The next start flies the camera up to its place behind the runner.
     if (Object* camera = mainCameraObject()) {
         glm::vec3 position = camera->transform().position();
@@ -625,11 +625,11 @@ float GameScene::GetEndPointTime() const {
 float GameScene::GetProgress() const {
     if (ModeType() == kEndlessMode)
         return fixedData.lastStarTime > 0
-                   ? (mPassedTime + GetEndPointTime() * static_cast<float>(round)) /
+                   ? (state_.mPassedTime + GetEndPointTime() * static_cast<float>(state_.round)) /
                          fixedData.lastStarTime
                    : 0;
     const float end = GetEndPointTime();
-    return end > 0 ? mPassedTime / end : 0;
+    return end > 0 ? state_.mPassedTime / end : 0;
 }
 
 std::unique_ptr<Component> GameScene::clone() const {

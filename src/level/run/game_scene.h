@@ -65,8 +65,6 @@ class GameScene : public Component {
     float deltaSpeed = 1;    // speed step per passed star; above 0 only in endless mode
     float normalSpeed = 0;   // speed of the normal chart
     float hardSpeed = 40;    // speed of the hard and endless charts
-    float mPassedTime = 0;   // the run's song time, seconds
-    float mReviveTime = 0;   // passed time at the moment of death
     float mSceneSpeed = 8;   // the ground runner's speed
     std::string mSceneName;  // the scenery scene
     glm::vec3 endTargetDelta{0, 1.1f, 40};
@@ -91,13 +89,10 @@ class GameScene : public Component {
     float waitVibrate = -1;
     Ref<ChaseCamera> chaseCame;  // the chase camera on the main camera
     Ref<CameraShake> mCameraShake;
-    bool isInvincible = false;
     bool isConsoleMode = false;  // autoplay
     float lastBossConsoleTime = 0;
-    int round = 0;                // endless round, 0 for the first
     float roundOffset = 0;        // road offset summed over past endless rounds
     std::vector<float> starTime;  // start times of the chart's three stars
-    bool isFirstStart = true;     // the next start flies the camera in
     ObjectId feverEffect, speedUpEffect;
     std::string NotePrefabName;  // package path of the note object template
     std::shared_ptr<const Template> perfectEnergyToFeverPrefab, starToFeverPrefab,
@@ -112,9 +107,6 @@ class GameScene : public Component {
     PrefabDic prefabDic;
     std::vector<Time_Boolean> colorTimeList, cameraObjTimeList, ObjectActiveTimeList;
     bool ObjcetActiveBoolean = false;  // the switchable scenery is on
-    bool isSuccess = false;
-    bool isTransition = false;
-    bool isFeverInited = false;        // the staged set-up is finished
     std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
     GameFixedData fixedData;           // star marks and progress end (kept for the score)
 

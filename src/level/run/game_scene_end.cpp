@@ -141,7 +141,7 @@ void GameScene::RemoveLevelListeners() {
 
 void GameScene::FinishLevel() {
     if (state_.isEnd) return;
-    isSuccess = true;
+    state_.isSuccess = true;
     endRoutine_ = startRoutine(*this, EndGame(false, false, false));
     sendLevel(EMessageType::LevelActiveFeverIcon, Shown{false});
 }
@@ -172,7 +172,7 @@ Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) 
     EndRoundTransition();
     world().setTimeScale(1);
     if (VideoPlayerWnd::Exist()) {
-        if (isSuccess)
+        if (state_.isSuccess)
             VideoPlayerWnd::Instance()->FadeOutV();
         else
             VideoPlayerWnd::Instance()->HidePage();
@@ -304,14 +304,14 @@ void GameScene::ShowGameOver() {
 
 void GameScene::ShowRevive() {
     GlobalFunc::OpenWnd<ReviveWnd>();
-    mReviveTime = mPassedTime;
+    state_.mReviveTime = state_.mPassedTime;
 }
 
 // ---- revive ----
 
 void GameScene::OnReviveGame() {
     GlobalFunc::OpenWnd<InGameWnd>();
-    if (DataManager::isReviveNear()) state_.CheckPointTime = mReviveTime - kReviveRewind;
+    if (DataManager::isReviveNear()) state_.CheckPointTime = state_.mReviveTime - kReviveRewind;
     Revive();
     if (InGameWnd::Exist()) InGameWnd::Instance()->ResetStars(state_.CheckPointTime);
 }
@@ -321,7 +321,7 @@ void GameScene::Revive() {
     const float t = std::max(state_.CheckPointTime, 0.0f);
     ResetCamera();
     InitTouch();
-    mPassedTime = t;
+    state_.mPassedTime = t;
     StartHalfway(t);
 }
 
@@ -437,27 +437,27 @@ void GameScene::FeverLookEnded() {
 // ---- endless rounds ----
 
 void GameScene::InfinityTransition() {
-    if (isTransition) return;
-    isTransition = true;
+    if (state_.isTransition) return;
+    state_.isTransition = true;
     transitionRoutine_ = startRoutine(*this, InfinityTransitionRout());
 }
 
 Routine GameScene::InfinityTransitionRout() {
-    sendLevel(EMessageType::LevelRoundTransition, RoundNumber{round + 2});
+    sendLevel(EMessageType::LevelRoundTransition, RoundNumber{state_.round + 2});
     co_await waitSeconds(kRoundBanner);
     co_await waitUntil([this] { return state_.IsPlaying || state_.isEnd; });
     if (state_.isEnd || SettlementWnd::Exist()) {
-        isTransition = false;
+        state_.isTransition = false;
         co_return;
     }
-    ++round;
+    ++state_.round;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo())
             roundOffset += info->object().transform().localPosition().z;
     state_.CheckPointTime = 0;
     startSpeed = mRunSpeed;
     deltaSpeed = hardSpeed * kEndlessLaterStep;
-    mPassedTime = 0;
+    state_.mPassedTime = 0;
     const float reached = mRunSpeed;
     mRunSpeed = 0;  // so that the speed is applied to the scenery again
     ResetRunSpeed(reached, false);
@@ -469,12 +469,12 @@ Routine GameScene::InfinityTransitionRout() {
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition({0, 0, -roundOffset});
-    isTransition = false;
+    state_.isTransition = false;
 }
 
 void GameScene::EndRoundTransition() {
     transitionRoutine_.stop();
-    isTransition = false;
+    state_.isTransition = false;
 }
 
 }  // namespace qv::game

@@ -52,9 +52,9 @@ void GameScene::onStep() {
         return;
     }
     const float dt = time().deltaTime;
-    mPassedTime += dt;
+    state_.mPassedTime += dt;
     waitVibrate -= dt;
-    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(mPassedTime);
+    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(state_.mPassedTime);
     ProcessSpeed();
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).
@@ -107,7 +107,7 @@ void GameScene::HandleTouch(TouchInfo& touch, int side) {
         return;
     }
     run_.touch(side == Left ? NoteData::kLeft : NoteData::kRight, notePhase(touch.phase),
-               mPassedTime);
+               state_.mPassedTime);
     if (touch.IsDown() && mPlayer)
         mPlayer->OnMessage("Input", side == Left ? "LeftDown" : "RightDown");
 }
@@ -121,10 +121,10 @@ void GameScene::InitTouch() {
 void GameScene::ProcessNotes() {
     std::vector<NotePoint>* notes = run_.notes();
     if (!notes) return;
-    run_.advance(mPassedTime);
+    run_.advance(state_.mPassedTime);
     if (!isConsoleMode || !state_.IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
-    const float t = mPassedTime;
+    const float t = state_.mPassedTime;
     // The speed is read once: this scan walks the whole chart every frame.
     const float speed = mRunSpeed;
     for (NotePoint& note : *notes) {
@@ -148,7 +148,7 @@ void GameScene::ProcessNotes() {
 
 void GameScene::ProcessUpdate() {
     if (!state_.IsPlaying) return;
-    const float t = mPassedTime;
+    const float t = state_.mPassedTime;
     if (RunPathController* path = mRoadPath.get()) {
         if (path->IsEnd()) {
             if (deltaSpeed <= 0)

@@ -89,12 +89,12 @@ Routine GameScene::StartGame(float time, bool isRevive) {
         GetDelayTime();
         VideoPlayerWnd::Instance()->StartPlay(time - delayTime);
     }
-    if (isFirstStart) {
+    if (state_.isFirstStart) {
         SetCameraMotionTransform();
         const double began = world().time().wallTime;
         co_await StartPointCameraAnimation();
         startCamTime = static_cast<float>(world().time().wallTime - began);
-        isFirstStart = false;
+        state_.isFirstStart = false;
     }
     state_.isEnd = false;
     ResetBpmTime();
@@ -176,9 +176,9 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
         startRunner();
     } else if (video) {
         startRunner();
-        mPassedTime += delayTime + videoFirstTime;
-        if (RunPathController* path = mRoadPath.get()) path->SetStartTime(mPassedTime);
-        SetPlayerAtStartPoint(mPassedTime);
+        state_.mPassedTime += delayTime + videoFirstTime;
+        if (RunPathController* path = mRoadPath.get()) path->SetStartTime(state_.mPassedTime);
+        SetPlayerAtStartPoint(state_.mPassedTime);
         if (SoundManager* sound = SoundManager::existing()) {
             sound->SetMusic(1);
             sound->StopFadeOutTweener();
@@ -205,7 +205,7 @@ void GameScene::PlayMusicDIY(bool loop, float startTime) {
 }
 
 void GameScene::ProcessSpeed() {
-    const float t = mPassedTime;
+    const float t = state_.mPassedTime;
     const float frame = time().deltaTime;
     float speed = 0;
     for (std::size_t i = 0; i < starPos.size() && t >= starPos[i]; ++i) {
@@ -239,8 +239,8 @@ void GameScene::ResetBpmTime() {
 
 void GameScene::ProcessBpm() {
     if (bpm <= 0) return;
-    if (mPassedTime - lastBpmEventTime > 60 / bpm) {
-        lastBpmEventTime = mPassedTime;
+    if (state_.mPassedTime - lastBpmEventTime > 60 / bpm) {
+        lastBpmEventTime = state_.mPassedTime;
         ScoreController::Instance().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
     }
 }
@@ -255,9 +255,10 @@ float GameScene::GetMusicTime() const {
 
 void GameScene::ProcessMusicError() {
     const GoldFingerManager& tuning = GoldFingerManager::Instance();
-    if (!tuning.needProcessMusicError || !state_.IsPlaying || mPassedTime < delayTime + kSyncSettle)
+    if (!tuning.needProcessMusicError || !state_.IsPlaying ||
+        state_.mPassedTime < delayTime + kSyncSettle)
         return;
-    const float err = mPassedTime - GetMusicTime() - delayTime;
+    const float err = state_.mPassedTime - GetMusicTime() - delayTime;
     const float current = time().timeScale;
     const float scale = MusicSync::TimeScaleFor(err, current, tuning.isSpeedModify);
     if (scale != current) world().setTimeScale(scale);
@@ -303,14 +304,14 @@ Routine GameScene::Resume() {
 }
 
 void GameScene::ResumeRightNow() {
-    if (isFirstStart) return;
+    if (state_.isFirstStart) return;
     state_.isPause = false;
     if (mPlayer) {
         mPlayer->PlayRun(mRunSpeed);
         mPlayer->ResumeAnimation();
     }
     if (GroundController* ground = mGroundController.get()) ground->PlayRun(mSceneSpeed);
-    const float from = mPassedTime - delayTime;
+    const float from = state_.mPassedTime - delayTime;
     if (mSongData && mSongData->SongId <= 0)
         PlayMusicDIY(false, from);
     else if (mSongData)

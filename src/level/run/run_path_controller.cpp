@@ -26,7 +26,7 @@ const Color kPlainRoadColour = Color(0.17f, 0.18f, 0.27f, 1);
 // The run's endless round and mode, from the live level driver.
 int currentRound() {
     const GameScene* level = GameScene::Instance();
-    return level ? level->round : 0;
+    return level ? level->State().round : 0;
 }
 
 int currentMode() {

@@ -1,18 +1,26 @@
 #pragma once
 // The flags and marks of one run: whether it plays, may move, is paused or
-// over, and where a revive starts. The level driver owns them and is the only
-// writer (its methods); the rest of the level reads them through
-// GameScene::State(), so a change of run state can be traced to one place.
+// over, its song time, its endless round, and where a revive starts. The level driver owns them and
+// is the only writer (its methods); the rest of the level reads them through GameScene::State(), so
+// a change of run state can be traced to one place.
 
 namespace qv::game {
 
 struct RunState {
-    bool canMove = false;       // the runner may move
-    bool IsPlaying = false;     // a run is in progress
-    bool isEnd = false;         // the run has ended
-    bool isPause = false;       // the run is paused
-    bool bGameStart = false;    // Play was pressed for this run
-    float CheckPointTime = -1;  // begin time of the last passed checkpoint; -1 none
+    bool canMove = false;        // the runner may move
+    bool IsPlaying = false;      // a run is in progress
+    bool isEnd = false;          // the run has ended
+    bool isPause = false;        // the run is paused
+    bool bGameStart = false;     // Play was pressed for this run
+    float CheckPointTime = -1;   // begin time of the last passed checkpoint; -1 none
+    float mPassedTime = 0;       // the run's song time, seconds
+    float mReviveTime = 0;       // passed time at the moment of death
+    bool isInvincible = false;   // misses cost nothing (a debug key)
+    int round = 0;               // endless round, 0 for the first
+    bool isFirstStart = true;    // the next start flies the camera in
+    bool isSuccess = false;      // the song was finished
+    bool isTransition = false;   // an endless round transition is under way
+    bool isFeverInited = false;  // the staged set-up is finished
 };
 
 }  // namespace qv::game

@@ -114,17 +114,17 @@ TEST(GameSceneRun, DebugKeysActInARunAndAreDroppedOutsideOne) {
     runFor(game, 0.1f);
     RunStateProbe::of(*level).IsPlaying = true;
     runFor(game, 0.1f);
-    EXPECT_FALSE(level->isInvincible);
+    EXPECT_FALSE(level->State().isInvincible);
     level->OnDebugKey("D");
     level->OnDebugKey("G");
     game.world.step(1.0 / 60);
-    EXPECT_TRUE(level->isInvincible);
+    EXPECT_TRUE(level->State().isInvincible);
     EXPECT_TRUE(GoldFingerManager::Instance().isSpeedModify);
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 10);
     level->OnDebugKey("F");
     level->OnDebugKey("H");
     game.world.step(1.0 / 60);
-    EXPECT_FALSE(level->isInvincible);
+    EXPECT_FALSE(level->State().isInvincible);
     EXPECT_FALSE(GoldFingerManager::Instance().isSpeedModify);
     // A: the run pauses and its end sequence starts.
     level->OnDebugKey("A");
@@ -174,9 +174,9 @@ TEST(GameSceneRun, ASecondResumeReplacesTheFirst) {
     addBuffTables(game);
     GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
     ASSERT_TRUE(level);
-    runFor(game, 3);                          // the set-up and the reset's lowered camera are done
-    level->isFirstStart = false;              // as after the first start's fly-in
-    RunStateProbe::of(*level).isEnd = false;  // the run that started alone lost its one life
+    runFor(game, 3);  // the set-up and the reset's lowered camera are done
+    RunStateProbe::of(*level).isFirstStart = false;  // as after the first start's fly-in
+    RunStateProbe::of(*level).isEnd = false;         // the run that started alone lost its one life
     level->PauseGame();
     level->OnResumeGame();
     runFor(game, 2);
@@ -214,15 +214,15 @@ TEST(GameSceneRun, RunEndAndResetEndARoundTransition) {
     ASSERT_TRUE(level);
     RunStateProbe::of(*level).IsPlaying = true;
     level->InfinityTransition();
-    EXPECT_TRUE(level->isTransition);
+    EXPECT_TRUE(level->State().isTransition);
     level->ResetPlay();
-    EXPECT_FALSE(level->isTransition);
+    EXPECT_FALSE(level->State().isTransition);
     RunStateProbe::of(*level).IsPlaying = true;
     level->InfinityTransition();
     level->FinishLevel();
-    EXPECT_FALSE(level->isTransition);
+    EXPECT_FALSE(level->State().isTransition);
     runFor(game, 4);
-    EXPECT_EQ(level->round, 0);  // no round started after the end
+    EXPECT_EQ(level->State().round, 0);  // no round started after the end
 }
 
 TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
@@ -234,7 +234,7 @@ TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
     level->ChooseDifficulty();
     RunStateProbe::of(*level).CheckPointTime = -1.5f;  // a death 0.5 s into the run, rewound by 2 s
     level->Revive();
-    EXPECT_FLOAT_EQ(level->mPassedTime, 0);
+    EXPECT_FLOAT_EQ(level->State().mPassedTime, 0);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->PosTimer(), 0);
 }

@@ -48,7 +48,7 @@ TEST(LevelBuild, FirstSongBecomesALevelOnItsScenery) {
     DataManager::mAccount()->SetSelectedSkinId(99999, 0);
     Util::QuickPlay(1001);
     ASSERT_TRUE(game.runUntil(
-        [] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; }, 30));
+        [] { return GameScene::Instance() && GameScene::Instance()->State().isFeverInited; }, 30));
     GameScene& level = *GameScene::Instance();
     EXPECT_EQ(level.mSceneName, "ForestMorning");
     EXPECT_TRUE(game.app->world().service<SceneManager>().findScene(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../core/startup_fixture.h"
+#include "../run_state_probe.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
@@ -43,8 +44,9 @@ GameScene* buildLevel(StartedGame& game, int songId, int sceneId = 0) {
     DataManager::SetNeedTutorial(0);
     Util::QuickPlay(songId);
     if (sceneId != 0) DataManager::PlaySong()->Scene = sceneId;
-    if (!game.runUntil([] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; },
-                       30))
+    if (!game.runUntil(
+            [] { return GameScene::Instance() && GameScene::Instance()->State().isFeverInited; },
+            30))
         return nullptr;
     return GameScene::Instance();
 }
@@ -308,7 +310,7 @@ TEST(LevelLook, TheFestivalHangsASnowflakeOnTheStarAfterTheFirst) {
         // The runner passes every note (an untouched star is still
         // collected): the star laid on the road while the run holds one
         // star, the second, wears the snowflake.
-        level->isInvincible = true;
+        RunStateProbe::of(*level).isInvincible = true;
         const bool hung = game.runUntil([&] { return world.findByName("SnowflakeInGame"); }, 75);
         EXPECT_EQ(hung, festival);
         if (!hung) continue;
