@@ -133,7 +133,7 @@ bool VideoPlayerWnd::OnOpen() {
         if (level()) level()->ResumeRightNow();
     };
     host.startLevel = [this](float videoFirstTime) {
-        if (GameScene* scene = level()) scene->videoFirstTime = videoFirstTime;
+        if (GameScene* scene = level()) scene->StartVideoAt(videoFirstTime);
         GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelStart);
         if (PlayGameWnd::Exist()) PlayGameWnd::Instance()->Close();
     };
@@ -326,7 +326,7 @@ void VideoPlayerWnd::measureDrift() {
     }
     if (settledFrom_ < 0) settledFrom_ = scene->State().mPassedTime + kSettle;
     if (scene->State().mPassedTime < settledFrom_) return;
-    const double game = scene->State().mPassedTime - scene->delayTime;
+    const double game = scene->State().mPassedTime - scene->State().delayTime;
     const double video = page_->time() - level_->startTime();
     drift_.worst = std::max(drift_.worst, std::abs(game - video));
     ++drift_.frames;

@@ -19,7 +19,7 @@ namespace {
 void RegisterTouchedTap(NotePoint& note, float t) {
     const GameScene* scene = GameScene::Instance();
     const float reach = note.endTime + ConstantData::Note_Hit_Immediately_Time();
-    if ((scene && scene->mRunSpeed >= 2 * scene->hardSpeed) || t > reach)
+    if ((scene && scene->State().mRunSpeed >= 2 * scene->hardSpeed) || t > reach)
         note.SetHit(true);
     else
         note.pendingHitTime = t + std::min(reach - t, NotePoint::kHitDelayMax);

@@ -272,7 +272,7 @@ Routine GameScene::StartSetup() {
     if (Camera* flyerCamera = object().getComponentInChildren<Camera>(true))
         pointEffectCamera = flyerCamera;
     if (SceneObjectMaker* maker = mSceneObjectMaker.get())
-        maker->CreateStaticObject(mRunSpeed * GetEndPointTime());
+        maker->CreateStaticObject(state_.mRunSpeed * GetEndPointTime());
     if (auto it = prefabDic.find("FeverParticles"); it != prefabDic.end() && it->second)
         if (Object* fever = world().service<ObjectPool>().spawn(it->second, &object()))
             feverEffect = fever->id();
@@ -338,7 +338,7 @@ Routine GameScene::InitPlayer() {
     if (!mPlayer)
         GameLog::Error("Player Is Null....");
     else
-        mPlayer->SetSpeed(mRunSpeed);
+        mPlayer->SetSpeed(state_.mRunSpeed);
     co_await nextFrame();
 }
 
@@ -388,8 +388,8 @@ void GameScene::PublishRunView() {
     run.IsPlaying = state_.IsPlaying;
     run.canMove = state_.canMove;
     run.mPassedTime = state_.mPassedTime;
-    run.mRunSpeed = mRunSpeed;
-    run.roundOffset = roundOffset;
+    run.mRunSpeed = state_.mRunSpeed;
+    run.roundOffset = state_.roundOffset;
     run.lastNoteTime =
         mNoteDataList && !mNoteDataList->empty() ? mNoteDataList->back().StartTime : 0;
     run.endPointTime = GetEndPointTime();
@@ -460,7 +460,7 @@ void GameScene::ResetPlay() {
     if (mPlayer) mPlayer->SetInitAnimationState();
     ResetCamera();
     state_.round = 0;
-    roundOffset = 0;
+    state_.roundOffset = 0;
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition(glm::vec3(0));
@@ -542,18 +542,18 @@ void GameScene::ChooseDifficulty() {
             // A saved mode of a song without a hard chart: the normal chart plays.
             GameLog::Warn("the song has no hard chart; the normal chart plays");
         } else {
-            startSpeed = hardSpeed;
+            state_.startSpeed = hardSpeed;
             ResetRunSpeed(hardSpeed, false);
             InitNoteData(hardNoteData);
-            deltaSpeed = mode == kEndlessMode ? hardSpeed * kEndlessStepShare : 0;
+            state_.deltaSpeed = mode == kEndlessMode ? hardSpeed * kEndlessStepShare : 0;
             FinishDifficulty();
             return;
         }
     }
-    startSpeed = normalSpeed;
+    state_.startSpeed = normalSpeed;
     ResetRunSpeed(normalSpeed, false);
     InitNoteData(normalNoteData);
-    deltaSpeed = 0;
+    state_.deltaSpeed = 0;
     FinishDifficulty();
 }
 
@@ -562,20 +562,20 @@ void GameScene::FinishDifficulty() {
     SwitchNotePos();
     ResetRoadPath();
     if (SceneObjectMaker* maker = mSceneObjectMaker.get())
-        maker->CreateStaticObject(mRunSpeed * GetEndPointTime());
+        maker->CreateStaticObject(state_.mRunSpeed * GetEndPointTime());
     PublishRunView();
 }
 
 void GameScene::ResetRunSpeed(float speed, bool isTst) {
-    if (mRunSpeed == speed) return;
-    mRunSpeed = speed;
+    if (state_.mRunSpeed == speed) return;
+    state_.mRunSpeed = speed;
     if (mPlayer) mPlayer->SetSpeed(speed);
-    if (mRunSpeed > 0)
+    if (state_.mRunSpeed > 0)
         ConstantData::Note_Hit_Immediately_Time() =
-            ConstantData::Note_Hit_Immediately_Distance / mRunSpeed;
+            ConstantData::Note_Hit_Immediately_Distance / state_.mRunSpeed;
     if (!isTst)
         if (SceneObjectMaker* maker = mSceneObjectMaker.get()) {
-            maker->mSpeed = mRunSpeed;
+            maker->mSpeed = state_.mRunSpeed;
             maker->InitNameList(mSceneName);
         }
 }
@@ -583,7 +583,7 @@ void GameScene::ResetRunSpeed(float speed, bool isTst) {
 void GameScene::ResetRoadPath() {
     RunPathController* path = mRoadPath.get();
     if (!path || !mNoteDataList || mNoteDataList->empty()) return;
-    path->InitPath(*mNoteDataList, starPos, mRunSpeed, deltaSpeed);
+    path->InitPath(*mNoteDataList, starPos, state_.mRunSpeed, state_.deltaSpeed);
     path->InitSplineSettingList();
     path->ResetPlay();
     path->InitData();

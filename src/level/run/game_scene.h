@@ -60,9 +60,6 @@ class GameScene : public Component {
     static GameScene* Instance();
 
     // ---- run state (read by the rest of the level) ----
-    float mRunSpeed = 10;    // world units per second
-    float startSpeed = 10;   // speed at the start of a run or endless round
-    float deltaSpeed = 1;    // speed step per passed star; above 0 only in endless mode
     float normalSpeed = 0;   // speed of the normal chart
     float hardSpeed = 40;    // speed of the hard and endless charts
     float mSceneSpeed = 8;   // the ground runner's speed
@@ -91,19 +88,16 @@ class GameScene : public Component {
     Ref<CameraShake> mCameraShake;
     bool isConsoleMode = false;  // autoplay
     float lastBossConsoleTime = 0;
-    float roundOffset = 0;        // road offset summed over past endless rounds
     std::vector<float> starTime;  // start times of the chart's three stars
     ObjectId feverEffect, speedUpEffect;
     std::string NotePrefabName;  // package path of the note object template
     std::shared_ptr<const Template> perfectEnergyToFeverPrefab, starToFeverPrefab,
         crownToFeverPrefab, headPhoneToFeverPrefab, cdToFeverPrefab, cupToFeverPrefab;
     Ref<Camera> pointEffectCamera;  // the camera flyers are placed in
-    float delayTime = 0;            // start delay, seconds
     ObjectId feverParent;
     ObjectId endTarget;  // the end camera's target, made on first use
     ObjectId yinfuani;   // the scenery's end-firework rig, when there is one
     float startCamTime = 0;
-    float videoFirstTime = 0;  // video clock at the start of a video level
     PrefabDic prefabDic;
     std::vector<Time_Boolean> colorTimeList, cameraObjTimeList, ObjectActiveTimeList;
     bool ObjcetActiveBoolean = false;  // the switchable scenery is on
@@ -120,6 +114,16 @@ class GameScene : public Component {
     void MarkRunEnded() { state_.isEnd = true; }
     // A checkpoint beginning at `beginTime` s was passed: a revive starts there.
     void PassCheckPoint(float beginTime) { state_.CheckPointTime = beginTime; }
+    // The level is built to run at `runSpeed` from a start speed of
+    // `startSpeed` (they differ when a tuning speed overrides the song's),
+    // with no endless speed step.
+    void SetBuildSpeeds(float runSpeed, float startSpeed) {
+        state_.mRunSpeed = runSpeed;
+        state_.startSpeed = startSpeed;
+        state_.deltaSpeed = 0;
+    }
+    // A video level starts with the video's clock at `time` s.
+    void StartVideoAt(float time) { state_.videoFirstTime = time; }
     // What the HUD, the pause and the revive windows read of this run.
     HudRunSource& HudSource() { return hudSource_; }
 

@@ -150,9 +150,9 @@ void GameScene::GameMiss(bool isBomb) {
     // The lives ran out once; a later report of the same run is ignored.
     if (state_.isEnd) return;
     endRoutine_ = startRoutine(*this, EndGame(false, true, isBomb));
-    if (deltaSpeed > 0)
+    if (state_.deltaSpeed > 0)
         AnalyticHelper::FireEvent(Event_Type::miss_endless,
-                                  AnalyticParams{{"speed", std::to_string(mRunSpeed)}});
+                                  AnalyticParams{{"speed", std::to_string(state_.mRunSpeed)}});
 }
 
 void GameScene::GameOverDirectly() {
@@ -214,7 +214,7 @@ Routine GameScene::EndGameEvents() {
         ShowTutorialEnd();
         co_return;
     }
-    if (mPlayer) mPlayer->PlayRun(mRunSpeed * 0.5f);
+    if (mPlayer) mPlayer->PlayRun(state_.mRunSpeed * 0.5f);
     if (GroundController* ground = mGroundController.get()) ground->StopRun();
     MusicNoteAniamtion(true);
     co_await EndPointCameraAnimation();
@@ -453,13 +453,13 @@ Routine GameScene::InfinityTransitionRout() {
     ++state_.round;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo())
-            roundOffset += info->object().transform().localPosition().z;
+            state_.roundOffset += info->object().transform().localPosition().z;
     state_.CheckPointTime = 0;
-    startSpeed = mRunSpeed;
-    deltaSpeed = hardSpeed * kEndlessLaterStep;
+    state_.startSpeed = state_.mRunSpeed;
+    state_.deltaSpeed = hardSpeed * kEndlessLaterStep;
     state_.mPassedTime = 0;
-    const float reached = mRunSpeed;
-    mRunSpeed = 0;  // so that the speed is applied to the scenery again
+    const float reached = state_.mRunSpeed;
+    state_.mRunSpeed = 0;  // so that the speed is applied to the scenery again
     ResetRunSpeed(reached, false);
     InitNoteData(hardNoteData);
     ResetRoadPath();
@@ -468,7 +468,7 @@ Routine GameScene::InfinityTransitionRout() {
     PlayGame(0, false);
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))
-            parent->transform().setLocalPosition({0, 0, -roundOffset});
+            parent->transform().setLocalPosition({0, 0, -state_.roundOffset});
     state_.isTransition = false;
 }
 

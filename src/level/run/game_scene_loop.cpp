@@ -126,7 +126,7 @@ void GameScene::ProcessNotes() {
     // Autoplay: each note is pressed as it enters its Perfect distance.
     const float t = state_.mPassedTime;
     // The speed is read once: this scan walks the whole chart every frame.
-    const float speed = mRunSpeed;
+    const float speed = state_.mRunSpeed;
     for (NotePoint& note : *notes) {
         if (note.beatState != NoteBeatState::None || !note.IsJustEnterPerfect(t, speed)) continue;
         if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb) continue;
@@ -151,7 +151,7 @@ void GameScene::ProcessUpdate() {
     const float t = state_.mPassedTime;
     if (RunPathController* path = mRoadPath.get()) {
         if (path->IsEnd()) {
-            if (deltaSpeed <= 0)
+            if (state_.deltaSpeed <= 0)
                 FinishLevel();
             else
                 InfinityTransition();

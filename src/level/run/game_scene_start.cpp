@@ -87,7 +87,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     const bool videoRevive = isRevive && VideoPlayerWnd::Exist();
     if (videoRevive) {
         GetDelayTime();
-        VideoPlayerWnd::Instance()->StartPlay(time - delayTime);
+        VideoPlayerWnd::Instance()->StartPlay(time - state_.delayTime);
     }
     if (state_.isFirstStart) {
         SetCameraMotionTransform();
@@ -143,7 +143,7 @@ void GameScene::GetDelayTime() {
             delay = static_cast<float>(row->SceneDelay);
     if (mSongData && mSongData->IsVideoSong())
         delay = GoldFingerManager::Instance().mvDelayTime - 1000 * startCamTime;
-    delayTime = (delay + static_cast<float>(DataManager::MusicDelayTime())) / 1000;
+    state_.delayTime = (delay + static_cast<float>(DataManager::MusicDelayTime())) / 1000;
 }
 
 Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
@@ -151,7 +151,7 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
     auto startRunner = [this] {
         state_.IsPlaying = true;
         if (mPlayer) {
-            mPlayer->PlayRun(mRunSpeed);
+            mPlayer->PlayRun(state_.mRunSpeed);
             mPlayer->FadeInOutClickPanel(true);
             mPlayer->StartRunAnimation();
         }
@@ -169,14 +169,14 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
     };
     const bool video = VideoPlayerWnd::Exist();
     // The video already runs: the road starts where the video is, at once.
-    if (video) delayTime += startCamTime;
-    if (delayTime < 0) {
+    if (video) state_.delayTime += startCamTime;
+    if (state_.delayTime < 0) {
         startMusic();
-        co_await waitSeconds(-delayTime);
+        co_await waitSeconds(-state_.delayTime);
         startRunner();
     } else if (video) {
         startRunner();
-        state_.mPassedTime += delayTime + videoFirstTime;
+        state_.mPassedTime += state_.delayTime + state_.videoFirstTime;
         if (RunPathController* path = mRoadPath.get()) path->SetStartTime(state_.mPassedTime);
         SetPlayerAtStartPoint(state_.mPassedTime);
         if (SoundManager* sound = SoundManager::existing()) {
@@ -185,10 +185,10 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
         }
     } else {
         startRunner();
-        co_await waitSeconds(delayTime);
+        co_await waitSeconds(state_.delayTime);
         startMusic();
     }
-    if (video) delayTime -= startCamTime;
+    if (video) state_.delayTime -= startCamTime;
     state_.canMove = true;
 }
 
@@ -212,19 +212,20 @@ void GameScene::ProcessSpeed() {
         const float p = starPos[i];
         const float steps = static_cast<float>(i);
         if (t > p + kRampSeconds) {
-            speed = startSpeed + deltaSpeed * steps;
+            speed = state_.startSpeed + state_.deltaSpeed * steps;
         } else if (i > 0) {
-            speed = startSpeed + deltaSpeed * (steps - 1) + deltaSpeed * (t - p) / kRampSeconds;
+            speed = state_.startSpeed + state_.deltaSpeed * (steps - 1) +
+                    state_.deltaSpeed * (t - p) / kRampSeconds;
             if (t - frame <= p) SpeedUPView();
         } else {
-            speed = startSpeed;
+            speed = state_.startSpeed;
         }
     }
     ResetRunSpeed(speed, true);
 }
 
 void GameScene::SpeedUPView() {
-    if (deltaSpeed <= 0) return;
+    if (state_.deltaSpeed <= 0) return;
     if (Object* effect = world().get(speedUpEffect))
         if (Animator* animator = effect->getComponentInChildren<Animator>(true)) {
             animator->setSpeed(1);
@@ -256,9 +257,9 @@ float GameScene::GetMusicTime() const {
 void GameScene::ProcessMusicError() {
     const GoldFingerManager& tuning = GoldFingerManager::Instance();
     if (!tuning.needProcessMusicError || !state_.IsPlaying ||
-        state_.mPassedTime < delayTime + kSyncSettle)
+        state_.mPassedTime < state_.delayTime + kSyncSettle)
         return;
-    const float err = state_.mPassedTime - GetMusicTime() - delayTime;
+    const float err = state_.mPassedTime - GetMusicTime() - state_.delayTime;
     const float current = time().timeScale;
     const float scale = MusicSync::TimeScaleFor(err, current, tuning.isSpeedModify);
     if (scale != current) world().setTimeScale(scale);
@@ -307,11 +308,11 @@ void GameScene::ResumeRightNow() {
     if (state_.isFirstStart) return;
     state_.isPause = false;
     if (mPlayer) {
-        mPlayer->PlayRun(mRunSpeed);
+        mPlayer->PlayRun(state_.mRunSpeed);
         mPlayer->ResumeAnimation();
     }
     if (GroundController* ground = mGroundController.get()) ground->PlayRun(mSceneSpeed);
-    const float from = state_.mPassedTime - delayTime;
+    const float from = state_.mPassedTime - state_.delayTime;
     if (mSongData && mSongData->SongId <= 0)
         PlayMusicDIY(false, from);
     else if (mSongData)

@@ -99,7 +99,7 @@ void RunPathController::InitRoadUnit(const std::vector<std::string>& roadUnitNam
 
 void RunPathController::LoadRoad() {
     const GameScene* level = GameScene::Instance();
-    roadUnits.LoadRoad(mCurrPosition, level ? level->roundOffset : 0);
+    roadUnits.LoadRoad(mCurrPosition, level ? level->State().roundOffset : 0);
 }
 
 void RunPathController::InitPath(std::vector<NoteData>& noteList, const std::vector<float>& starPos,

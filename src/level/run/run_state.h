@@ -1,6 +1,7 @@
 #pragma once
 // The flags and marks of one run: whether it plays, may move, is paused or
-// over, its song time, its endless round, and where a revive starts. The level driver owns them and
+// over, its song time and speed, its endless round, and where a revive
+// starts. The level driver owns them and
 // is the only writer (its methods); the rest of the level reads them through GameScene::State(), so
 // a change of run state can be traced to one place.
 
@@ -21,6 +22,12 @@ struct RunState {
     bool isSuccess = false;      // the song was finished
     bool isTransition = false;   // an endless round transition is under way
     bool isFeverInited = false;  // the staged set-up is finished
+    float mRunSpeed = 10;        // world units per second
+    float startSpeed = 10;       // speed at the start of a run or endless round
+    float deltaSpeed = 1;        // speed step per passed star; above 0 only in endless mode
+    float roundOffset = 0;       // road offset summed over past endless rounds
+    float delayTime = 0;         // start delay, seconds
+    float videoFirstTime = 0;    // video clock at the start of a video level
 };
 
 }  // namespace qv::game

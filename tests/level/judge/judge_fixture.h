@@ -111,7 +111,7 @@ class JudgeGame : public ::testing::Test, public GameParts {
     void newLevel() {
         if (scene) world.destroyImmediate(scene->object());
         scene = &world.create("GameLevel").addComponent<GameScene>();
-        scene->mRunSpeed = kSpeed;
+        RunStateProbe::of(*scene).mRunSpeed = kSpeed;
         scene->hardSpeed = 35;
         scene->run().setNotes(&notes);
     }

@@ -254,7 +254,7 @@ TEST_F(FirstSongLevel, EndlessStepsPlayTheSpeedUpAndTheFeverEffectRunsForTheFeve
     // Outside endless mode a star plays nothing.
     level->SpeedUPView();
     EXPECT_EQ(animator->speed(), 0);
-    level->deltaSpeed = 5;
+    RunStateProbe::of(*level).deltaSpeed = 5;
     level->SpeedUPView();
     EXPECT_EQ(animator->currentState(0).name, "SpeedUp");
     EXPECT_EQ(animator->speed(), 1);
@@ -263,7 +263,7 @@ TEST_F(FirstSongLevel, EndlessStepsPlayTheSpeedUpAndTheFeverEffectRunsForTheFeve
     speedUp->getComponentsInChildren(lines, true);
     ASSERT_FALSE(lines.empty());
     EXPECT_GT(lines.front()->particleCount(), 0);
-    level->deltaSpeed = 0;
+    RunStateProbe::of(*level).deltaSpeed = 0;
     // A pause holds every fever system, not only the first.
     ASSERT_TRUE(startRun(game));
     level->FeverPlay(true);
