@@ -137,14 +137,14 @@ void GameScene::InitNoteData(std::vector<NoteData>& notes) {
     cameraObjTimeList.clear();
     ObjectActiveTimeList.clear();
     mNoteDataList = &notes;
-    ObjcetActiveBoolean = false;
+    state_.ObjcetActiveBoolean = false;
     const int draw = GameContext::exists() ? GameContext::current().random().range(0, 100) : 0;
     if (draw >= 51) SwitchNotePos();
-    starPos = {0.0f};
+    state_.starPos = {0.0f};
     for (NoteData& row : notes) {
         if (row.EndTime <= 0) row.EndTime = row.StartTime;
         row.Duration = 0;
-        if (row.NodeType == NotePointType::Star) starPos.push_back(row.StartTime);
+        if (row.NodeType == NotePointType::Star) state_.starPos.push_back(row.StartTime);
         if (row.Action.empty()) continue;
         const std::string& action = row.Action;
         // Colour sets and camera objects count from 1 in a chart; a stray 0
@@ -197,7 +197,7 @@ void GameScene::Initialize() {
             GameLog::Error(name);
             hidden->setActive(false);
         }
-    isConsoleMode = GoldFingerManager::Instance().isConsoleInGame;
+    state_.isConsoleMode = GoldFingerManager::Instance().isConsoleInGame;
     Object* camera = mainCameraObject();
     Object* rig = camera ? camera->find("dabao") : nullptr;
     if (!rig) rig = requireSceneObject("dabao", "GameScene");
@@ -452,7 +452,7 @@ void GameScene::SetSpeedUpEffect() {
 void GameScene::ResetPlay() {
     state_.isSuccess = false;
     state_.IsPlaying = false;
-    waitVibrate = -1;
+    state_.waitVibrate = -1;
     GlobalFunc::StopMusic();
     if (mPlayer) mPlayer->StopRun();
     if (GroundController* ground = mGroundController.get()) ground->StopRun();
@@ -583,7 +583,7 @@ void GameScene::ResetRunSpeed(float speed, bool isTst) {
 void GameScene::ResetRoadPath() {
     RunPathController* path = mRoadPath.get();
     if (!path || !mNoteDataList || mNoteDataList->empty()) return;
-    path->InitPath(*mNoteDataList, starPos, state_.mRunSpeed, state_.deltaSpeed);
+    path->InitPath(*mNoteDataList, state_.starPos, state_.mRunSpeed, state_.deltaSpeed);
     path->InitSplineSettingList();
     path->ResetPlay();
     path->InitData();
@@ -592,24 +592,24 @@ void GameScene::ResetRoadPath() {
 }
 
 void GameScene::SetStarPos() {
-    starTime.clear();
+    state_.starTime.clear();
     const std::vector<NoteData>& chart = *mNoteDataList;
     const float last = chart.empty() ? 0 : chart.back().StartTime;
     for (const NoteData& row : chart) {
         if (row.NodeType != NotePointType::Star) continue;
-        const std::size_t k = starTime.size();
-        starTime.push_back(row.StartTime);
+        const std::size_t k = state_.starTime.size();
+        state_.starTime.push_back(row.StartTime);
         if (k < fixedData.starValue.size())
             fixedData.starValue[k] = last > 0 ? row.StartTime / last : 0;
     }
     // Charts in play carry three stars (the level build checks the normal one).
-    if (starTime.size() < 3) {
-        fixedData.lastStarTime = starTime.empty() ? last : starTime.back();
+    if (state_.starTime.size() < 3) {
+        fixedData.lastStarTime = state_.starTime.empty() ? last : state_.starTime.back();
         return;
     }
-    fixedData.lastStarTime = starTime[2];
+    fixedData.lastStarTime = state_.starTime[2];
     if (ModeType() == kEndlessMode) {
-        const float s1 = starTime[1], s2 = starTime[2];
+        const float s1 = state_.starTime[1], s2 = state_.starTime[2];
         fixedData.starValue = {s1 / (s1 + s2), s2 / (s1 + s2), 1};
         fixedData.lastStarTime = s1 + s2;
     }

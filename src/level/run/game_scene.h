@@ -66,7 +66,6 @@ class GameScene : public Component {
     std::string mSceneName;  // the scenery scene
     glm::vec3 endTargetDelta{0, 1.1f, 40};
     float moveTime = 1.25f;
-    float lastVibrateTime = 0;
     ObjectId cameraTarget;  // the chase camera's normal follow target
     std::string mLevelName;
     Player* mPlayer = nullptr;  // the runner, held by the unit registry
@@ -81,14 +80,9 @@ class GameScene : public Component {
     glm::vec3 originalRotation{0};  // the main camera's Euler angles at set-up, degrees
     std::shared_ptr<const SongData> mSongData;
     float bpm = 90;
-    float lastBpmEventTime = 0;
-    ObjectId roadObj;  // "Road_Config" of the background rig
-    float waitVibrate = -1;
+    ObjectId roadObj;            // "Road_Config" of the background rig
     Ref<ChaseCamera> chaseCame;  // the chase camera on the main camera
     Ref<CameraShake> mCameraShake;
-    bool isConsoleMode = false;  // autoplay
-    float lastBossConsoleTime = 0;
-    std::vector<float> starTime;  // start times of the chart's three stars
     ObjectId feverEffect, speedUpEffect;
     std::string NotePrefabName;  // package path of the note object template
     std::shared_ptr<const Template> perfectEnergyToFeverPrefab, starToFeverPrefab,
@@ -97,12 +91,9 @@ class GameScene : public Component {
     ObjectId feverParent;
     ObjectId endTarget;  // the end camera's target, made on first use
     ObjectId yinfuani;   // the scenery's end-firework rig, when there is one
-    float startCamTime = 0;
     PrefabDic prefabDic;
     std::vector<Time_Boolean> colorTimeList, cameraObjTimeList, ObjectActiveTimeList;
-    bool ObjcetActiveBoolean = false;  // the switchable scenery is on
-    std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
-    GameFixedData fixedData;           // star marks and progress end (kept for the score)
+    GameFixedData fixedData;  // star marks and progress end (kept for the score)
 
     // The run's flags and marks, read-only: only the driver's methods write them.
     const RunState& State() const { return state_; }

@@ -53,7 +53,7 @@ void GameScene::onStep() {
     }
     const float dt = time().deltaTime;
     state_.mPassedTime += dt;
-    waitVibrate -= dt;
+    state_.waitVibrate -= dt;
     if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(state_.mPassedTime);
     ProcessSpeed();
     ProcessTouch();
@@ -122,7 +122,7 @@ void GameScene::ProcessNotes() {
     std::vector<NotePoint>* notes = run_.notes();
     if (!notes) return;
     run_.advance(state_.mPassedTime);
-    if (!isConsoleMode || !state_.IsPlaying) return;
+    if (!state_.isConsoleMode || !state_.IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
     const float t = state_.mPassedTime;
     // The speed is read once: this scan walks the whole chart every frame.
@@ -131,10 +131,10 @@ void GameScene::ProcessNotes() {
         if (note.beatState != NoteBeatState::None || !note.IsJustEnterPerfect(t, speed)) continue;
         if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb) continue;
         if (note.mType == NotePointType::Boss) {
-            if (t - lastBossConsoleTime < kBossAutoplayInterval &&
-                lastBossConsoleTime - t < kBossAutoplayInterval)
+            if (t - state_.lastBossConsoleTime < kBossAutoplayInterval &&
+                state_.lastBossConsoleTime - t < kBossAutoplayInterval)
                 continue;
-            lastBossConsoleTime = t;
+            state_.lastBossConsoleTime = t;
         }
         const int side = note.line == NoteData::kLeft ? Left : Right;
         TouchInfo& info = mTouchInfos[static_cast<std::size_t>(side)];
@@ -184,7 +184,7 @@ void GameScene::ProcessUpdate() {
     }
     for (Time_Boolean& entry : ObjectActiveTimeList) {
         if (entry.bValue || entry.time >= t) continue;
-        ObjcetActiveBoolean = entry.isAcitve;
+        state_.ObjcetActiveBoolean = entry.isAcitve;
         entry.bValue = true;
     }
 }
@@ -194,19 +194,19 @@ void GameScene::ProcessUpdate() {
 void GameScene::Vibrate(bool isDouble, bool isBossHit) {
     const float now = static_cast<float>(time().time);
     if (isBossHit) {
-        const float since = lastVibrateTime - now;
+        const float since = state_.lastVibrateTime - now;
         if (since < GoldFingerManager::Instance().vibrateInterval &&
-            -since < GoldFingerManager::Instance().vibrateInterval && lastVibrateTime != 0)
+            -since < GoldFingerManager::Instance().vibrateInterval && state_.lastVibrateTime != 0)
             return;
-        lastVibrateTime = now;
+        state_.lastVibrateTime = now;
     }
     int milliseconds = static_cast<int>(ConstantData::Vibrate_Time_Weak);
-    if (waitVibrate > 0) {
+    if (state_.waitVibrate > 0) {
         // The partner of a double note came within the wait: one strong pulse.
-        waitVibrate = -1;
+        state_.waitVibrate = -1;
         if (isDouble) milliseconds = static_cast<int>(ConstantData::Vibrate_Time_Fierce);
     } else if (isDouble) {
-        waitVibrate = ConstantData::Double_Click_Vibrate_WaitTime;
+        state_.waitVibrate = ConstantData::Double_Click_Vibrate_WaitTime;
         return;
     }
     Vibration::Vibrate(milliseconds);

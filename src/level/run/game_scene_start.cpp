@@ -93,7 +93,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
         SetCameraMotionTransform();
         const double began = world().time().wallTime;
         co_await StartPointCameraAnimation();
-        startCamTime = static_cast<float>(world().time().wallTime - began);
+        state_.startCamTime = static_cast<float>(world().time().wallTime - began);
         state_.isFirstStart = false;
     }
     state_.isEnd = false;
@@ -142,7 +142,7 @@ void GameScene::GetDelayTime() {
         if (const SceneData* row = SceneDataManager::Instance().GetItem(mSongData->Scene))
             delay = static_cast<float>(row->SceneDelay);
     if (mSongData && mSongData->IsVideoSong())
-        delay = GoldFingerManager::Instance().mvDelayTime - 1000 * startCamTime;
+        delay = GoldFingerManager::Instance().mvDelayTime - 1000 * state_.startCamTime;
     state_.delayTime = (delay + static_cast<float>(DataManager::MusicDelayTime())) / 1000;
 }
 
@@ -169,7 +169,7 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
     };
     const bool video = VideoPlayerWnd::Exist();
     // The video already runs: the road starts where the video is, at once.
-    if (video) state_.delayTime += startCamTime;
+    if (video) state_.delayTime += state_.startCamTime;
     if (state_.delayTime < 0) {
         startMusic();
         co_await waitSeconds(-state_.delayTime);
@@ -188,7 +188,7 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
         co_await waitSeconds(state_.delayTime);
         startMusic();
     }
-    if (video) state_.delayTime -= startCamTime;
+    if (video) state_.delayTime -= state_.startCamTime;
     state_.canMove = true;
 }
 
@@ -208,8 +208,8 @@ void GameScene::ProcessSpeed() {
     const float t = state_.mPassedTime;
     const float frame = time().deltaTime;
     float speed = 0;
-    for (std::size_t i = 0; i < starPos.size() && t >= starPos[i]; ++i) {
-        const float p = starPos[i];
+    for (std::size_t i = 0; i < state_.starPos.size() && t >= state_.starPos[i]; ++i) {
+        const float p = state_.starPos[i];
         const float steps = static_cast<float>(i);
         if (t > p + kRampSeconds) {
             speed = state_.startSpeed + state_.deltaSpeed * steps;
@@ -234,14 +234,14 @@ void GameScene::SpeedUPView() {
 }
 
 void GameScene::ResetBpmTime() {
-    lastBpmEventTime =
+    state_.lastBpmEventTime =
         run_.notes() && !run_.notes()->empty() ? run_.notes()->front().beginTime - 2 : 0;
 }
 
 void GameScene::ProcessBpm() {
     if (bpm <= 0) return;
-    if (state_.mPassedTime - lastBpmEventTime > 60 / bpm) {
-        lastBpmEventTime = state_.mPassedTime;
+    if (state_.mPassedTime - state_.lastBpmEventTime > 60 / bpm) {
+        state_.lastBpmEventTime = state_.mPassedTime;
         ScoreController::Instance().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
     }
 }

@@ -70,7 +70,7 @@ TEST(GameSceneChart, MirrorFollowsTheDrawAndFlipsInPlace) {
     const bool mirrored = expected.range(0, 100) >= 51;
     level.InitNoteData(chart);
     EXPECT_EQ(chart[0].Line, mirrored ? 2 : 128);
-    EXPECT_EQ(level.starPos, (std::vector<float>{0, 3}));
+    EXPECT_EQ(level.State().starPos, (std::vector<float>{0, 3}));
     // Each mirror swaps the lanes of the shared rows.
     level.SwitchNotePos();
     level.SwitchNotePos();

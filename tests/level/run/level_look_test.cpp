@@ -177,7 +177,7 @@ TEST(LevelLook, SceneBuffsDriveTheirScenesObjects) {
         EXPECT_GE(shownGroups(lights->randShowObj), RandomShowWithBpmBuff::kLeastShown);
         // The chart's switch brings the stripes; the spin turns round with it.
         const float spin = lights->rotator->speed.z;
-        level->ObjcetActiveBoolean = true;
+        RunStateProbe::of(*level).ObjcetActiveBoolean = true;
         auto stripesLit = [&] {
             return std::ranges::any_of(lights->objList2, [](const MaterialGroup& g) {
                 return alphaOf(*g.front()) > 0.5f;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../../core/startup_fixture.h"
+#include "../run_state_probe.h"
 #include "core/messages.h"
 #include "core/missing_lookup.h"
 #include "data/constant_data.h"
@@ -219,7 +220,8 @@ TEST(LevelWiring, TheBeatLightsFadeTheSceneryOnAlternateBeats) {
     EXPECT_GE(shownCount(), RandomShowWithBpmBuff::kLeastShown);
     ASSERT_TRUE(lights->rotator);
     const float spin = lights->rotator->speed.y;
-    GameScene::Instance()->ObjcetActiveBoolean = !lights->lastObjcetActiveBoolean;
+    RunStateProbe::of(*GameScene::Instance()).ObjcetActiveBoolean =
+        !lights->lastObjcetActiveBoolean;
     score.TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
     EXPECT_FLOAT_EQ(lights->rotator->speed.y, -spin);
     score.TriggerBuff(BuffTriggerType::GameOver, nullptr);
