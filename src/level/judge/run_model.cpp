@@ -69,8 +69,8 @@ void RunModel::startRun(float t) {
         }
     sc.fixedData.AllBeatNoteNum = beats;
     if (const GameScene* scene = GameScene::Instance()) {
-        sc.fixedData.lastStarTime = scene->fixedData.lastStarTime;
-        sc.fixedData.starValue = scene->fixedData.starValue;
+        sc.fixedData.lastStarTime = scene->State().fixedData.lastStarTime;
+        sc.fixedData.starValue = scene->State().fixedData.starValue;
     }
     sc.lastJudgeTime = t;
 }

@@ -393,7 +393,7 @@ void GameScene::PublishRunView() {
     run.lastNoteTime =
         mNoteDataList && !mNoteDataList->empty() ? mNoteDataList->back().StartTime : 0;
     run.endPointTime = GetEndPointTime();
-    run.firstStarValue = fixedData.starValue[0];
+    run.firstStarValue = state_.fixedData.starValue[0];
     run.isNeedTutorial = DataManager::IsNeedTutorial();
 }
 
@@ -599,19 +599,19 @@ void GameScene::SetStarPos() {
         if (row.NodeType != NotePointType::Star) continue;
         const std::size_t k = state_.starTime.size();
         state_.starTime.push_back(row.StartTime);
-        if (k < fixedData.starValue.size())
-            fixedData.starValue[k] = last > 0 ? row.StartTime / last : 0;
+        if (k < state_.fixedData.starValue.size())
+            state_.fixedData.starValue[k] = last > 0 ? row.StartTime / last : 0;
     }
     // Charts in play carry three stars (the level build checks the normal one).
     if (state_.starTime.size() < 3) {
-        fixedData.lastStarTime = state_.starTime.empty() ? last : state_.starTime.back();
+        state_.fixedData.lastStarTime = state_.starTime.empty() ? last : state_.starTime.back();
         return;
     }
-    fixedData.lastStarTime = state_.starTime[2];
+    state_.fixedData.lastStarTime = state_.starTime[2];
     if (ModeType() == kEndlessMode) {
         const float s1 = state_.starTime[1], s2 = state_.starTime[2];
-        fixedData.starValue = {s1 / (s1 + s2), s2 / (s1 + s2), 1};
-        fixedData.lastStarTime = s1 + s2;
+        state_.fixedData.starValue = {s1 / (s1 + s2), s2 / (s1 + s2), 1};
+        state_.fixedData.lastStarTime = s1 + s2;
     }
 }
 
@@ -624,9 +624,9 @@ float GameScene::GetEndPointTime() const {
 
 float GameScene::GetProgress() const {
     if (ModeType() == kEndlessMode)
-        return fixedData.lastStarTime > 0
+        return state_.fixedData.lastStarTime > 0
                    ? (state_.mPassedTime + GetEndPointTime() * static_cast<float>(state_.round)) /
-                         fixedData.lastStarTime
+                         state_.fixedData.lastStarTime
                    : 0;
     const float end = GetEndPointTime();
     return end > 0 ? state_.mPassedTime / end : 0;

@@ -5,8 +5,9 @@
 // the level up in stages (road, runner, ground, scenery, fever effect), resets
 // before every run and applies the chosen difficulty.
 //
-// Other parts of the level read its run state below; the fields keep the
-// names the rest of the level uses.
+// The run's flags, clocks and marks are one RunState, read by the rest of the
+// level through State() and written only through the driver's methods; the
+// public fields below are the level's build: its speeds, pieces and templates.
 
 #include <any>
 #include <array>
@@ -59,7 +60,7 @@ class GameScene : public Component {
     // The live level driver, or none while no level exists.
     static GameScene* Instance();
 
-    // ---- run state (read by the rest of the level) ----
+    // ---- the level's build (speeds, pieces, charts, templates) ----
     float normalSpeed = 0;   // speed of the normal chart
     float hardSpeed = 40;    // speed of the hard and endless charts
     float mSceneSpeed = 8;   // the ground runner's speed
@@ -93,12 +94,11 @@ class GameScene : public Component {
     ObjectId yinfuani;   // the scenery's end-firework rig, when there is one
     PrefabDic prefabDic;
     std::vector<Time_Boolean> colorTimeList, cameraObjTimeList, ObjectActiveTimeList;
-    GameFixedData fixedData;  // star marks and progress end (kept for the score)
 
     // The run's flags and marks, read-only: only the driver's methods write them.
     const RunState& State() const { return state_; }
 
-    // ---- run state written from outside the driver ----
+    // ---- run state changes asked for from outside the driver ----
     // The countdown after a pause is over: the runner may move again.
     void LetRunMove() { state_.canMove = true; }
     // The run has ended for good (the lesson quit to the first song).

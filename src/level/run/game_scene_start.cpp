@@ -70,7 +70,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
             run_.resumeRun(time);
         else
             run_.startRun(time);
-        fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
+        state_.fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
     }
     if (isRevive && mPlayer) {
         mPlayer->PlayReviveEffect();

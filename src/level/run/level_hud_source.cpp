@@ -30,7 +30,7 @@ float LevelHudSource::GameProgress() const {
 }
 
 std::array<float, 3> LevelHudSource::StarValues() const {
-    return level_.fixedData.starValue;
+    return level_.State().fixedData.starValue;
 }
 
 void LevelHudSource::PauseGame() {

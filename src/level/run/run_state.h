@@ -1,12 +1,14 @@
 #pragma once
 // The flags, clocks and marks of one run: whether it plays, may move, is
 // paused or over, its song time and speed, its endless round, where a revive
-// starts, the stars' times and the scenery switch. The level driver owns them
-// and is the only writer (its methods); the rest of the level reads them
-// through GameScene::State(), so a change of run state can be traced to one
-// place.
+// starts, the stars' times and marks and the scenery switch. The level driver
+// owns them and is the only writer (its methods); the rest of the level reads
+// them through GameScene::State(), so a change of run state can be traced to
+// one place.
 
 #include <vector>
+
+#include "level/run/game_fixed_data.h"
 
 namespace qv::game {
 
@@ -40,6 +42,7 @@ struct RunState {
     float lastVibrateTime = 0;
     float waitVibrate = -1;
     float lastBossConsoleTime = 0;
+    GameFixedData fixedData;  // star marks and progress end (kept for the score)
 };
 
 }  // namespace qv::game

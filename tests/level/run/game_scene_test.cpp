@@ -115,8 +115,9 @@ TEST_P(GameSceneModes, ChooseDifficultySetsSpeedsAndStars) {
     level->ChooseDifficulty();
     EXPECT_FLOAT_EQ(level->State().mRunSpeed, c.runSpeed);
     EXPECT_FLOAT_EQ(level->State().deltaSpeed, c.deltaSpeed);
-    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(level->fixedData.starValue[k], c.stars[k]) << k;
-    EXPECT_FLOAT_EQ(level->fixedData.lastStarTime, c.lastStarTime);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(level->State().fixedData.starValue[k], c.stars[k]) << k;
+    EXPECT_FLOAT_EQ(level->State().fixedData.lastStarTime, c.lastStarTime);
     EXPECT_FLOAT_EQ(level->GetEndPointTime(), 100);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->defaultSpeed, c.runSpeed);
