@@ -130,10 +130,10 @@ inline std::string startAutoplayRun(LevelBenchGame& game, int intoRunFrames,
     GlobalFunc::LoadScene("Game");
     for (int i = 0; i < setupLimit; ++i) {
         game.step();
-        if (GameScene* level = GameScene::Instance(); level && level->IsPlaying) break;
+        if (GameScene* level = GameScene::Instance(); level && level->State().IsPlaying) break;
     }
     GameScene* level = GameScene::Instance();
-    if (!level || !level->IsPlaying) return "the run did not start";
+    if (!level || !level->State().IsPlaying) return "the run did not start";
     game.steps(intoRunFrames);
     return {};
 }

@@ -74,10 +74,10 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     for (auto _ : state) {
         // Frames outside the fever go by unmeasured.
         while (!ScoreController::Instance().isInFever && GameScene::Instance() &&
-               GameScene::Instance()->IsPlaying)
+               GameScene::Instance()->State().IsPlaying)
             game.step();
         GameScene* level = GameScene::Instance();
-        if (!level || !level->IsPlaying) {
+        if (!level || !level->State().IsPlaying) {
             state.SkipWithError("the run ended before the measurement did");
             return;
         }
@@ -94,7 +94,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     state.counters["draw_commands"] = static_cast<double>(commands);
     state.counters["notes"] =
         level && level->run().notes() ? static_cast<double>(level->run().notes()->size()) : 0;
-    state.counters["run_s"] = level ? level->mPassedTime : 0;
+    state.counters["run_s"] = level ? level->State().mPassedTime : 0;
     state.counters["objects"] = static_cast<double>(game.app->world().objectCount());
 }
 BENCHMARK(BM_LevelFrameThousandNotesFever)

@@ -68,7 +68,7 @@ void BM_LevelFrameOnScene(benchmark::State& state, const char* name, int songId,
     bench::DrawSampler drawn{kDrawEvery};
     for (auto _ : state) {
         GameScene* level = GameScene::Instance();
-        if (!level || !level->IsPlaying) {
+        if (!level || !level->State().IsPlaying) {
             state.SkipWithError("the run ended before the measurement did");
             return;
         }

@@ -118,9 +118,9 @@ bool VideoPlayerWnd::OnOpen() {
         setShown(rect_, shown);
     };
     host.showLoadingView = [this](bool shown, bool failed) { showLoadingView(shown, failed); };
-    host.levelPlaying = [] { return level() && level()->IsPlaying; };
-    host.levelStarted = [] { return level() && level()->bGameStart; };
-    host.levelEnded = [] { return level() && level()->isEnd; };
+    host.levelPlaying = [] { return level() && level()->State().IsPlaying; };
+    host.levelStarted = [] { return level() && level()->State().bGameStart; };
+    host.levelEnded = [] { return level() && level()->State().isEnd; };
     host.pauseWindowOpen = [] { return PauseWnd::Exist(); };
     host.preLevelOpen = [] { return PlayGameWnd::Exist() && PlayGameWnd::Instance()->Visible(); };
     host.pauseLevel = [] {
@@ -133,7 +133,7 @@ bool VideoPlayerWnd::OnOpen() {
         if (level()) level()->ResumeRightNow();
     };
     host.startLevel = [this](float videoFirstTime) {
-        if (GameScene* scene = level()) scene->videoFirstTime = videoFirstTime;
+        if (GameScene* scene = level()) scene->StartVideoAt(videoFirstTime);
         GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelStart);
         if (PlayGameWnd::Exist()) PlayGameWnd::Instance()->Close();
     };
@@ -318,15 +318,15 @@ void VideoPlayerWnd::showPicture() {
 // less the start delay) and the video's time less its start offset.
 void VideoPlayerWnd::measureDrift() {
     const GameScene* scene = level();
-    const bool running =
-        scene && scene->IsPlaying && !scene->isPause && page_->advancing() && level_->isVideoPlay();
+    const bool running = scene && scene->State().IsPlaying && !scene->State().isPause &&
+                         page_->advancing() && level_->isVideoPlay();
     if (!running) {
         settledFrom_ = -1;
         return;
     }
-    if (settledFrom_ < 0) settledFrom_ = scene->mPassedTime + kSettle;
-    if (scene->mPassedTime < settledFrom_) return;
-    const double game = scene->mPassedTime - scene->delayTime;
+    if (settledFrom_ < 0) settledFrom_ = scene->State().mPassedTime + kSettle;
+    if (scene->State().mPassedTime < settledFrom_) return;
+    const double game = scene->State().mPassedTime - scene->State().delayTime;
     const double video = page_->time() - level_->startTime();
     drift_.worst = std::max(drift_.worst, std::abs(game - video));
     ++drift_.frames;

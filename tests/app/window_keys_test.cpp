@@ -223,7 +223,8 @@ TEST_F(WindowKeys, EscapeClosesThePreLevelAndPausesARunningLevel) {
     ASSERT_TRUE(runUntil(preLevel));
     game->run(1);
     click(FindControl(PlayGameWnd::Instance()->WndObject(), "BtnPlay", false));
-    ASSERT_TRUE(runUntil([] { return GameScene::Instance() && GameScene::Instance()->IsPlaying; }));
+    ASSERT_TRUE(
+        runUntil([] { return GameScene::Instance() && GameScene::Instance()->State().IsPlaying; }));
     game->run(1);
     EXPECT_FALSE(PauseWnd::Exist());
     back();

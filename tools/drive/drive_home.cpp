@@ -29,7 +29,7 @@ constexpr double kLook = 0.5;  // s between looks at the screen
 
 bool levelRuns() {
     const game::GameScene* level = game::GameScene::Instance();
-    return level && level->IsPlaying && !level->isEnd;
+    return level && level->State().IsPlaying && !level->State().isEnd;
 }
 
 // The library is the active window (it may stand over the level it came from).

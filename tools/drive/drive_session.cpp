@@ -69,7 +69,7 @@ std::string runJson() {
     return fmt::format(
         R"({{"score": {}, "perfect": {}, "good": {}, "miss": {}, "lives": {}, "stars": {}, "time": {}}})",
         sc ? sc->score : 0, perfect, good, miss, sc ? sc->lifeNum : 0, sc ? sc->StarCount : 0,
-        formatFixed(level ? level->mPassedTime : 0.0, 3));
+        formatFixed(level ? level->State().mPassedTime : 0.0, 3));
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         if (!until) return "play stops at song seconds or at 'fever'";
         return play(late, [stopAt = *until] {
             const game::GameScene* level = game::GameScene::Instance();
-            return level && level->mPassedTime >= stopAt;
+            return level && level->State().mPassedTime >= stopAt;
         });
     } else if (c.verb == "open") {
         return open(a[0]);
@@ -375,8 +375,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     using game::NotePointType;
     auto level = [] { return GameScene::Instance(); };
     long limit = std::lround(kRunStartLimit * options_.fps);
-    while (limit-- > 0 && (!level() || !level()->IsPlaying)) frame();
-    if (!level() || !level()->IsPlaying) return "no run is playing";
+    while (limit-- > 0 && (!level() || !level()->State().IsPlaying)) frame();
+    if (!level() || !level()->State().IsPlaying) return "no run is playing";
     std::vector<NotePoint>* notes = level()->run().notes();
     if (!notes) return "the level has no notes";
     const float lastEnd = notes->empty() ? 0 : notes->back().endTime;
@@ -386,17 +386,17 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     limit = std::lround((lastEnd + kRunTail) * options_.fps);
     for (; limit > 0; --limit) {
         GameScene* run = level();
-        if (!run || run->isEnd) break;
-        if (stop && run->IsPlaying && stop()) {
+        if (!run || run->State().isEnd) break;
+        if (stop && run->State().IsPlaying && stop()) {
             for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
             frame();
             return std::nullopt;
         }
         // An endless round ends in the next round's banner: play stops there.
-        if (run->isTransition) break;
+        if (run->State().isTransition) break;
         // Each press lands in the frame whose song time is nearest to its due time.
-        const float now = run->mPassedTime;
-        const float step = run->IsPlaying
+        const float now = run->State().mPassedTime;
+        const float step = run->State().IsPlaying
                                ? static_cast<float>(frameSeconds) * app_.world().time().timeScale
                                : 0.0f;
         const float next = now + step;
@@ -411,7 +411,7 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
                 f = {};
             }
         }
-        for (std::size_t i = 0; i < notes->size() && run->IsPlaying; ++i) {
+        for (std::size_t i = 0; i < notes->size() && run->State().IsPlaying; ++i) {
             NotePoint& note = (*notes)[i];
             if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb)
                 continue;
@@ -439,7 +439,8 @@ std::optional<std::string> DriveSession::play(float lateSeconds,
     }
     for (LaneSide side : {LaneSide::Left, LaneSide::Right}) touches_.release(side);
     frame();
-    if (level() && !level()->isEnd && !level()->isTransition) return "the run did not end";
+    if (level() && !level()->State().isEnd && !level()->State().isTransition)
+        return "the run did not end";
     return std::nullopt;
 }
 

@@ -318,7 +318,7 @@ Routine LevelScene::BuildLevel() {
     GlobalFunc::StopBackMusic();
     DataManager::SetLastPlaySongId(song->SongId);
     const Ref<GameScene> built = level;
-    co_await waitUntil([built] { return !built || built->isFeverInited; });
+    co_await waitUntil([built] { return !built || built->State().isFeverInited; });
 }
 
 void LevelScene::HideSceneryForStory() {

@@ -20,7 +20,7 @@ void musicSupport::onStep() {
         dialog::setText(
             text, Format(level ? level->GetMusicTime() : SoundManager::Instance().GetMusicTime()));
     if (Text* text = passTime.get())
-        if (level) dialog::setText(text, Format(level->mPassedTime));
+        if (level) dialog::setText(text, Format(level->State().mPassedTime));
     if (Text* text = timescale.get()) dialog::setText(text, Format(world().time().timeScale));
 }
 

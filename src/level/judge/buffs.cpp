@@ -119,7 +119,7 @@ void PerfectExpandBuff::OnClose() {
 
 void NotMissBeforeFirstCheckPointBuff::OnMiss(NotePoint& nPoint) {
     const GameScene* scene = GameScene::Instance();
-    if (scene && scene->CheckPointTime == -1) Forgive(nPoint, false);
+    if (scene && scene->State().CheckPointTime == -1) Forgive(nPoint, false);
 }
 
 void BossAddScoreBuff::OnBossCollect(NotePoint& nPoint) {

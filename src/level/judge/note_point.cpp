@@ -37,7 +37,7 @@ constexpr int kFirstLevelGroup = 1;  // songs of the first group report finer pr
 
 float runSpeed() {
     const GameScene* scene = GameScene::Instance();
-    return scene ? scene->mRunSpeed : 0;
+    return scene ? scene->State().mRunSpeed : 0;
 }
 
 ScoreController& scores() {

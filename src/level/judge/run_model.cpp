@@ -19,7 +19,7 @@ namespace {
 void RegisterTouchedTap(NotePoint& note, float t) {
     const GameScene* scene = GameScene::Instance();
     const float reach = note.endTime + ConstantData::Note_Hit_Immediately_Time();
-    if ((scene && scene->mRunSpeed >= 2 * scene->hardSpeed) || t > reach)
+    if ((scene && scene->State().mRunSpeed >= 2 * scene->hardSpeed) || t > reach)
         note.SetHit(true);
     else
         note.pendingHitTime = t + std::min(reach - t, NotePoint::kHitDelayMax);
@@ -32,7 +32,7 @@ bool ScanMiss(NotePoint& note, float t) {
         case NotePointType::Normal: {
             ++ScoreController::Instance().MissCount;
             const GameScene* scene = GameScene::Instance();
-            const bool invincible = scene && scene->isInvincible;
+            const bool invincible = scene && scene->State().isInvincible;
             if (!invincible && !DataManager::IsNeedTutorial()) {
                 note.SetMiss(t);
                 return true;
@@ -69,8 +69,8 @@ void RunModel::startRun(float t) {
         }
     sc.fixedData.AllBeatNoteNum = beats;
     if (const GameScene* scene = GameScene::Instance()) {
-        sc.fixedData.lastStarTime = scene->fixedData.lastStarTime;
-        sc.fixedData.starValue = scene->fixedData.starValue;
+        sc.fixedData.lastStarTime = scene->State().fixedData.lastStarTime;
+        sc.fixedData.starValue = scene->State().fixedData.starValue;
     }
     sc.lastJudgeTime = t;
 }

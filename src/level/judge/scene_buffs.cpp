@@ -237,7 +237,7 @@ void RandomShowWithBpmBuff::OnBpmEvent() {
         }
     }
     const GameScene* scene = GameScene::Instance();
-    const bool active = scene && scene->ObjcetActiveBoolean;
+    const bool active = scene && scene->State().ObjcetActiveBoolean;
     if (active) {
         for (const MaterialGroup& group : objList2)
             FadeMaterialGroup(group, randShow && draw() ? kStripeAlpha : 0.0f, kFadeSeconds);
@@ -279,7 +279,7 @@ ParticleSystem* particlesOf(const Object& holder, std::size_t index) {
 
 void PlayAnimationWithBpmBuff::OnCreate() {
     const GameScene* scene = GameScene::Instance();
-    lastObjcetActiveBoolean = scene && scene->ObjcetActiveBoolean;
+    lastObjcetActiveBoolean = scene && scene->State().ObjcetActiveBoolean;
     Object* rings = beatEffectsOn() ? sceneObject("guangquan") : nullptr;
     if (!rings) return;
     for (Object* child : rings->children()) {

@@ -166,7 +166,7 @@ float ScoreController::GetGameProgress() {
     const GameScene* scene = GameScene::Instance();
     const float end = scene ? scene->GetEndPointTime() : 0;
     // Before a chart exists there is no progress to report.
-    GameProgress = end > 0 ? std::min(scene->mPassedTime / end, 1.0f) : 0;
+    GameProgress = end > 0 ? std::min(scene->State().mPassedTime / end, 1.0f) : 0;
     return GameProgress;
 }
 

@@ -138,14 +138,14 @@ void GameScene::InitNoteData(std::vector<NoteData>& notes) {
     cameraObjTimeList.clear();
     ObjectActiveTimeList.clear();
     mNoteDataList = &notes;
-    ObjcetActiveBoolean = false;
+    state_.ObjcetActiveBoolean = false;
     const int draw = GameContext::exists() ? GameContext::current().random().range(0, 100) : 0;
     if (draw >= 51) SwitchNotePos();
-    starPos = {0.0f};
+    state_.starPos = {0.0f};
     for (NoteData& row : notes) {
         if (row.EndTime <= 0) row.EndTime = row.StartTime;
         row.Duration = 0;
-        if (row.NodeType == NotePointType::Star) starPos.push_back(row.StartTime);
+        if (row.NodeType == NotePointType::Star) state_.starPos.push_back(row.StartTime);
         if (row.Action.empty()) continue;
         const std::string& action = row.Action;
         // Colour sets and camera objects count from 1 in a chart; a stray 0
@@ -198,7 +198,7 @@ void GameScene::Initialize() {
             GameLog::Error(name);
             hidden->setActive(false);
         }
-    isConsoleMode = GoldFingerManager::Instance().isConsoleInGame;
+    state_.isConsoleMode = GoldFingerManager::Instance().isConsoleInGame;
     Object* camera = mainCameraObject();
     Object* rig = camera ? camera->find("dabao") : nullptr;
     if (!rig) rig = requireSceneObject("dabao", "GameScene");
@@ -220,7 +220,7 @@ Routine GameScene::StartInitialize() {
     if (GoldFingerManager::Instance().rtCamera < 100)
         if (GameContext::current().templates().exists(kRenderCamera))
             (void)GameContext::current().templates().instantiate(kRenderCamera, world());
-    IsPlaying = false;
+    state_.IsPlaying = false;
     ensureNoteMaterials(world());  // before the first note is made
     mLevelName = mSongData ? mSongData->Name : std::string();
     if (mSongData && mSongData->Scene != kNoShakeScene) AddCameraShake();
@@ -243,7 +243,7 @@ Routine GameScene::StartInitialize() {
         fever->transform().setLocalPosition(kFeverParking);
         fever->setActive(false);
     }
-    isFeverInited = true;
+    state_.isFeverInited = true;
 }
 
 Routine GameScene::StartSetup() {
@@ -274,7 +274,7 @@ Routine GameScene::StartSetup() {
     if (Camera* flyerCamera = object().getComponentInChildren<Camera>(true))
         pointEffectCamera = flyerCamera;
     if (SceneObjectMaker* maker = mSceneObjectMaker.get())
-        maker->CreateStaticObject(mRunSpeed * GetEndPointTime());
+        maker->CreateStaticObject(state_.mRunSpeed * GetEndPointTime());
     if (auto it = prefabDic.find("FeverParticles"); it != prefabDic.end() && it->second)
         if (Object* fever = world().service<ObjectPool>().spawn(it->second, &object()))
             feverEffect = fever->id();
@@ -340,7 +340,7 @@ Routine GameScene::InitPlayer() {
     if (!mPlayer)
         GameLog::Error("Player Is Null....");
     else
-        mPlayer->SetSpeed(mRunSpeed);
+        mPlayer->SetSpeed(state_.mRunSpeed);
     co_await nextFrame();
 }
 
@@ -387,15 +387,15 @@ void GameScene::InitColorController() {
 
 void GameScene::PublishRunView() {
     LevelRunView& run = openLevelRun(world());
-    run.IsPlaying = IsPlaying;
-    run.canMove = canMove;
-    run.mPassedTime = mPassedTime;
-    run.mRunSpeed = mRunSpeed;
-    run.roundOffset = roundOffset;
+    run.IsPlaying = state_.IsPlaying;
+    run.canMove = state_.canMove;
+    run.mPassedTime = state_.mPassedTime;
+    run.mRunSpeed = state_.mRunSpeed;
+    run.roundOffset = state_.roundOffset;
     run.lastNoteTime =
         mNoteDataList && !mNoteDataList->empty() ? mNoteDataList->back().StartTime : 0;
     run.endPointTime = GetEndPointTime();
-    run.firstStarValue = fixedData.starValue[0];
+    run.firstStarValue = state_.fixedData.starValue[0];
     run.isNeedTutorial = DataManager::IsNeedTutorial();
 }
 
@@ -452,22 +452,22 @@ void GameScene::SetSpeedUpEffect() {
 // ---- reset ----
 
 void GameScene::ResetPlay() {
-    isSuccess = false;
-    IsPlaying = false;
-    waitVibrate = -1;
+    state_.isSuccess = false;
+    state_.IsPlaying = false;
+    state_.waitVibrate = -1;
     GlobalFunc::StopMusic();
     if (mPlayer) mPlayer->StopRun();
     if (GroundController* ground = mGroundController.get()) ground->StopRun();
     ResetCameraObjTimeListAndColorTimeList();
     if (mPlayer) mPlayer->SetInitAnimationState();
     ResetCamera();
-    round = 0;
-    roundOffset = 0;
+    state_.round = 0;
+    state_.roundOffset = 0;
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))
             parent->transform().setLocalPosition(glm::vec3(0));
-    mPassedTime = 0;
-    CheckPointTime = -1;
+    state_.mPassedTime = 0;
+    state_.CheckPointTime = -1;
     if (RunPathController* path = mRoadPath.get()) {
         path->ResetPlay();
         path->InitData();
@@ -503,7 +503,7 @@ Routine GameScene::SetStartPointCamera() {
     co_await nextFrame();
     if (Object* rig = world().get(backgroundTF)) rig->setParent(nullptr, true);
     if (ChaseCamera* chase = chaseCame.get()) chase->MoveTo = {};
-    isFirstStart = true;
+    state_.isFirstStart = true;
     // The next start flies the camera up to its place behind the runner.
     if (Object* camera = mainCameraObject()) {
         glm::vec3 position = camera->transform().position();
@@ -544,18 +544,18 @@ void GameScene::ChooseDifficulty() {
             // A saved mode of a song without a hard chart: the normal chart plays.
             GameLog::Warn("the song has no hard chart; the normal chart plays");
         } else {
-            startSpeed = hardSpeed;
+            state_.startSpeed = hardSpeed;
             ResetRunSpeed(hardSpeed, false);
             InitNoteData(hardNoteData);
-            deltaSpeed = mode == kEndlessMode ? hardSpeed * kEndlessStepShare : 0;
+            state_.deltaSpeed = mode == kEndlessMode ? hardSpeed * kEndlessStepShare : 0;
             FinishDifficulty();
             return;
         }
     }
-    startSpeed = normalSpeed;
+    state_.startSpeed = normalSpeed;
     ResetRunSpeed(normalSpeed, false);
     InitNoteData(normalNoteData);
-    deltaSpeed = 0;
+    state_.deltaSpeed = 0;
     FinishDifficulty();
 }
 
@@ -564,20 +564,20 @@ void GameScene::FinishDifficulty() {
     SwitchNotePos();
     ResetRoadPath();
     if (SceneObjectMaker* maker = mSceneObjectMaker.get())
-        maker->CreateStaticObject(mRunSpeed * GetEndPointTime());
+        maker->CreateStaticObject(state_.mRunSpeed * GetEndPointTime());
     PublishRunView();
 }
 
 void GameScene::ResetRunSpeed(float speed, bool isTst) {
-    if (mRunSpeed == speed) return;
-    mRunSpeed = speed;
+    if (state_.mRunSpeed == speed) return;
+    state_.mRunSpeed = speed;
     if (mPlayer) mPlayer->SetSpeed(speed);
-    if (mRunSpeed > 0)
+    if (state_.mRunSpeed > 0)
         ConstantData::Note_Hit_Immediately_Time() =
-            ConstantData::Note_Hit_Immediately_Distance / mRunSpeed;
+            ConstantData::Note_Hit_Immediately_Distance / state_.mRunSpeed;
     if (!isTst)
         if (SceneObjectMaker* maker = mSceneObjectMaker.get()) {
-            maker->mSpeed = mRunSpeed;
+            maker->mSpeed = state_.mRunSpeed;
             maker->InitNameList(mSceneName);
         }
 }
@@ -585,7 +585,7 @@ void GameScene::ResetRunSpeed(float speed, bool isTst) {
 void GameScene::ResetRoadPath() {
     RunPathController* path = mRoadPath.get();
     if (!path || !mNoteDataList || mNoteDataList->empty()) return;
-    path->InitPath(*mNoteDataList, starPos, mRunSpeed, deltaSpeed);
+    path->InitPath(*mNoteDataList, state_.starPos, state_.mRunSpeed, state_.deltaSpeed);
     path->InitSplineSettingList();
     path->ResetPlay();
     path->InitData();
@@ -594,26 +594,26 @@ void GameScene::ResetRoadPath() {
 }
 
 void GameScene::SetStarPos() {
-    starTime.clear();
+    state_.starTime.clear();
     const std::vector<NoteData>& chart = *mNoteDataList;
     const float last = chart.empty() ? 0 : chart.back().StartTime;
     for (const NoteData& row : chart) {
         if (row.NodeType != NotePointType::Star) continue;
-        const std::size_t k = starTime.size();
-        starTime.push_back(row.StartTime);
-        if (k < fixedData.starValue.size())
-            fixedData.starValue[k] = last > 0 ? row.StartTime / last : 0;
+        const std::size_t k = state_.starTime.size();
+        state_.starTime.push_back(row.StartTime);
+        if (k < state_.fixedData.starValue.size())
+            state_.fixedData.starValue[k] = last > 0 ? row.StartTime / last : 0;
     }
     // Charts in play carry three stars (the level build checks the normal one).
-    if (starTime.size() < 3) {
-        fixedData.lastStarTime = starTime.empty() ? last : starTime.back();
+    if (state_.starTime.size() < 3) {
+        state_.fixedData.lastStarTime = state_.starTime.empty() ? last : state_.starTime.back();
         return;
     }
-    fixedData.lastStarTime = starTime[2];
+    state_.fixedData.lastStarTime = state_.starTime[2];
     if (ModeType() == kEndlessMode) {
-        const float s1 = starTime[1], s2 = starTime[2];
-        fixedData.starValue = {s1 / (s1 + s2), s2 / (s1 + s2), 1};
-        fixedData.lastStarTime = s1 + s2;
+        const float s1 = state_.starTime[1], s2 = state_.starTime[2];
+        state_.fixedData.starValue = {s1 / (s1 + s2), s2 / (s1 + s2), 1};
+        state_.fixedData.lastStarTime = s1 + s2;
     }
 }
 
@@ -626,12 +626,12 @@ float GameScene::GetEndPointTime() const {
 
 float GameScene::GetProgress() const {
     if (ModeType() == kEndlessMode)
-        return fixedData.lastStarTime > 0
-                   ? (mPassedTime + GetEndPointTime() * static_cast<float>(round)) /
-                         fixedData.lastStarTime
+        return state_.fixedData.lastStarTime > 0
+                   ? (state_.mPassedTime + GetEndPointTime() * static_cast<float>(state_.round)) /
+                         state_.fixedData.lastStarTime
                    : 0;
     const float end = GetEndPointTime();
-    return end > 0 ? mPassedTime / end : 0;
+    return end > 0 ? state_.mPassedTime / end : 0;
 }
 
 std::unique_ptr<Component> GameScene::clone() const {

@@ -5,8 +5,9 @@
 // the level up in stages (road, runner, ground, scenery, fever effect), resets
 // before every run and applies the chosen difficulty.
 //
-// Other parts of the level read its run state below; the fields keep the
-// names the rest of the level uses.
+// The run's flags, clocks and marks are one RunState, read by the rest of the
+// level through State() and written only through the driver's methods; the
+// public fields below are the level's build: its speeds, pieces and templates.
 
 #include <any>
 #include <array>
@@ -24,6 +25,7 @@
 #include "level/run/note_data.h"
 #include "level/run/note_point.h"
 #include "level/run/run_path_controller.h"
+#include "level/run/run_state.h"
 #include "level/run/scene_init_data.h"
 #include "level/run/touch_info.h"
 #include "platform/scene/component.h"
@@ -58,22 +60,13 @@ class GameScene : public Component {
     // The live level driver, or none while no level exists.
     static GameScene* Instance();
 
-    // ---- run state (read by the rest of the level) ----
-    bool canMove = false;    // the runner may move
-    bool IsPlaying = false;  // a run is in progress
-    bool isEnd = false;      // the run has ended
-    float mRunSpeed = 10;    // world units per second
-    float startSpeed = 10;   // speed at the start of a run or endless round
-    float deltaSpeed = 1;    // speed step per passed star; above 0 only in endless mode
+    // ---- the level's build (speeds, pieces, charts, templates) ----
     float normalSpeed = 0;   // speed of the normal chart
     float hardSpeed = 40;    // speed of the hard and endless charts
-    float mPassedTime = 0;   // the run's song time, seconds
-    float mReviveTime = 0;   // passed time at the moment of death
     float mSceneSpeed = 8;   // the ground runner's speed
     std::string mSceneName;  // the scenery scene
     glm::vec3 endTargetDelta{0, 1.1f, 40};
     float moveTime = 1.25f;
-    float lastVibrateTime = 0;
     ObjectId cameraTarget;  // the chase camera's normal follow target
     std::string mLevelName;
     Player* mPlayer = nullptr;  // the runner, held by the unit registry
@@ -88,48 +81,40 @@ class GameScene : public Component {
     glm::vec3 originalRotation{0};  // the main camera's Euler angles at set-up, degrees
     std::shared_ptr<const SongData> mSongData;
     float bpm = 90;
-    float lastBpmEventTime = 0;
-    ObjectId roadObj;  // "Road_Config" of the background rig
-    float waitVibrate = -1;
+    ObjectId roadObj;            // "Road_Config" of the background rig
     Ref<ChaseCamera> chaseCame;  // the chase camera on the main camera
     Ref<CameraShake> mCameraShake;
-    bool isInvincible = false;
-    bool isConsoleMode = false;  // autoplay
-    float lastBossConsoleTime = 0;
-    int round = 0;                // endless round, 0 for the first
-    float roundOffset = 0;        // road offset summed over past endless rounds
-    std::vector<float> starTime;  // start times of the chart's three stars
-    bool isFirstStart = true;     // the next start flies the camera in
     ObjectId feverEffect, speedUpEffect;
     std::string NotePrefabName;  // package path of the note object template
     std::shared_ptr<const Template> perfectEnergyToFeverPrefab, starToFeverPrefab,
         crownToFeverPrefab, headPhoneToFeverPrefab, cdToFeverPrefab, cupToFeverPrefab;
     Ref<Camera> pointEffectCamera;  // the camera flyers are placed in
-    float CheckPointTime = -1;      // begin time of the last passed checkpoint; -1 none
-    bool isPause = false;
-    float delayTime = 0;  // start delay, seconds
     ObjectId feverParent;
     ObjectId endTarget;  // the end camera's target, made on first use
     ObjectId yinfuani;   // the scenery's end-firework rig, when there is one
-    float startCamTime = 0;
-    float videoFirstTime = 0;  // video clock at the start of a video level
     PrefabDic prefabDic;
     std::vector<Time_Boolean> colorTimeList, cameraObjTimeList, ObjectActiveTimeList;
-    bool ObjcetActiveBoolean = false;  // the switchable scenery is on
-    bool isSuccess = false;
-    bool isTransition = false;
-    bool isFeverInited = false;        // the staged set-up is finished
-    std::vector<float> starPos{0.0f};  // speed change points: 0, then each star's time
-    bool bGameStart = false;           // Play was pressed for this run
-    GameFixedData fixedData;           // star marks and progress end (kept for the score)
 
-    // ---- run state written from outside the driver ----
+    // The run's flags and marks, read-only: only the driver's methods write them.
+    const RunState& State() const { return state_; }
+
+    // ---- run state changes asked for from outside the driver ----
     // The countdown after a pause is over: the runner may move again.
-    void LetRunMove() { canMove = true; }
+    void LetRunMove() { state_.canMove = true; }
     // The run has ended for good (the lesson quit to the first song).
-    void MarkRunEnded() { isEnd = true; }
+    void MarkRunEnded() { state_.isEnd = true; }
     // A checkpoint beginning at `beginTime` s was passed: a revive starts there.
-    void PassCheckPoint(float beginTime) { CheckPointTime = beginTime; }
+    void PassCheckPoint(float beginTime) { state_.CheckPointTime = beginTime; }
+    // The level is built to run at `runSpeed` from a start speed of
+    // `startSpeed` (they differ when a tuning speed overrides the song's),
+    // with no endless speed step.
+    void SetBuildSpeeds(float runSpeed, float startSpeed) {
+        state_.mRunSpeed = runSpeed;
+        state_.startSpeed = startSpeed;
+        state_.deltaSpeed = 0;
+    }
+    // A video level starts with the video's clock at `time` s.
+    void StartVideoAt(float time) { state_.videoFirstTime = time; }
     // What the HUD, the pause and the revive windows read of this run.
     HudRunSource& HudSource() { return hudSource_; }
 
@@ -293,6 +278,8 @@ class GameScene : public Component {
     RoutineHandle startRoutine_, resumeRoutine_, endRoutine_, transitionRoutine_, cameraRoutine_;
     bool pauseAfterStart_ = false;  // the app paused while the run was starting
     std::vector<std::string> pendingDebugKeys_;
+    friend struct RunStateProbe;  // the level tests stage a run's moment through it
+    RunState state_;
     RunModel run_;
     LevelHudSource hudSource_{*this};
     RunModel::Cursor runEvents_;

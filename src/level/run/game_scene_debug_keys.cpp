@@ -40,7 +40,7 @@ void GameScene::ProcessDebugKeys() {
         } else if (key == "N") {
             if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ShowWebView();
         } else if (key == "D" || key == "F") {
-            isInvincible = key == "D";
+            state_.isInvincible = key == "D";
         } else if (key == "Q" || key == "W") {
             tuning.isConsoleInGame = key == "Q";
         } else if (key == "G" || key == "H") {

@@ -140,39 +140,39 @@ void GameScene::RemoveLevelListeners() {
 // ---- run end ----
 
 void GameScene::FinishLevel() {
-    if (isEnd) return;
-    isSuccess = true;
+    if (state_.isEnd) return;
+    state_.isSuccess = true;
     endRoutine_ = startRoutine(*this, EndGame(false, false, false));
     sendLevel(EMessageType::LevelActiveFeverIcon, Shown{false});
 }
 
 void GameScene::GameMiss(bool isBomb) {
     // The lives ran out once; a later report of the same run is ignored.
-    if (isEnd) return;
+    if (state_.isEnd) return;
     endRoutine_ = startRoutine(*this, EndGame(false, true, isBomb));
-    if (deltaSpeed > 0)
+    if (state_.deltaSpeed > 0)
         AnalyticHelper::FireEvent(Event_Type::miss_endless,
-                                  AnalyticParams{{"speed", std::to_string(mRunSpeed)}});
+                                  AnalyticParams{{"speed", std::to_string(state_.mRunSpeed)}});
 }
 
 void GameScene::GameOverDirectly() {
-    canMove = false;
+    state_.canMove = false;
     if (mPlayer) mPlayer->ResumeAnimation();
-    CheckPointTime = -1;
+    state_.CheckPointTime = -1;
     endRoutine_.stop();
     endRoutine_ = startRoutine(*this, EndGame(true, false, false));
 }
 
 Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) {
     sendLevel(EMessageType::LevelActivePauseBtn, Shown{false});
-    IsPlaying = false;
-    isEnd = true;
+    state_.IsPlaying = false;
+    state_.isEnd = true;
     startRoutine_.stop();
     resumeRoutine_.stop();
     EndRoundTransition();
     world().setTimeScale(1);
     if (VideoPlayerWnd::Exist()) {
-        if (isSuccess)
+        if (state_.isSuccess)
             VideoPlayerWnd::Instance()->FadeOutV();
         else
             VideoPlayerWnd::Instance()->HidePage();
@@ -192,9 +192,9 @@ Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) 
             mPlayer->SetMissState(isBomb);
             mPlayer->FadeInOutClickPanel(false);
         }
-        canMove = false;
+        state_.canMove = false;
         co_await waitSeconds(kDeathPause);
-        if (DataManager::isReviveNear() || CheckPointTime > 0)
+        if (DataManager::isReviveNear() || state_.CheckPointTime > 0)
             ShowRevive();
         else
             ShowGameOver();
@@ -214,7 +214,7 @@ Routine GameScene::EndGameEvents() {
         ShowTutorialEnd();
         co_return;
     }
-    if (mPlayer) mPlayer->PlayRun(mRunSpeed * 0.5f);
+    if (mPlayer) mPlayer->PlayRun(state_.mRunSpeed * 0.5f);
     if (GroundController* ground = mGroundController.get()) ground->StopRun();
     MusicNoteAniamtion(true);
     co_await EndPointCameraAnimation();
@@ -223,7 +223,7 @@ Routine GameScene::EndGameEvents() {
 }
 
 Routine GameScene::EndPointCameraAnimation() {
-    canMove = false;
+    state_.canMove = false;
     Object* camera = mainCameraObject();
     ChaseCamera* chase = chaseCame.get();
     if (mSongData && mSongData->IsVideoSong()) {
@@ -304,24 +304,24 @@ void GameScene::ShowGameOver() {
 
 void GameScene::ShowRevive() {
     GlobalFunc::OpenWnd<ReviveWnd>();
-    mReviveTime = mPassedTime;
+    state_.mReviveTime = state_.mPassedTime;
 }
 
 // ---- revive ----
 
 void GameScene::OnReviveGame() {
     GlobalFunc::OpenWnd<InGameWnd>();
-    if (DataManager::isReviveNear()) CheckPointTime = mReviveTime - kReviveRewind;
+    if (DataManager::isReviveNear()) state_.CheckPointTime = state_.mReviveTime - kReviveRewind;
     Revive();
-    if (InGameWnd::Exist()) InGameWnd::Instance()->ResetStars(CheckPointTime);
+    if (InGameWnd::Exist()) InGameWnd::Instance()->ResetStars(state_.CheckPointTime);
 }
 
 void GameScene::Revive() {
     // A death within the first seconds rewinds to the song's start, not before it.
-    const float t = std::max(CheckPointTime, 0.0f);
+    const float t = std::max(state_.CheckPointTime, 0.0f);
     ResetCamera();
     InitTouch();
-    mPassedTime = t;
+    state_.mPassedTime = t;
     StartHalfway(t);
 }
 
@@ -340,8 +340,8 @@ void GameScene::StartHalfway(float time) {
 // ---- replay ----
 
 void GameScene::OnReplayGame(int mode) {
-    canMove = false;
-    bGameStart = false;
+    state_.canMove = false;
+    state_.bGameStart = false;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowWeaponEffect();
     if (mSongData && mSongData->IsVideoSong()) GlobalFunc::OpenWnd<VideoPlayerWnd>();
@@ -370,8 +370,8 @@ void GameScene::ResetRunScore() {
     startRoutine_.stop();
     resumeRoutine_.stop();
     pauseAfterStart_ = false;
-    isEnd = false;
-    isPause = false;
+    state_.isEnd = false;
+    state_.isPause = false;
     world().setTimeScale(1);
     InitTouch();
     MusicNoteAniamtion(false);
@@ -383,7 +383,7 @@ void GameScene::ResetRunScore() {
 // ---- fever ----
 
 void GameScene::DoFever() {
-    if (isEnd) return;
+    if (state_.isEnd) return;
     if (SceneObjectMaker* maker = mSceneObjectMaker.get()) maker->HideAll();
     Object* fever = world().get(feverEffect);
     Object* anchor = world().get(feverParent);
@@ -437,44 +437,44 @@ void GameScene::FeverLookEnded() {
 // ---- endless rounds ----
 
 void GameScene::InfinityTransition() {
-    if (isTransition) return;
-    isTransition = true;
+    if (state_.isTransition) return;
+    state_.isTransition = true;
     transitionRoutine_ = startRoutine(*this, InfinityTransitionRout());
 }
 
 Routine GameScene::InfinityTransitionRout() {
-    sendLevel(EMessageType::LevelRoundTransition, RoundNumber{round + 2});
+    sendLevel(EMessageType::LevelRoundTransition, RoundNumber{state_.round + 2});
     co_await waitSeconds(kRoundBanner);
-    co_await waitUntil([this] { return IsPlaying || isEnd; });
-    if (isEnd || SettlementWnd::Exist()) {
-        isTransition = false;
+    co_await waitUntil([this] { return state_.IsPlaying || state_.isEnd; });
+    if (state_.isEnd || SettlementWnd::Exist()) {
+        state_.isTransition = false;
         co_return;
     }
-    ++round;
+    ++state_.round;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo())
-            roundOffset += info->object().transform().localPosition().z;
-    CheckPointTime = 0;
-    startSpeed = mRunSpeed;
-    deltaSpeed = hardSpeed * kEndlessLaterStep;
-    mPassedTime = 0;
-    const float reached = mRunSpeed;
-    mRunSpeed = 0;  // so that the speed is applied to the scenery again
+            state_.roundOffset += info->object().transform().localPosition().z;
+    state_.CheckPointTime = 0;
+    state_.startSpeed = state_.mRunSpeed;
+    state_.deltaSpeed = hardSpeed * kEndlessLaterStep;
+    state_.mPassedTime = 0;
+    const float reached = state_.mRunSpeed;
+    state_.mRunSpeed = 0;  // so that the speed is applied to the scenery again
     ResetRunSpeed(reached, false);
     InitNoteData(hardNoteData);
     ResetRoadPath();
     SetPlayerAtStartPoint(0);
-    IsPlaying = false;
+    state_.IsPlaying = false;
     PlayGame(0, false);
     if (RunPathController* path = mRoadPath.get())
         if (Object* parent = world().get(path->RoadUnitParent))
-            parent->transform().setLocalPosition({0, 0, -roundOffset});
-    isTransition = false;
+            parent->transform().setLocalPosition({0, 0, -state_.roundOffset});
+    state_.isTransition = false;
 }
 
 void GameScene::EndRoundTransition() {
     transitionRoutine_.stop();
-    isTransition = false;
+    state_.isTransition = false;
 }
 
 }  // namespace qv::game

@@ -47,30 +47,31 @@ void GameScene::onStep() {
     // fever closed by the score), then a fresh frame of events.
     ReadRunEvents();
     run_.beginFrame();
-    if (!IsPlaying) {
+    if (!state_.IsPlaying) {
         pendingDebugKeys_.clear();
         return;
     }
     const float dt = time().deltaTime;
-    mPassedTime += dt;
-    waitVibrate -= dt;
-    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(mPassedTime);
+    state_.mPassedTime += dt;
+    state_.waitVibrate -= dt;
+    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(state_.mPassedTime);
     ProcessSpeed();
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).
-    if (IsPlaying) ProcessNotes();
+    if (state_.IsPlaying) ProcessNotes();
     ReadRunEvents();
     ProcessUpdate();
-    if (IsPlaying) ProcessBpm();
+    if (state_.IsPlaying) ProcessBpm();
     ProcessMusicError();
-    if (IsPlaying && DataManager::IsNeedTutorial()) TutorialManager::Instance().ProcessTutorial();
+    if (state_.IsPlaying && DataManager::IsNeedTutorial())
+        TutorialManager::Instance().ProcessTutorial();
     ProcessDebugKeys();
     PublishRunView();
     openLevelRun(world()).isFever = ScoreController::Instance().isInFever;
 }
 
 void GameScene::onFixedStep() {
-    if (!IsPlaying) return;
+    if (!state_.IsPlaying) return;
     if (RunPathController* path = mRoadPath.get()) path->ProcessUpdate(time().fixedDeltaTime);
 }
 
@@ -106,7 +107,7 @@ void GameScene::HandleTouch(TouchInfo& touch, int side) {
         return;
     }
     run_.touch(side == Left ? NoteData::kLeft : NoteData::kRight, notePhase(touch.phase),
-               mPassedTime);
+               state_.mPassedTime);
     if (touch.IsDown() && mPlayer)
         mPlayer->OnMessage("Input", side == Left ? "LeftDown" : "RightDown");
 }
@@ -120,20 +121,20 @@ void GameScene::InitTouch() {
 void GameScene::ProcessNotes() {
     std::vector<NotePoint>* notes = run_.notes();
     if (!notes) return;
-    run_.advance(mPassedTime);
-    if (!isConsoleMode || !IsPlaying) return;
+    run_.advance(state_.mPassedTime);
+    if (!state_.isConsoleMode || !state_.IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
-    const float t = mPassedTime;
+    const float t = state_.mPassedTime;
     // The speed is read once: this scan walks the whole chart every frame.
-    const float speed = mRunSpeed;
+    const float speed = state_.mRunSpeed;
     for (NotePoint& note : *notes) {
         if (note.beatState != NoteBeatState::None || !note.IsJustEnterPerfect(t, speed)) continue;
         if (note.mType == NotePointType::CheckPoint || note.mType == NotePointType::Bomb) continue;
         if (note.mType == NotePointType::Boss) {
-            if (t - lastBossConsoleTime < kBossAutoplayInterval &&
-                lastBossConsoleTime - t < kBossAutoplayInterval)
+            if (t - state_.lastBossConsoleTime < kBossAutoplayInterval &&
+                state_.lastBossConsoleTime - t < kBossAutoplayInterval)
                 continue;
-            lastBossConsoleTime = t;
+            state_.lastBossConsoleTime = t;
         }
         const int side = note.line == NoteData::kLeft ? Left : Right;
         TouchInfo& info = mTouchInfos[static_cast<std::size_t>(side)];
@@ -146,11 +147,11 @@ void GameScene::ProcessNotes() {
 // ---- timelines ----
 
 void GameScene::ProcessUpdate() {
-    if (!IsPlaying) return;
-    const float t = mPassedTime;
+    if (!state_.IsPlaying) return;
+    const float t = state_.mPassedTime;
     if (RunPathController* path = mRoadPath.get()) {
         if (path->IsEnd()) {
-            if (deltaSpeed <= 0)
+            if (state_.deltaSpeed <= 0)
                 FinishLevel();
             else
                 InfinityTransition();
@@ -163,7 +164,7 @@ void GameScene::ProcessUpdate() {
         }
         path->LoadRoad();
     }
-    if (!IsPlaying) return;
+    if (!state_.IsPlaying) return;
     if (SceneObjectMaker* maker = mSceneObjectMaker.get()) {
         maker->CreateObject(t);
         Object* rig = world().get(backgroundTF);
@@ -183,7 +184,7 @@ void GameScene::ProcessUpdate() {
     }
     for (Time_Boolean& entry : ObjectActiveTimeList) {
         if (entry.bValue || entry.time >= t) continue;
-        ObjcetActiveBoolean = entry.isAcitve;
+        state_.ObjcetActiveBoolean = entry.isAcitve;
         entry.bValue = true;
     }
 }
@@ -193,19 +194,19 @@ void GameScene::ProcessUpdate() {
 void GameScene::Vibrate(bool isDouble, bool isBossHit) {
     const float now = static_cast<float>(time().time);
     if (isBossHit) {
-        const float since = lastVibrateTime - now;
+        const float since = state_.lastVibrateTime - now;
         if (since < GoldFingerManager::Instance().vibrateInterval &&
-            -since < GoldFingerManager::Instance().vibrateInterval && lastVibrateTime != 0)
+            -since < GoldFingerManager::Instance().vibrateInterval && state_.lastVibrateTime != 0)
             return;
-        lastVibrateTime = now;
+        state_.lastVibrateTime = now;
     }
     int milliseconds = static_cast<int>(ConstantData::Vibrate_Time_Weak);
-    if (waitVibrate > 0) {
+    if (state_.waitVibrate > 0) {
         // The partner of a double note came within the wait: one strong pulse.
-        waitVibrate = -1;
+        state_.waitVibrate = -1;
         if (isDouble) milliseconds = static_cast<int>(ConstantData::Vibrate_Time_Fierce);
     } else if (isDouble) {
-        waitVibrate = ConstantData::Double_Click_Vibrate_WaitTime;
+        state_.waitVibrate = ConstantData::Double_Click_Vibrate_WaitTime;
         return;
     }
     Vibration::Vibrate(milliseconds);

@@ -48,8 +48,8 @@ constexpr float kResumeCountdown = 3;
 }  // namespace
 
 void GameScene::OnPlayGame() {
-    if (IsPlaying || IsStarting()) return;  // one start per run
-    bGameStart = true;
+    if (state_.IsPlaying || IsStarting()) return;  // one start per run
+    state_.bGameStart = true;
     GlobalFunc::OpenWnd<InGameWnd>();
     PlayGame(0, false);
     ScoreController::Instance().ModifyPerfectCombo(false, true);
@@ -70,7 +70,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
             run_.resumeRun(time);
         else
             run_.startRun(time);
-        fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
+        state_.fixedData.AllBeatNoteNum = ScoreController::Instance().fixedData.AllBeatNoteNum;
     }
     if (isRevive && mPlayer) {
         mPlayer->PlayReviveEffect();
@@ -87,16 +87,16 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     const bool videoRevive = isRevive && VideoPlayerWnd::Exist();
     if (videoRevive) {
         GetDelayTime();
-        VideoPlayerWnd::Instance()->StartPlay(time - delayTime);
+        VideoPlayerWnd::Instance()->StartPlay(time - state_.delayTime);
     }
-    if (isFirstStart) {
+    if (state_.isFirstStart) {
         SetCameraMotionTransform();
         const double began = world().time().wallTime;
         co_await StartPointCameraAnimation();
-        startCamTime = static_cast<float>(world().time().wallTime - began);
-        isFirstStart = false;
+        state_.startCamTime = static_cast<float>(world().time().wallTime - began);
+        state_.isFirstStart = false;
     }
-    isEnd = false;
+    state_.isEnd = false;
     ResetBpmTime();
     if (videoRevive) {
         if (mPlayer) mPlayer->FadeInOutClickPanel(true);
@@ -111,7 +111,7 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     // Not through onAppPause: this routine still counts as starting.
     if (pauseAfterStart_) {
         pauseAfterStart_ = false;
-        if (IsPlaying && InGameWnd::Exist()) InGameWnd::Instance()->PauseEvent();
+        if (state_.IsPlaying && InGameWnd::Exist()) InGameWnd::Instance()->PauseEvent();
     }
 }
 
@@ -132,7 +132,7 @@ Routine GameScene::StartPointCameraAnimation() {
         waited += time().deltaTime;
         co_await nextFrame();
     }
-    canMove = true;
+    state_.canMove = true;
     ResetCamera();
 }
 
@@ -142,16 +142,16 @@ void GameScene::GetDelayTime() {
         if (const SceneData* row = SceneDataManager::Instance().GetItem(mSongData->Scene))
             delay = static_cast<float>(row->SceneDelay);
     if (mSongData && mSongData->IsVideoSong())
-        delay = GoldFingerManager::Instance().mvDelayTime - 1000 * startCamTime;
-    delayTime = (delay + static_cast<float>(DataManager::MusicDelayTime())) / 1000;
+        delay = GoldFingerManager::Instance().mvDelayTime - 1000 * state_.startCamTime;
+    state_.delayTime = (delay + static_cast<float>(DataManager::MusicDelayTime())) / 1000;
 }
 
 Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
     GetDelayTime();
     auto startRunner = [this] {
-        IsPlaying = true;
+        state_.IsPlaying = true;
         if (mPlayer) {
-            mPlayer->PlayRun(mRunSpeed);
+            mPlayer->PlayRun(state_.mRunSpeed);
             mPlayer->FadeInOutClickPanel(true);
             mPlayer->StartRunAnimation();
         }
@@ -169,27 +169,27 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
     };
     const bool video = VideoPlayerWnd::Exist();
     // The video already runs: the road starts where the video is, at once.
-    if (video) delayTime += startCamTime;
-    if (delayTime < 0) {
+    if (video) state_.delayTime += state_.startCamTime;
+    if (state_.delayTime < 0) {
         startMusic();
-        co_await waitSeconds(-delayTime);
+        co_await waitSeconds(-state_.delayTime);
         startRunner();
     } else if (video) {
         startRunner();
-        mPassedTime += delayTime + videoFirstTime;
-        if (RunPathController* path = mRoadPath.get()) path->SetStartTime(mPassedTime);
-        SetPlayerAtStartPoint(mPassedTime);
+        state_.mPassedTime += state_.delayTime + state_.videoFirstTime;
+        if (RunPathController* path = mRoadPath.get()) path->SetStartTime(state_.mPassedTime);
+        SetPlayerAtStartPoint(state_.mPassedTime);
         if (SoundManager* sound = SoundManager::existing()) {
             sound->SetMusic(1);
             sound->StopFadeOutTweener();
         }
     } else {
         startRunner();
-        co_await waitSeconds(delayTime);
+        co_await waitSeconds(state_.delayTime);
         startMusic();
     }
-    if (video) delayTime -= startCamTime;
-    canMove = true;
+    if (video) state_.delayTime -= state_.startCamTime;
+    state_.canMove = true;
 }
 
 void GameScene::PlayMusic(const std::string& file, bool loop, float startTime) {
@@ -205,26 +205,27 @@ void GameScene::PlayMusicDIY(bool loop, float startTime) {
 }
 
 void GameScene::ProcessSpeed() {
-    const float t = mPassedTime;
+    const float t = state_.mPassedTime;
     const float frame = time().deltaTime;
     float speed = 0;
-    for (std::size_t i = 0; i < starPos.size() && t >= starPos[i]; ++i) {
-        const float p = starPos[i];
+    for (std::size_t i = 0; i < state_.starPos.size() && t >= state_.starPos[i]; ++i) {
+        const float p = state_.starPos[i];
         const float steps = static_cast<float>(i);
         if (t > p + kRampSeconds) {
-            speed = startSpeed + deltaSpeed * steps;
+            speed = state_.startSpeed + state_.deltaSpeed * steps;
         } else if (i > 0) {
-            speed = startSpeed + deltaSpeed * (steps - 1) + deltaSpeed * (t - p) / kRampSeconds;
+            speed = state_.startSpeed + state_.deltaSpeed * (steps - 1) +
+                    state_.deltaSpeed * (t - p) / kRampSeconds;
             if (t - frame <= p) SpeedUPView();
         } else {
-            speed = startSpeed;
+            speed = state_.startSpeed;
         }
     }
     ResetRunSpeed(speed, true);
 }
 
 void GameScene::SpeedUPView() {
-    if (deltaSpeed <= 0) return;
+    if (state_.deltaSpeed <= 0) return;
     if (Object* effect = world().get(speedUpEffect))
         if (Animator* animator = effect->getComponentInChildren<Animator>(true)) {
             animator->setSpeed(1);
@@ -233,14 +234,14 @@ void GameScene::SpeedUPView() {
 }
 
 void GameScene::ResetBpmTime() {
-    lastBpmEventTime =
+    state_.lastBpmEventTime =
         run_.notes() && !run_.notes()->empty() ? run_.notes()->front().beginTime - 2 : 0;
 }
 
 void GameScene::ProcessBpm() {
     if (bpm <= 0) return;
-    if (mPassedTime - lastBpmEventTime > 60 / bpm) {
-        lastBpmEventTime = mPassedTime;
+    if (state_.mPassedTime - state_.lastBpmEventTime > 60 / bpm) {
+        state_.lastBpmEventTime = state_.mPassedTime;
         ScoreController::Instance().TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
     }
 }
@@ -255,17 +256,18 @@ float GameScene::GetMusicTime() const {
 
 void GameScene::ProcessMusicError() {
     const GoldFingerManager& tuning = GoldFingerManager::Instance();
-    if (!tuning.needProcessMusicError || !IsPlaying || mPassedTime < delayTime + kSyncSettle)
+    if (!tuning.needProcessMusicError || !state_.IsPlaying ||
+        state_.mPassedTime < state_.delayTime + kSyncSettle)
         return;
-    const float err = mPassedTime - GetMusicTime() - delayTime;
+    const float err = state_.mPassedTime - GetMusicTime() - state_.delayTime;
     const float current = time().timeScale;
     const float scale = MusicSync::TimeScaleFor(err, current, tuning.isSpeedModify);
     if (scale != current) world().setTimeScale(scale);
 }
 
 void GameScene::PauseGame() {
-    canMove = false;
-    isPause = true;
+    state_.canMove = false;
+    state_.isPause = true;
     if (mPlayer) {
         mPlayer->StopRun();
         mPlayer->PauseAnimation();
@@ -278,13 +280,13 @@ void GameScene::PauseGame() {
         fever->getComponentsInChildren(systems, true);
         for (ParticleSystem* particles : systems) particles->pause();
     }
-    IsPlaying = false;
+    state_.IsPlaying = false;
     // A paused game runs at normal speed: menus and the countdown must not drift.
     world().setTimeScale(1);
 }
 
 void GameScene::OnResumeGame() {
-    isPause = false;
+    state_.isPause = false;
     // A second resume replaces the first: one countdown, one restart.
     resumeRoutine_.stop();
     resumeRoutine_ = startRoutine(*this, Resume());
@@ -292,7 +294,7 @@ void GameScene::OnResumeGame() {
 
 Routine GameScene::Resume() {
     co_await waitSeconds(kResumeCountdown);
-    if (isPause || isEnd) co_return;
+    if (state_.isPause || state_.isEnd) co_return;
     if (mSongData && mSongData->IsVideoSong()) {
         // The run goes on when the video plays again (ResumeRightNow).
         if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Resume();
@@ -303,14 +305,14 @@ Routine GameScene::Resume() {
 }
 
 void GameScene::ResumeRightNow() {
-    if (isFirstStart) return;
-    isPause = false;
+    if (state_.isFirstStart) return;
+    state_.isPause = false;
     if (mPlayer) {
-        mPlayer->PlayRun(mRunSpeed);
+        mPlayer->PlayRun(state_.mRunSpeed);
         mPlayer->ResumeAnimation();
     }
     if (GroundController* ground = mGroundController.get()) ground->PlayRun(mSceneSpeed);
-    const float from = mPassedTime - delayTime;
+    const float from = state_.mPassedTime - state_.delayTime;
     if (mSongData && mSongData->SongId <= 0)
         PlayMusicDIY(false, from);
     else if (mSongData)
@@ -318,16 +320,16 @@ void GameScene::ResumeRightNow() {
     if (InGameWnd::Exist()) InGameWnd::Instance()->ResumeFever();
     // A fever still running goes on counting and doubling, without its effect.
     FeverPlay(false);
-    IsPlaying = true;
+    state_.IsPlaying = true;
 }
 
 void GameScene::onAppPause(bool paused) {
-    if (!paused || isEnd || !InGameWnd::Exist()) return;
+    if (!paused || state_.isEnd || !InGameWnd::Exist()) return;
     if (IsStarting()) {
         pauseAfterStart_ = true;
         return;
     }
-    if (IsPlaying) InGameWnd::Instance()->PauseEvent();
+    if (state_.IsPlaying) InGameWnd::Instance()->PauseEvent();
 }
 
 }  // namespace qv::game

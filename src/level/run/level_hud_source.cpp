@@ -30,7 +30,7 @@ float LevelHudSource::GameProgress() const {
 }
 
 std::array<float, 3> LevelHudSource::StarValues() const {
-    return level_.fixedData.starValue;
+    return level_.State().fixedData.starValue;
 }
 
 void LevelHudSource::PauseGame() {
@@ -46,7 +46,7 @@ void LevelHudSource::LetRunMove() {
 }
 
 bool LevelHudSource::RunEnded() const {
-    return level_.isEnd;
+    return level_.State().isEnd;
 }
 
 void LevelHudSource::ShowFirstSongPanel() {

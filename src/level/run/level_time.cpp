@@ -12,7 +12,7 @@ namespace {
 class RunningLevelTime : public LevelTimeSource {
   public:
     std::optional<float> passedTime() const override {
-        if (const GameScene* level = GameScene::Instance()) return level->mPassedTime;
+        if (const GameScene* level = GameScene::Instance()) return level->State().mPassedTime;
         return std::nullopt;
     }
 };

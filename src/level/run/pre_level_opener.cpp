@@ -17,7 +17,7 @@ struct Opener {
 // starts the run in the saved mode.
 Routine StartWhenReady(GameScene& level) {
     co_await waitFrames(2);
-    co_await waitUntil([&level] { return level.isFeverInited; });
+    co_await waitUntil([&level] { return level.State().isFeverInited; });
     level.ChooseDifficulty();
     GlobalFunc::SendMessage(&level, kFilterLevel, EMessageType::LevelStart);
 }

@@ -28,7 +28,7 @@ const Color kPlainRoadColour = Color(0.09f, 0.09f, 0.15f, 1);
 // The run's endless round and mode, from the live level driver.
 int currentRound() {
     const GameScene* level = GameScene::Instance();
-    return level ? level->round : 0;
+    return level ? level->State().round : 0;
 }
 
 int currentMode() {
@@ -101,7 +101,7 @@ void RunPathController::InitRoadUnit(const std::vector<std::string>& roadUnitNam
 
 void RunPathController::LoadRoad() {
     const GameScene* level = GameScene::Instance();
-    roadUnits.LoadRoad(mCurrPosition, level ? level->roundOffset : 0);
+    roadUnits.LoadRoad(mCurrPosition, level ? level->State().roundOffset : 0);
 }
 
 void RunPathController::InitPath(std::vector<NoteData>& noteList, const std::vector<float>& starPos,

@@ -28,11 +28,11 @@ namespace qv::game::SceneController {
 namespace {
 
 void SetSpeeds(GameScene& level, float playerSpeed) {
-    level.mRunSpeed = level.normalSpeed = level.startSpeed = playerSpeed;
+    level.normalSpeed = playerSpeed;
     level.hardSpeed = GameScene::kHardSpeed;
-    level.deltaSpeed = 0;
     const float override = GoldFingerManager::Instance().playerSpeed;
-    if (override > 0) level.mRunSpeed = level.normalSpeed = level.hardSpeed = override;
+    if (override > 0) level.normalSpeed = level.hardSpeed = override;
+    level.SetBuildSpeeds(override > 0 ? override : playerSpeed, playerSpeed);
 }
 
 }  // namespace

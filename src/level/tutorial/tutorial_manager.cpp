@@ -41,7 +41,7 @@ void TutorialManager::SetData() {
 }
 
 void TutorialManager::ProcessTutorial() {
-    if (const GameScene* level = GameScene::Instance()) ProcessTutorial(level->mPassedTime);
+    if (const GameScene* level = GameScene::Instance()) ProcessTutorial(level->State().mPassedTime);
 }
 
 void TutorialManager::ProcessTutorial(float passedTime) {
@@ -99,7 +99,7 @@ Routine TutorialManager::ShowStory() {
     // A lesson run follows: the loading screen that closed the story goes
     // once the level stands, so the pre-level window can be used.
     const Ref<GameScene> level = GameScene::Instance();
-    co_await waitUntil([level] { return !level || level->isFeverInited; });
+    co_await waitUntil([level] { return !level || level->State().isFeverInited; });
     GlobalFunc::ShowLoading(false);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "../run_state_probe.h"
 #include "data/constant_data.h"
 #include "judge_fixture.h"
 #include "level/judge/scene_buffs.h"
@@ -140,7 +141,7 @@ TEST_F(BuffGame, GuardBuffsForgiveMissesAndBombs) {
         {"6010 after a checkpoint",
          [](BuffGame& g) {
              g.give(6010);
-             g.scene->CheckPointTime = 0.5f;
+             RunStateProbe::of(*g.scene).CheckPointTime = 0.5f;
          },
          true, true},
     };
@@ -150,7 +151,7 @@ TEST_F(BuffGame, GuardBuffsForgiveMissesAndBombs) {
         scores().ResetData();
         song->Type = 0;
         song->SetModeType(0);
-        scene->CheckPointTime = -1;
+        RunStateProbe::of(*scene).CheckPointTime = -1;
         c.setUp(*this);
         scores().ResumeLife(3);
         EXPECT_EQ(missOne(), c.missCosts);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../../game_parts.h"
+#include "../run_state_probe.h"
 #include "core/game_context.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
@@ -110,7 +111,7 @@ class JudgeGame : public ::testing::Test, public GameParts {
     void newLevel() {
         if (scene) world.destroyImmediate(scene->object());
         scene = &world.create("GameLevel").addComponent<GameScene>();
-        scene->mRunSpeed = kSpeed;
+        RunStateProbe::of(*scene).mRunSpeed = kSpeed;
         scene->hardSpeed = 35;
         scene->run().setNotes(&notes);
     }
@@ -142,7 +143,7 @@ class JudgeGame : public ::testing::Test, public GameParts {
     void play(float from, float to, F press) {
         for (float t = from; t <= to + 1e-4f; t += kFrame) {
             passed = t;
-            scene->mPassedTime = t;
+            RunStateProbe::of(*scene).mPassedTime = t;
             press(t);
             run().advance(t);
             keepEvents();

@@ -138,7 +138,7 @@ TEST_F(JudgeGame, MissesTakeOneLifeAFrameAndTheLastEndsTheRun) {
     // but costs nothing.
     notes.clear();
     scores().ResetData();
-    scene->isInvincible = true;
+    RunStateProbe::of(*scene).isInvincible = true;
     tap(3.0f);
     play(2.9f, 3.3f);
     EXPECT_EQ(scores().MissCount, 1);
@@ -167,7 +167,7 @@ TEST_F(JudgeGame, BombsStarsDiamondsAndCheckpointsBehaveByKind) {
     EXPECT_EQ(count<StarCollected>(), 1);
     EXPECT_EQ(texts("LevelStarActive").size(), 1u);
     EXPECT_EQ(notes[checkpoint].beatState, NB::ActiveSpecially);
-    EXPECT_FLOAT_EQ(scene->CheckPointTime, 3.5f);
+    EXPECT_FLOAT_EQ(scene->State().CheckPointTime, 3.5f);
     // The touched bomb took every life at once; diamonds paid nothing.
     EXPECT_TRUE(notes[bomb].mIsHit);
     EXPECT_EQ(scores().lifeNum, 0);
@@ -192,7 +192,7 @@ TEST_F(JudgeGame, BossesCountTapsAndEndPastTheirEnd) {
     notes.clear();
     scores().ResetData();
     const auto skipped = add(NotePointType::Boss, 3.0f, 4.0f, 1, 8);
-    scene->mPassedTime = 5.0f;
+    RunStateProbe::of(*scene).mPassedTime = 5.0f;
     run().advance(5.0f);
     EXPECT_TRUE(notes[skipped].mIsHit);
     EXPECT_EQ(notes[skipped].beatState, NB::Miss);

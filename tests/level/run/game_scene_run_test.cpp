@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../run_state_probe.h"
 #include "core/gold_finger_manager.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
@@ -94,8 +95,8 @@ TEST(GameSceneRun, TimeScaleReturnsToOneAtPauseAndAtDestruction) {
     game.world.setTimeScale(1.3f);
     level->PauseGame();
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 1);
-    EXPECT_TRUE(level->isPause);
-    EXPECT_FALSE(level->IsPlaying);
+    EXPECT_TRUE(level->State().isPause);
+    EXPECT_FALSE(level->State().IsPlaying);
     game.world.setTimeScale(0.9f);
     game.world.destroyImmediate(level->object());
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 1);
@@ -108,28 +109,28 @@ TEST(GameSceneRun, DebugKeysActInARunAndAreDroppedOutsideOne) {
     ASSERT_TRUE(level);
     runFor(game, 3);
     // Outside a run a key is dropped, not kept for the next one.
-    level->IsPlaying = false;
+    RunStateProbe::of(*level).IsPlaying = false;
     level->OnDebugKey("D");
     runFor(game, 0.1f);
-    level->IsPlaying = true;
+    RunStateProbe::of(*level).IsPlaying = true;
     runFor(game, 0.1f);
-    EXPECT_FALSE(level->isInvincible);
+    EXPECT_FALSE(level->State().isInvincible);
     level->OnDebugKey("D");
     level->OnDebugKey("G");
     game.world.step(1.0 / 60);
-    EXPECT_TRUE(level->isInvincible);
+    EXPECT_TRUE(level->State().isInvincible);
     EXPECT_TRUE(GoldFingerManager::Instance().isSpeedModify);
     EXPECT_FLOAT_EQ(game.world.time().timeScale, 10);
     level->OnDebugKey("F");
     level->OnDebugKey("H");
     game.world.step(1.0 / 60);
-    EXPECT_FALSE(level->isInvincible);
+    EXPECT_FALSE(level->State().isInvincible);
     EXPECT_FALSE(GoldFingerManager::Instance().isSpeedModify);
     // A: the run pauses and its end sequence starts.
     level->OnDebugKey("A");
     game.world.step(1.0 / 60);
-    EXPECT_TRUE(level->isPause);
-    EXPECT_FALSE(level->IsPlaying);
+    EXPECT_TRUE(level->State().isPause);
+    EXPECT_FALSE(level->State().IsPlaying);
 }
 
 // P bumps the camera once it has shaken (the shake is switched on by the
@@ -140,7 +141,7 @@ TEST(GameSceneRun, DebugKeysShakeTheCameraAndReloadTheLighting) {
     GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
     ASSERT_TRUE(level);
     runFor(game, 3);
-    level->IsPlaying = true;
+    RunStateProbe::of(*level).IsPlaying = true;
 
     CameraShake& shake = game.world.create("Camera").addComponent<CameraShake>();
     shake.ShakeType = CameraShake::kTuningShakeType;
@@ -173,17 +174,17 @@ TEST(GameSceneRun, ASecondResumeReplacesTheFirst) {
     addBuffTables(game);
     GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
     ASSERT_TRUE(level);
-    runFor(game, 3);              // the set-up and the reset's lowered camera are done
-    level->isFirstStart = false;  // as after the first start's fly-in
-    level->isEnd = false;         // the run that started alone lost its one life
+    runFor(game, 3);  // the set-up and the reset's lowered camera are done
+    RunStateProbe::of(*level).isFirstStart = false;  // as after the first start's fly-in
+    RunStateProbe::of(*level).isEnd = false;         // the run that started alone lost its one life
     level->PauseGame();
     level->OnResumeGame();
     runFor(game, 2);
     level->OnResumeGame();
     runFor(game, 1.5f);  // the first countdown would be over by now
-    EXPECT_FALSE(level->IsPlaying);
+    EXPECT_FALSE(level->State().IsPlaying);
     runFor(game, 2);
-    EXPECT_TRUE(level->IsPlaying);
+    EXPECT_TRUE(level->State().IsPlaying);
 }
 
 TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
@@ -196,10 +197,10 @@ TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
         EMessageType::LevelActivePauseBtn, kFilterLevel, &pauseButtonOff,
         [&](const Message& m) { pauseButtonOff += m.get<Shown>() && !m.get<Shown>()->on; },
         ListenerTiming::Immediate);
-    level->IsPlaying = true;
+    RunStateProbe::of(*level).IsPlaying = true;
     GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{false});
-    EXPECT_TRUE(level->isEnd);
-    EXPECT_FALSE(level->IsPlaying);
+    EXPECT_TRUE(level->State().isEnd);
+    EXPECT_FALSE(level->State().IsPlaying);
     GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{true});
     EXPECT_EQ(pauseButtonOff, 1);
     GlobalFunc::removeListeners(&pauseButtonOff);
@@ -211,17 +212,17 @@ TEST(GameSceneRun, RunEndAndResetEndARoundTransition) {
     game.setMode(2);
     GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
     ASSERT_TRUE(level);
-    level->IsPlaying = true;
+    RunStateProbe::of(*level).IsPlaying = true;
     level->InfinityTransition();
-    EXPECT_TRUE(level->isTransition);
+    EXPECT_TRUE(level->State().isTransition);
     level->ResetPlay();
-    EXPECT_FALSE(level->isTransition);
-    level->IsPlaying = true;
+    EXPECT_FALSE(level->State().isTransition);
+    RunStateProbe::of(*level).IsPlaying = true;
     level->InfinityTransition();
     level->FinishLevel();
-    EXPECT_FALSE(level->isTransition);
+    EXPECT_FALSE(level->State().isTransition);
     runFor(game, 4);
-    EXPECT_EQ(level->round, 0);  // no round started after the end
+    EXPECT_EQ(level->State().round, 0);  // no round started after the end
 }
 
 TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
@@ -231,9 +232,9 @@ TEST(GameSceneRun, ReviveBeforeTheSongStartRewindsToZero) {
     ASSERT_TRUE(level);
     runFor(game, 0.5f);
     level->ChooseDifficulty();
-    level->CheckPointTime = -1.5f;  // a death 0.5 s into the run, rewound by 2 s
+    RunStateProbe::of(*level).CheckPointTime = -1.5f;  // a death 0.5 s into the run, rewound by 2 s
     level->Revive();
-    EXPECT_FLOAT_EQ(level->mPassedTime, 0);
+    EXPECT_FLOAT_EQ(level->State().mPassedTime, 0);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->PosTimer(), 0);
 }
@@ -260,7 +261,7 @@ TEST(GameSceneRun, ReviveLaysTheRoadUnitsAgainAroundTheCheckpoint) {
     ASSERT_FALSE(units.placedZ().empty());
     EXPECT_GT(units.placedZ().front(), 200);
 
-    level->CheckPointTime = 3;  // back to 60 units
+    RunStateProbe::of(*level).CheckPointTime = 3;  // back to 60 units
     level->Revive();
     const std::vector<float> z = units.placedZ();
     ASSERT_FALSE(z.empty());

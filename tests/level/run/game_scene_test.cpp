@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "../run_state_probe.h"
 #include "core/gold_finger_manager.h"
 #include "data/constant_data.h"
 #include "level/run/game_scene.h"
@@ -69,7 +70,7 @@ TEST(GameSceneChart, MirrorFollowsTheDrawAndFlipsInPlace) {
     const bool mirrored = expected.range(0, 100) >= 51;
     level.InitNoteData(chart);
     EXPECT_EQ(chart[0].Line, mirrored ? 2 : 128);
-    EXPECT_EQ(level.starPos, (std::vector<float>{0, 3}));
+    EXPECT_EQ(level.State().starPos, (std::vector<float>{0, 3}));
     // Each mirror swaps the lanes of the shared rows.
     level.SwitchNotePos();
     level.SwitchNotePos();
@@ -112,10 +113,11 @@ TEST_P(GameSceneModes, ChooseDifficultySetsSpeedsAndStars) {
     GameScene* level = SceneController::InitGameScene("none", initData());
     ASSERT_TRUE(level);
     level->ChooseDifficulty();
-    EXPECT_FLOAT_EQ(level->mRunSpeed, c.runSpeed);
-    EXPECT_FLOAT_EQ(level->deltaSpeed, c.deltaSpeed);
-    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(level->fixedData.starValue[k], c.stars[k]) << k;
-    EXPECT_FLOAT_EQ(level->fixedData.lastStarTime, c.lastStarTime);
+    EXPECT_FLOAT_EQ(level->State().mRunSpeed, c.runSpeed);
+    EXPECT_FLOAT_EQ(level->State().deltaSpeed, c.deltaSpeed);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FLOAT_EQ(level->State().fixedData.starValue[k], c.stars[k]) << k;
+    EXPECT_FLOAT_EQ(level->State().fixedData.lastStarTime, c.lastStarTime);
     EXPECT_FLOAT_EQ(level->GetEndPointTime(), 100);
     ASSERT_TRUE(level->mRoadPath);
     EXPECT_FLOAT_EQ(level->mRoadPath->defaultSpeed, c.runSpeed);
@@ -131,8 +133,8 @@ TEST(GameSceneDifficulty, WithoutAHardChartTheNormalOnePlaysAndTheSavedModeStays
         GameScene* level = SceneController::InitGameScene("none", std::move(data));
         ASSERT_TRUE(level);
         level->ChooseDifficulty();
-        EXPECT_FLOAT_EQ(level->mRunSpeed, 20);
-        EXPECT_FLOAT_EQ(level->deltaSpeed, 0);
+        EXPECT_FLOAT_EQ(level->State().mRunSpeed, 20);
+        EXPECT_FLOAT_EQ(level->State().deltaSpeed, 0);
         EXPECT_EQ(DataManager::PlaySong()->ModeType(), mode);
     }
 }
@@ -149,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameSceneModes,
 TEST(GameSceneSpeed, ResetRunSpeedChangesTheHitTimeOnlyForANewSpeed) {
     RunGame game;
     GameScene level;
-    level.mRunSpeed = 20;
+    RunStateProbe::of(level).mRunSpeed = 20;
     ConstantData::Note_Hit_Immediately_Time() = 0.01f;
     level.ResetRunSpeed(20, false);
     EXPECT_FLOAT_EQ(ConstantData::Note_Hit_Immediately_Time(), 0.01f);
     level.ResetRunSpeed(35, false);
-    EXPECT_FLOAT_EQ(level.mRunSpeed, 35);
+    EXPECT_FLOAT_EQ(level.State().mRunSpeed, 35);
     EXPECT_FLOAT_EQ(ConstantData::Note_Hit_Immediately_Time(), 1.75f / 35);
 }
 

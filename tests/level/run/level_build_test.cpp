@@ -48,12 +48,12 @@ TEST(LevelBuild, FirstSongBecomesALevelOnItsScenery) {
     DataManager::mAccount()->SetSelectedSkinId(99999, 0);
     Util::QuickPlay(1001);
     ASSERT_TRUE(game.runUntil(
-        [] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; }, 30));
+        [] { return GameScene::Instance() && GameScene::Instance()->State().isFeverInited; }, 30));
     GameScene& level = *GameScene::Instance();
     EXPECT_EQ(level.mSceneName, "ForestMorning");
     EXPECT_TRUE(game.app->world().service<SceneManager>().findScene(
         GlobalFunc::ScenePath("ForestMorning")));
-    EXPECT_FLOAT_EQ(level.mRunSpeed, static_cast<float>(DataManager::PlaySong()->RunSpeed));
+    EXPECT_FLOAT_EQ(level.State().mRunSpeed, static_cast<float>(DataManager::PlaySong()->RunSpeed));
     // Every chart row is a note point on the built path.
     ASSERT_TRUE(level.mRoadPath && level.run().notes());
     EXPECT_EQ(level.run().notes()->size(), level.normalNoteData.size());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../core/startup_fixture.h"
+#include "../run_state_probe.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
@@ -43,8 +44,9 @@ GameScene* buildLevel(StartedGame& game, int songId, int sceneId = 0) {
     DataManager::SetNeedTutorial(0);
     Util::QuickPlay(songId);
     if (sceneId != 0) DataManager::PlaySong()->Scene = sceneId;
-    if (!game.runUntil([] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; },
-                       30))
+    if (!game.runUntil(
+            [] { return GameScene::Instance() && GameScene::Instance()->State().isFeverInited; },
+            30))
         return nullptr;
     return GameScene::Instance();
 }
@@ -52,7 +54,7 @@ GameScene* buildLevel(StartedGame& game, int songId, int sceneId = 0) {
 // The pre-level window's Play, and frames until the run moves.
 bool startRun(StartedGame& game) {
     GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelStart);
-    return game.runUntil([] { return GameScene::Instance()->IsPlaying; }, 15);
+    return game.runUntil([] { return GameScene::Instance()->State().IsPlaying; }, 15);
 }
 
 // Song 1001 on its own scenery, as the game builds it.
@@ -175,7 +177,7 @@ TEST(LevelLook, SceneBuffsDriveTheirScenesObjects) {
         EXPECT_GE(shownGroups(lights->randShowObj), RandomShowWithBpmBuff::kLeastShown);
         // The chart's switch brings the stripes; the spin turns round with it.
         const float spin = lights->rotator->speed.z;
-        level->ObjcetActiveBoolean = true;
+        RunStateProbe::of(*level).ObjcetActiveBoolean = true;
         auto stripesLit = [&] {
             return std::ranges::any_of(lights->objList2, [](const MaterialGroup& g) {
                 return alphaOf(*g.front()) > 0.5f;
@@ -252,7 +254,7 @@ TEST_F(FirstSongLevel, EndlessStepsPlayTheSpeedUpAndTheFeverEffectRunsForTheFeve
     // Outside endless mode a star plays nothing.
     level->SpeedUPView();
     EXPECT_EQ(animator->speed(), 0);
-    level->deltaSpeed = 5;
+    RunStateProbe::of(*level).deltaSpeed = 5;
     level->SpeedUPView();
     EXPECT_EQ(animator->currentState(0).name, "SpeedUp");
     EXPECT_EQ(animator->speed(), 1);
@@ -261,7 +263,7 @@ TEST_F(FirstSongLevel, EndlessStepsPlayTheSpeedUpAndTheFeverEffectRunsForTheFeve
     speedUp->getComponentsInChildren(lines, true);
     ASSERT_FALSE(lines.empty());
     EXPECT_GT(lines.front()->particleCount(), 0);
-    level->deltaSpeed = 0;
+    RunStateProbe::of(*level).deltaSpeed = 0;
     // A pause holds every fever system, not only the first.
     ASSERT_TRUE(startRun(game));
     level->FeverPlay(true);
@@ -308,7 +310,7 @@ TEST(LevelLook, TheFestivalHangsASnowflakeOnTheStarAfterTheFirst) {
         // The runner passes every note (an untouched star is still
         // collected): the star laid on the road while the run holds one
         // star, the second, wears the snowflake.
-        level->isInvincible = true;
+        RunStateProbe::of(*level).isInvincible = true;
         const bool hung = game.runUntil([&] { return world.findByName("SnowflakeInGame"); }, 75);
         EXPECT_EQ(hung, festival);
         if (!hung) continue;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../../core/startup_fixture.h"
+#include "../run_state_probe.h"
 #include "core/messages.h"
 #include "core/missing_lookup.h"
 #include "data/constant_data.h"
@@ -50,7 +51,7 @@ bool buildLevel(StartedGame& game, int songId, int sceneId) {
     Util::QuickPlay(songId);
     if (SongData* song = DataManager::PlaySong().get()) song->Scene = sceneId;
     return game.runUntil(
-        [] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; }, 30);
+        [] { return GameScene::Instance() && GameScene::Instance()->State().isFeverInited; }, 30);
 }
 
 // The built level started and played for `seconds`.
@@ -112,12 +113,13 @@ TEST(LevelWiring, APressOnTheBuiltLevelReachesTheNoteObjectsAndTheFeverGauge) {
     });
     ASSERT_NE(first, notes->end());
     NotePoint& note = *first;
-    ASSERT_TRUE(game.runUntil([&] { return level.mPassedTime >= note.beginTime - 0.01f; }, 30));
+    ASSERT_TRUE(
+        game.runUntil([&] { return level.State().mPassedTime >= note.beginTime - 0.01f; }, 30));
     ASSERT_TRUE(note.mObject) << "the note has no object on the road";
     const ObjectId object = note.mObject;
     auto& pool = game.app->world().service<ObjectPool>();
     const int before = ScoreController::Instance().score;
-    level.run().touch(note.line, NotePoint::kPhaseBegan, level.mPassedTime);
+    level.run().touch(note.line, NotePoint::kPhaseBegan, level.State().mPassedTime);
     EXPECT_EQ(note.beatState, NoteBeatState::Perfect);
     EXPECT_EQ(ScoreController::Instance().score - before, ConstantData::Perfect_Score);
     EXPECT_EQ(ScoreController::Instance().perfectNumToActiveFever, 0);
@@ -218,7 +220,8 @@ TEST(LevelWiring, TheBeatLightsFadeTheSceneryOnAlternateBeats) {
     EXPECT_GE(shownCount(), RandomShowWithBpmBuff::kLeastShown);
     ASSERT_TRUE(lights->rotator);
     const float spin = lights->rotator->speed.y;
-    GameScene::Instance()->ObjcetActiveBoolean = !lights->lastObjcetActiveBoolean;
+    RunStateProbe::of(*GameScene::Instance()).ObjcetActiveBoolean =
+        !lights->lastObjcetActiveBoolean;
     score.TriggerBuff(BuffTriggerType::BpmEvent, nullptr);
     EXPECT_FLOAT_EQ(lights->rotator->speed.y, -spin);
     score.TriggerBuff(BuffTriggerType::GameOver, nullptr);

@@ -81,7 +81,7 @@ View measure(World& world, const GameScene& level, float cover) {
     const Camera* camera = world.service<Renderer>().mainCamera();
     const Object* runner = level.mPlayer ? level.mPlayer->RootObject() : nullptr;
     if (!camera || !runner) return v;
-    v.speed = level.mRunSpeed;
+    v.speed = level.State().mRunSpeed;
     v.reach = RunPathController::kReachUnits + RunPathController::kReachSeconds * v.speed;
     v.hitY = screenOf(*camera, *runner, 0, kLane, 0).y;
     // A note comes nearer from the reach: the first distance where it shows.

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "../run_state_probe.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
 #include "platform/anim/spline_mesh.h"
@@ -144,10 +145,10 @@ TEST(RunPath, LaterEndlessRoundsDropStarsAndAddACheckpoint) {
     };
     game.build(35);
     EXPECT_EQ(stars(), 2);  // the first star never has a point in endless mode
-    game.level.round = 1;
+    RunStateProbe::of(game.level).round = 1;
     game.path.GenerateNotePoint();
     EXPECT_EQ(stars(), 1);
-    game.level.round = 2;
+    RunStateProbe::of(game.level).round = 2;
     game.path.GenerateNotePoint();
     EXPECT_EQ(stars(), 0);
     const NotePoint& checkpoint = game.path.GetAllLinePoints().front();

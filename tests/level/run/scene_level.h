@@ -16,11 +16,12 @@ inline bool startSceneLevel(StartedGame& game, int scene, double seconds) {
     DataManager::SetNeedTutorial(0);
     Util::QuickPlay(1001);
     if (SongData* song = DataManager::PlaySong().get()) song->Scene = scene;
-    if (!game.runUntil([] { return GameScene::Instance() && GameScene::Instance()->isFeverInited; },
-                       30))
+    if (!game.runUntil(
+            [] { return GameScene::Instance() && GameScene::Instance()->State().isFeverInited; },
+            30))
         return false;
     GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelStart);
-    if (!game.runUntil([] { return GameScene::Instance()->IsPlaying; }, 15)) return false;
+    if (!game.runUntil([] { return GameScene::Instance()->State().IsPlaying; }, 15)) return false;
     game.run(seconds);
     return true;
 }

@@ -57,14 +57,14 @@ TEST(TutorialLevel, TheLessonIsBuiltFromItsOwnChartBehindAnEmptyScreen) {
     // The story holds the set-up back.
     game.run(3);
     EXPECT_TRUE(TutorialManager::Instance().IsStoryRunning());
-    EXPECT_FALSE(level->isFeverInited);
+    EXPECT_FALSE(level->State().isFeverInited);
     EXPECT_FALSE(LevelScene::TutorialBuildFailed());
 
     // On the very first start the story is followed by song 1001's own level.
     ASSERT_TRUE(game.runUntil(
         [] {
             const GameScene* song = GameScene::Instance();
-            return !DataManager::IsNeedTutorial() && song && song->isFeverInited;
+            return !DataManager::IsNeedTutorial() && song && song->State().isFeverInited;
         },
         40));
     EXPECT_EQ(DataManager::FirstTutorial(), 0);
@@ -80,7 +80,7 @@ TEST(TutorialLevel, TheLessonRunFollowsTheStoryWhenTheStoryWasToldBefore) {
     game.app->preferences().setInt("FirstTutorial", 0);
     const Ref<GameScene> level = reachStory(game);
     ASSERT_TRUE(level);
-    ASSERT_TRUE(game.runUntil([&] { return level && level->isFeverInited; }, 30));
+    ASSERT_TRUE(game.runUntil([&] { return level && level->State().isFeverInited; }, 30));
     ASSERT_TRUE(game.runUntil([] { return PlayGameWnd::Exist(); }, 5));
     EXPECT_TRUE(level);  // the same level: no scene was loaded
     EXPECT_TRUE(DataManager::IsNeedTutorial());
