@@ -100,6 +100,13 @@ const std::vector<CodeOnlyComponent>& codeOnlyComponents() {
         // Development aids.
         {"TestSize", "a layout probe for the debug keys"},
         {"musicSupport", "a clock readout for development scenes"},
+        {"TestScreenSize",
+         "a render-scale probe for the level tuning; start-up keeps that scale at 100 %, where the "
+         "probe would only copy the screen"},
+        {"ScrollRectGroup", "the drag-logging twin of ScrollerSwitcher, for tracing nested drags"},
+        {"HardSongTipOpener",
+         "opens the hard-mode invitation for a song id when made, for test scripts; the game "
+         "itself opens the invitation from the console"},
     };
     return list;
 }

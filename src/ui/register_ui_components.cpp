@@ -10,6 +10,7 @@
 #include "ui/event_trigger_listener.h"
 #include "ui/layout/set_canvas_bounds.h"
 #include "ui/showcase/window_showcase.h"
+#include "ui/sound_components.h"
 #include "ui/ui_root.h"
 #include "ui/widgets/show_fps.h"
 #include "ui/window_style.h"
@@ -32,6 +33,7 @@ void registerUiComponents() {
     if (done) return;
     done = true;
     defineUiSortingLayers();
+    registerSoundComponents();  // the common buttons and the settings rows carry them
 
     ComponentRegistry::define<UIRoot>("UIRoot")
         .reference<Canvas>("mDisableCanevas", &UIRoot::mDisableCanevas)

@@ -88,11 +88,20 @@ bool UIGradient2::backColorsOfTheme(Color& top, Color& bot) {
 
 void UIGradient2::ApplyColor(const void* /*gradient*/) {
     log::error("curTheme>>{}", GlobalFunc::currentTheme());
+    applyThemeColors();
+}
+
+void UIGradient2::applyThemeColors() {
     Color top, bot;
     if (!backColorsOfTheme(top, bot)) return;
     currentTopColor = top;
     currentBotColor = bot;
+    applied_ = true;
     SetColor(top, bot);
+}
+
+void UIGradient2::onEnable() {
+    applyThemeColors();
 }
 
 void UIGradient2::TweenBackColor(int page, float time) {
@@ -100,6 +109,7 @@ void UIGradient2::TweenBackColor(int page, float time) {
 }
 
 void UIGradient2::TweenColor(int page, float duration, int times) {
+    applied_ = true;  // the tween writes the current colours from its first step
     startRoutine(*this, tweenColorRoutine(*this, page, duration, times));
 }
 
@@ -122,6 +132,7 @@ void UIGradient2::Fade(float time) {
 }
 
 void UIGradient2::Resume() {
+    if (!applied_) return;
     currentTopColor.a = 1;
     currentBotColor.a = 1;
     SetColor(currentTopColor, currentBotColor);
@@ -131,6 +142,7 @@ std::unique_ptr<Component> UIGradient2::clone() const {
     auto copy = std::make_unique<UIGradient2>();
     copy->currentTopColor = currentTopColor;
     copy->currentBotColor = currentBotColor;
+    copy->applied_ = applied_;
     return copy;
 }
 

@@ -40,6 +40,9 @@ class UIGradient2 : public Component {
     Color currentTopColor = Color::clear();
     Color currentBotColor = Color::clear();
 
+    // Shown again (the loading screen before each load): the current theme's
+    // colours at full opacity, so it never comes back faded from its last hide.
+    void onEnable() override;
     std::unique_ptr<Component> clone() const override;
 
     // The backdrop colours (opaque) of the current theme; false when the
@@ -48,6 +51,11 @@ class UIGradient2 : public Component {
 
   private:
     Material* material();
+    void applyThemeColors();
+
+    // Colours were applied: before that the current colours are the initial
+    // transparent black, which Resume must not paint.
+    bool applied_ = false;
 
     std::shared_ptr<Material> _material;
 };

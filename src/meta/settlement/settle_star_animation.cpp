@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/anim/animator.h"
 #include "platform/anim/tweens.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/object.h"
@@ -36,6 +37,10 @@ void scaleTo(Tweens& tweens, const Ref<Image>& image, float scale, float duratio
 
 void SettleStarAnimation::onStart() {
     time = this->Component::time().deltaTime * kFramesPerUnit;
+    if (Animator* animator = object().getComponent<Animator>())
+        animator->onEvent(*this, [this](const AnimationEvent& event) {
+            if (event.name == kPlayEvent) PlayAnimation();
+        });
 }
 
 void SettleStarAnimation::PlayAnimation() {

@@ -150,6 +150,20 @@ TEST_F(ReviveTest, ACoveringWindowStopsTheCountWhichStartsAgainFromFour) {
     EXPECT_EQ(called("results"), 1u);
 }
 
+// The offer opens under fingers still tapping the lanes: a tap in its first
+// half second lands on the blocker, not on a button.
+TEST_F(ReviveTest, TapsInItsFirstHalfSecondReachNoButton) {
+    auto revive = open();
+    frames(0.3);
+    tap(*revive->Control("BtnBack"));
+    EXPECT_TRUE(ReviveWnd::Exist());
+    EXPECT_EQ(called("results"), 0u);
+    frames(0.3);
+    tap(*revive->Control("BtnBack"));
+    EXPECT_FALSE(ReviveWnd::Exist());
+    EXPECT_EQ(called("results"), 1u);
+}
+
 TEST_F(ReviveTest, DeclinedOffersCountUpToTwoPerDayAndTheThirdWearsTheExtra) {
     struct Step {
         int opensAt;
@@ -160,6 +174,7 @@ TEST_F(ReviveTest, DeclinedOffersCountUpToTwoPerDayAndTheThirdWearsTheExtra) {
         auto revive = open();
         EXPECT_EQ(DataManager::NotReviveTimes(), step.opensAt);
         EXPECT_EQ(revive->Control("ExtraImg")->activeSelf(), step.extra);
+        frames(0.6);  // past the blocker of its first half second
         tap(*revive->Control("BtnBack"));
         EXPECT_FALSE(ReviveWnd::Exist());
     }

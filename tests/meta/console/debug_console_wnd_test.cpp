@@ -9,6 +9,7 @@
 #include "meta/console/debug_console_commands.h"
 #include "meta/console/debug_console_wnd2.h"
 #include "meta/console/hahaha_wnd.h"
+#include "meta/console/register_console_components.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/pointer_event_data.h"
@@ -22,6 +23,7 @@ namespace {
 class Console : public EntryGame {
   protected:
     Console() {
+        registerConsoleComponents();  // the console's template carries the tuning door
         UIRoot::Instance()->CreateCommonComponent();
         UIRoot::Instance()->AddMessageListener();
     }

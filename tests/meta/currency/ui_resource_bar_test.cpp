@@ -8,6 +8,7 @@
 
 #include "level/hud/register_hud_components.h"
 #include "meta/console/debug_console_wnd2.h"
+#include "meta/console/register_console_components.h"
 #include "meta/currency/resource_track_mover_manager.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/canvas/pointer_event_data.h"
@@ -22,6 +23,7 @@ namespace {
 class Bar : public EntryGame {
   protected:
     Bar() {
+        registerConsoleComponents();  // the console's template carries the tuning door
         registerHudComponents();
         UIRoot::Instance()->CreateCommonComponent();
         UIRoot::Instance()->AddMessageListener();
