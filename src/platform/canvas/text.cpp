@@ -33,7 +33,7 @@ TextStyle Text::layoutStyle() const {
 HAlign Text::drawnAlign() const {
     // Text that starts at the left edge starts at the right one in a
     // right-to-left UI.
-    if (mirror && style.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft)
+    if (mirror && style.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft())
         return HAlign::Right;
     return style.hAlign;
 }
