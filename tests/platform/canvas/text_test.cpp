@@ -98,7 +98,7 @@ TEST_F(TextTest, ARightToLeftUiRunsRowsFromTheRightAndStartsTextsThere) {
     forceRebuildLayoutImmediate(row);
     EXPECT_GT(leftOf(first), leftOf(second));  // the first reads first, at the right
     EXPECT_GT(inkLeft(start), 200);
-    EXPECT_FLOAT_EQ(inkLeft(end), inkLeft(start));  // what ends at the right stays there
+    EXPECT_LT(inkLeft(end), 1);  // what kept to the right keeps to the left
 
     world.service<UiDirection>().setRightToLeft(false);
     frame();
