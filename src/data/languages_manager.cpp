@@ -69,7 +69,7 @@ void LanguagesManager::Initialize(const std::string& name, std::string_view lang
     }
     // Arabic is the one language we ship that reads right to left.
     if (GameContext::exists())
-        GameContext::current().world().service<UiDirection>().rightToLeft = language == "Arabic";
+        GameContext::current().world().service<UiDirection>().setRightToLeft(language == "Arabic");
     notify();
 }
 

@@ -1,5 +1,7 @@
 #include "data/scene_data.h"
 
+#include "core/game_log.h"
+#include "data/languages_manager.h"
 #include "data/table_util.h"
 
 namespace qv::game {
@@ -18,8 +20,17 @@ const TableFields<SceneData>& SceneData::Fields() {
                                    .field("PerfectAreaRateView", &SceneData::PerfectAreaRateView)
                                    .field("FrontDistance", &SceneData::FrontDistance)
                                    .field("BehindDistance", &SceneData::BehindDistance)
-                                   .field("SceneDelay", &SceneData::SceneDelay);
+                                   .field("SceneDelay", &SceneData::SceneDelay)
+                                   .field("TitleKey", &SceneData::TitleKey);
     return fields;
+}
+
+std::string SceneData::Title() const {
+    if (TitleKey.empty()) {
+        GameLog::Warn("scene {} has no TitleKey: its scenery name {} stands in", Id, Name);
+        return Name;
+    }
+    return LanguagesManager::Instance().Name(TitleKey);
 }
 
 std::vector<std::string> SceneData::Obstacles() const {

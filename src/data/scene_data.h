@@ -26,10 +26,14 @@ class SceneData : public ITableItem {
     int PerfectAreaRateView = 0;  // thousandths; negative: unchanged
     int FrontDistance = 0;
     int BehindDistance = 0;
-    int SceneDelay = 0;  // music start delay, ms
+    int SceneDelay = 0;    // music start delay, ms
+    std::string TitleKey;  // text key of the name players see
 
     static const TableFields<SceneData>& Fields();
     int Key() const override { return Id; }
+
+    // The scene's name in the current language.
+    std::string Title() const;
 
     // ObstacleNames split at "|", empty entries kept.
     std::vector<std::string> Obstacles() const;

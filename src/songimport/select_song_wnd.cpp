@@ -57,6 +57,7 @@ void SelectSongWnd::bindChildren() {
     SongScroll = idOf(Control("ScrollView"));
     emptyHint = idOf(Control("EmptyHint"));
     mScrollView = idOf(Control("mScrollView"));
+    sceneTitle = idOf(Control("SceneTitle"));
     dialog::onClick(Control("BtnBack"), [this](Object*) { Close(); });
     dialog::onClick(Control("BtnContinue"), [this](Object*) { OnClickContinue(); });
     for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
@@ -125,12 +126,19 @@ void SelectSongWnd::InitScroll() {
             scroll->SetIndex(int(i));
             scroll->SetSelectedFlag(chosen);
         }
+    showSceneTitle();
+}
+
+void SelectSongWnd::showSceneTitle() {
+    const SceneData* scene = SceneDataManager::Instance().GetItem(selectId);
+    dialog::setText(dialog::textOf(objectOf(sceneTitle)), scene ? scene->Title() : "");
 }
 
 void SelectSongWnd::SelectScene(int sceneId) {
     selectId = sceneId;
     MainScript::SelectedSceneId() = sceneId;
     if (auto* scroll = carousel()) scroll->SetSelectedFlag(sceneId);
+    showSceneTitle();
 }
 
 void SelectSongWnd::SetSpeed(int speed) {

@@ -64,6 +64,7 @@ class SelectSongWnd : public Window<SelectSongWnd> {
     Routine InitScrollLater();
     void InitScroll();
     void SelectScene(int sceneId);
+    void showSceneTitle();
     void clearRows();
     void showSpeeds();
 
@@ -78,6 +79,7 @@ class SelectSongWnd : public Window<SelectSongWnd> {
     std::array<ObjectId, 3> speedButtons{};  // "bg0", "bg1", "bg2"
     UICircularScrollViewAutoCentered* carousel() const;
     ObjectId mScrollView;
+    ObjectId sceneTitle;  // the chosen scene's name under the strip
     bool scrollInited_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/event_system.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/render/camera.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
@@ -118,6 +119,9 @@ bool WindowBase::instantiateUnder(Object* parent) {
     Object* made = instantiateUi(*prefab, parent);
     if (!made) return false;
     made->setName(prefabName_);
+    // A window covers its layer; the main menu slides pages by their local x
+    // in left-to-right terms. What the window holds reads the UI's way.
+    RectTransform::of(*made).setMirror(false);
     mWndObject = made->id();
     lifetime_.reset();
     return true;

@@ -358,6 +358,9 @@ class Checker {
             if (s.MinFireworkTime > s.MaxFireworkTime)
                 fail(table, line, "MinFireworkTime is above MaxFireworkTime");
             sprite(s.GroupIcon, table.file, line);
+            if (s.TitleKey.empty())
+                fail(table, line, "a scene needs the TitleKey of the name players see");
+            key(s.TitleKey, table.file, line);
             if (s.Name.empty())
                 fail(table, line, "a scene needs the Name of its scenery file");
             else

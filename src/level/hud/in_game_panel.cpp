@@ -583,6 +583,9 @@ void InGamePanel::onStep() {
 void InGamePanel::SetFeverIconActive(bool active) {
     if (ImageFilledGradation* gauge = ferverImg.get())
         if (Object* group = gauge->object().parent()) group->setActive(active);
+    // The percentage under the ring belongs to it: it goes and comes with it.
+    if (Text* percent = ferverText.get())
+        if (Object* group = percent->object().parent()) group->setActive(active);
 }
 
 // ---- pause, resume, rounds ----

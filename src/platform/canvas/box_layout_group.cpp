@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "platform/canvas/layout_utility.h"
-#include "platform/canvas/ui_direction.h"
-#include "platform/scene/world.h"
 
 namespace qv {
 
 void BoxLayoutGroup::appendSignature(std::vector<float>& out) const {
     LayoutGroup::appendSignature(out);
-    out.push_back(float(!vertical_ && world().service<UiDirection>().rightToLeft));
     out.insert(out.end(), {spacing, float(childControlWidth), float(childControlHeight),
                            float(childForceExpandWidth), float(childForceExpandHeight),
                            float(reverseArrangement)});
@@ -83,9 +80,9 @@ void BoxLayoutGroup::setChildrenAlongAxis(int axis) {
     float alignment = alignmentOnAxis(axis);
     bool alongOtherAxis = vertical_ != (axis == 1);
     std::vector<RectTransform*> children = rectChildren();
-    // A row reads from the right in a right-to-left UI.
-    const bool mirrored = !vertical_ && world().service<UiDirection>().rightToLeft;
-    if (reverseArrangement != mirrored) std::reverse(children.begin(), children.end());
+    // Laid out left to right: a right-to-left UI mirrors the placed row, so
+    // it reads from the right.
+    if (reverseArrangement) std::reverse(children.begin(), children.end());
 
     if (alongOtherAxis) {
         float inner = size - (axis == 0 ? padding.horizontal() : padding.vertical());

@@ -131,6 +131,13 @@ void registerRect() {
         .field("offsetMin", viaRect<RectTransform>(&RectTransform::setOffsetMin))
         .field("offsetMax", viaRect<RectTransform>(&RectTransform::setOffsetMax))
         .field("anchoredPosition3D", via(&RectTransform::setAnchoredPosition3D))
+        .field("mirror", std::function<bool(RectTransform&, std::string_view)>(
+                             [](RectTransform& r, std::string_view text) {
+                                 bool v = true;
+                                 if (!parseField(text, v)) return false;
+                                 r.setMirror(v);
+                                 return true;
+                             }))
         .field("stretch", std::function<bool(RectTransform&, std::string_view)>(
                               [](RectTransform& r, std::string_view text) {
                                   bool v = false;
@@ -189,7 +196,8 @@ void registerGraphics() {
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)
         .field("fillAmount", via(&Image::setFillAmount))
-        .field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+        .field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
+        .field("flipWithDirection", &Image::flipWithDirection);
 
     auto raw = Registry::define<RawImage>("RawImage");
     graphicFields(raw);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/canvas/ui_sprites.h"
 #include "platform/render/texture_loader.h"
 #include "platform/scene/object.h"
@@ -65,7 +67,10 @@ void Image::setNativeSize() {
 
 bool Image::layoutInputsChanged() {
     glm::vec4 r = sprite ? sprite->rect : glm::vec4(0);
-    if (sprite.get() == lastSprite_ && r == lastSpriteRect_) return false;
+    const bool flipped = drawnFlipped();
+    if (sprite.get() == lastSprite_ && r == lastSpriteRect_ && flipped == lastFlipped_)
+        return false;
+    lastFlipped_ = flipped;
     lastSprite_ = sprite.get();
     lastSpriteRect_ = r;
     return true;
@@ -89,9 +94,15 @@ UiRect Image::drawingRect() const {
     return r;
 }
 
+bool Image::drawnFlipped() const {
+    return flipWithDirection && world().service<UiDirection>().rightToLeft();
+}
+
 void Image::populateMesh(UiMesh& mesh) {
     UiRect r = drawingRect();
     if (r.size.x <= 0 || r.size.y <= 0) return;
+    const std::size_t firstVertex = mesh.vertices.size();
+    const std::size_t firstIndex = mesh.indices.size();
     switch (type) {
         case ImageType::Simple:
             simple(mesh, r);
@@ -109,6 +120,13 @@ void Image::populateMesh(UiMesh& mesh) {
             filled(mesh, r);
             break;
     }
+    if (!drawnFlipped()) return;
+    // Mirrored about the rectangle's centre; the winding turns back.
+    const float across = r.min.x + r.max().x;
+    for (std::size_t v = firstVertex; v < mesh.vertices.size(); ++v)
+        mesh.vertices[v].position.x = across - mesh.vertices[v].position.x;
+    for (std::size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3)
+        std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
 }
 
 void Image::simple(UiMesh& mesh, const UiRect& r) const {
@@ -237,6 +255,7 @@ std::unique_ptr<Component> Image::clone() const {
     c->fillOrigin = fillOrigin;
     c->fillClockwise = fillClockwise;
     c->pixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
+    c->flipWithDirection = flipWithDirection;
     c->fillAmount_ = fillAmount_;
     return c;
 }

@@ -31,6 +31,9 @@ class Image : public Graphic, public LayoutProvider {
     // Radial360: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // A sprite that points the reading way (a back arrow) is drawn mirrored
+    // in a right-to-left UI.
+    bool flipWithDirection = false;
     // Scales the sprite's texels per unit: 2 draws borders half as wide.
     float pixelsPerUnitMultiplier = 1;
 
@@ -58,10 +61,12 @@ class Image : public Graphic, public LayoutProvider {
     void tiled(UiMesh& mesh, const UiRect& r) const;
     void filled(UiMesh& mesh, const UiRect& r) const;
     void radial(UiMesh& mesh, const UiRect& r) const;
+    bool drawnFlipped() const;
     UiRect drawingRect() const;
     float unitsPerTexel() const;
 
     float fillAmount_ = 1;
+    bool lastFlipped_ = false;
     const Sprite* lastSprite_ = nullptr;
     glm::vec4 lastSpriteRect_{0};
 };

@@ -1,6 +1,7 @@
 #include "platform/canvas/rect_transform.h"
 
 #include "platform/canvas/layout_system.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/canvas/ui_nodes.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -66,6 +67,7 @@ std::unique_ptr<Component> RectTransform::clone() const {
     copy->z_ = p.z;
     copy->sizeDelta_ = sizeDelta_;
     copy->anchoredExplicit_ = true;
+    copy->mirror_ = mirror_;
     return copy;
 }
 
@@ -76,6 +78,7 @@ void RectTransform::syncFromTransform() const {
     const glm::vec3& p = transform().localPosition();
     if (p == lastWritten_) return;
     anchored_ = glm::vec2(p) - lastAnchorRef_;
+    if (mirrored_) anchored_.x = -anchored_.x;
     z_ = p.z;
     lastWritten_ = p;
 }
@@ -198,6 +201,13 @@ void RectTransform::stretchToParent() {
     setAnchoredPosition({0, 0});
 }
 
+void RectTransform::setMirror(bool on) {
+    if (on == mirror_) return;
+    syncFromTransform();
+    mirror_ = on;
+    changed();
+}
+
 void RectTransform::setDrivenByCanvas(bool driven) {
     if (driven == drivenByCanvas_) return;
     drivenByCanvas_ = driven;
@@ -219,24 +229,35 @@ void RectTransform::resolve() const {
     syncFromTransform();
     RectTransform* parent = drivenByCanvas_ ? nullptr : parentRect();
     UiRect parentRect = parent ? parent->rect() : UiRect{};
-    glm::vec2 size = parentRect.size * (anchorMax_ - anchorMin_) + sizeDelta_;
-    UiRect r{-pivot_ * size, size};
+    mirrored_ = mirror_ && !drivenByCanvas_ && world().service<UiDirection>().rightToLeft();
+    // The placed values: the set ones, mirrored about the parent's centre.
+    glm::vec2 anchorMin = anchorMin_, anchorMax = anchorMax_, pivot = pivot_;
+    if (mirrored_) {
+        anchorMin.x = 1 - anchorMax_.x;
+        anchorMax.x = 1 - anchorMin_.x;
+        pivot.x = 1 - pivot_.x;
+    }
+    glm::vec2 size = parentRect.size * (anchorMax - anchorMin) + sizeDelta_;
+    UiRect r{-pivot * size, size};
     bool sizeChanged = r.size != rect_.size || !resolvedOnce_;
     rect_ = r;
     lastParent_ = object().parent();
     if (!drivenByCanvas_) {
         glm::vec2 anchorRef =
-            parentRect.min + parentRect.size * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+            parentRect.min + parentRect.size * (anchorMin + (anchorMax - anchorMin) * pivot);
         // An object placed through its Transform before it had a rectangle
         // keeps its place.
         if (!resolvedOnce_ && !anchoredExplicit_) {
             glm::vec3 p = transform().localPosition();
             if (p != lastWritten_) {
                 anchored_ = glm::vec2(p) - anchorRef;
+                if (mirrored_) anchored_.x = -anchored_.x;
                 z_ = p.z;
             }
         }
-        glm::vec3 local(anchorRef + anchored_, z_);
+        glm::vec2 placed = anchored_;
+        if (mirrored_) placed.x = -placed.x;
+        glm::vec3 local(anchorRef + placed, z_);
         lastAnchorRef_ = anchorRef;
         lastWritten_ = local;
         transform().setLocalPosition(local);

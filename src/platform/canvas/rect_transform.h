@@ -9,6 +9,13 @@
 // descendants dirty, and rect() or the frame's layout pass resolves them top
 // down. Moving the Transform directly (a tween on the local x) is picked up as
 // a new anchored position.
+//
+// In a right-to-left UI every rectangle is placed as the mirror image of its
+// left-to-right place about its parent's centre: anchors, pivot and x position
+// are mirrored when resolved, while the values set and read stay the
+// left-to-right ones, so code and templates speak of one layout. A rectangle
+// with mirror off keeps its left-to-right place (what it holds is still
+// mirrored inside it).
 
 #include <array>
 #include <glm/vec2.hpp>
@@ -66,6 +73,14 @@ class RectTransform : public Component {
 
     RectTransform* parentRect() const;
 
+    // Off: this rectangle keeps its left-to-right place in a right-to-left
+    // UI: one that code moves through its Transform in left-to-right terms
+    // (a window page, a strip that scrolls by finger).
+    bool mirror() const { return mirror_; }
+    void setMirror(bool on);
+    // Whether the last resolve placed this rectangle mirrored.
+    bool mirrored() const { return mirrored_; }
+
     // A root canvas sizes its own rectangle and places its transform itself.
     void setDrivenByCanvas(bool driven);
     bool drivenByCanvas() const { return drivenByCanvas_; }
@@ -97,6 +112,8 @@ class RectTransform : public Component {
     mutable float z_ = 0;
     glm::vec2 sizeDelta_{100, 100};
     bool drivenByCanvas_ = false;
+    bool mirror_ = true;
+    mutable bool mirrored_ = false;  // set by resolve
 
     mutable UiRect rect_;
     mutable bool dirty_ = true;

@@ -31,10 +31,11 @@ TextStyle Text::layoutStyle() const {
 }
 
 HAlign Text::drawnAlign() const {
-    // Text that starts at the left edge starts at the right one in a
-    // right-to-left UI.
-    if (mirror && style.hAlign == HAlign::Left && world().service<UiDirection>().rightToLeft)
-        return HAlign::Right;
+    // A right-to-left UI mirrors the text's box, and the edge the text keeps
+    // to with it: left-aligned aligns right and right-aligned aligns left.
+    if (!mirror || !world().service<UiDirection>().rightToLeft()) return style.hAlign;
+    if (style.hAlign == HAlign::Left) return HAlign::Right;
+    if (style.hAlign == HAlign::Right) return HAlign::Left;
     return style.hAlign;
 }
 

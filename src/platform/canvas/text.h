@@ -24,8 +24,9 @@ class Text : public Graphic, public LayoutProvider {
   public:
     std::string text;
     TextStyle style;
-    // In a right-to-left UI a left-aligned text aligns right; off for texts
-    // placed against something on their left (a count beside its icon).
+    // In a right-to-left UI a left-aligned text aligns right and a
+    // right-aligned one left; off for a text whose start is held by something
+    // else (a count that begins with blanks for the icon drawn over them).
     bool mirror = true;
 
     UiEvent<> onLayoutChanged;

@@ -298,6 +298,9 @@ TEST_F(HudTest, ResumeCountsDownThenLetsTheRunMove) {
     EXPECT_EQ(text(panel->TextRond), "ROUND 3");
     send(EMessageType::LevelActiveFeverIcon, Shown{false});
     EXPECT_FALSE(panel->ferverImg->object().parent()->activeSelf());
+    EXPECT_FALSE(panel->ferverText->object().activeInHierarchy());  // the percentage goes too
+    send(EMessageType::LevelActiveFeverIcon, true);
+    EXPECT_TRUE(panel->ferverText->object().activeInHierarchy());
 }
 
 TEST_F(HudTest, OnlyButtonsTakeTouchesAndTheLanesStayClear) {

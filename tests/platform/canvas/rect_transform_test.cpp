@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas/layout_system.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/scene/world.h"
 
 namespace qv {
@@ -16,6 +17,15 @@ class RectTransformTest : public ::testing::Test {
         parent->setPivot({0.5f, 0.5f});
     }
     RectTransform& child() { return RectTransform::of(world.create("child", &parent->object())); }
+    RectTransform& child(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                         glm::vec2 anchored, glm::vec2 sizeDelta) {
+        RectTransform& rt = child();
+        rt.setAnchors(anchorMin, anchorMax);
+        rt.setPivot(pivot);
+        rt.setSizeDelta(sizeDelta);
+        rt.setAnchoredPosition(anchored);
+        return rt;
+    }
 
     World world;
     RectTransform* parent = nullptr;
@@ -78,11 +88,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RectTransform& rt = child();
-        rt.setAnchors(c.anchorMin, c.anchorMax);
-        rt.setPivot(c.pivot);
-        rt.setSizeDelta(c.sizeDelta);
-        rt.setAnchoredPosition(c.anchored);
+        RectTransform& rt = child(c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta);
         UiRect r = rt.rect();
         EXPECT_EQ(r.min, c.rectMin);
         EXPECT_EQ(r.size, c.rectSize);
@@ -146,6 +152,86 @@ TEST_F(RectTransformTest, MovingTheTransformDirectlyBecomesTheAnchoredPosition) 
     rt.setSizeDelta({20, 20});
     world.step(1.0 / 60);
     EXPECT_EQ(rt.transform().localPosition(), glm::vec3(-100, -50, 0));
+}
+
+// Left and right edge of a rectangle in its parent, as drawn.
+glm::vec2 drawnSpan(const RectTransform& rt) {
+    const float x = rt.transform().localPosition().x;
+    return {x + rt.rect().min.x, x + rt.rect().max().x};
+}
+
+// The drawn x of a rectangle's pivot in its parent.
+float placedX(const RectTransform& rt) {
+    rt.resolve();
+    return rt.transform().localPosition().x;
+}
+
+TEST_F(RectTransformTest, RightToLeftPlacesTheMirrorImageAndKeepsTheSetValues) {
+    struct Placing {
+        const char* what;
+        glm::vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    };
+    // Parent rectangle: x from -200 to 200.
+    const Placing placings[] = {
+        {"point anchor right of centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {60, 0},
+         {100, 50}},
+        {"left edge, pivot at its left", {0, 1}, {0, 1}, {0, 1}, {16, -8}, {120, 40}},
+        {"stretched, wider margin left", {0, 0}, {1, 1}, {0.3f, 0.5f}, {30, 0}, {-100, 0}},
+        {"a quarter of the parent", {0, 0}, {0.25f, 1}, {0, 0.5f}, {10, 0}, {0, 0}},
+    };
+    std::vector<glm::vec2> leftToRight;
+    for (const Placing& p : placings)
+        leftToRight.push_back(
+            drawnSpan(child(p.anchorMin, p.anchorMax, p.pivot, p.anchored, p.sizeDelta)));
+    world.service<UiDirection>().setRightToLeft(true);
+    parent->markDirty();  // no canvas here to carry the change down
+    for (std::size_t i = 0; i < std::size(placings); ++i) {
+        const Placing& p = placings[i];
+        SCOPED_TRACE(p.what);
+        RectTransform& rt = child(p.anchorMin, p.anchorMax, p.pivot, p.anchored, p.sizeDelta);
+        const glm::vec2 span = drawnSpan(rt);
+        EXPECT_NEAR(span.x, -leftToRight[i].y, 1e-4);
+        EXPECT_NEAR(span.y, -leftToRight[i].x, 1e-4);
+        EXPECT_EQ(rt.anchoredPosition(), p.anchored);
+        EXPECT_EQ(rt.pivot(), p.pivot);
+        EXPECT_TRUE(rt.mirrored());
+    }
+}
+
+TEST_F(RectTransformTest, RightToLeftReadsTransformMovesBackAndHonoursOptOuts) {
+    world.service<UiDirection>().setRightToLeft(true);
+    parent->markDirty();
+    RectTransform& rt = child();
+    rt.setAnchors({0, 0.5f}, {0, 0.5f});
+    rt.setAnchoredPosition({50, 0});
+    EXPECT_EQ(placedX(rt), 150);  // 50 in from the right edge
+    // A tween that moves the drawn place 30 to the right moves the
+    // left-to-right place 30 towards the left edge.
+    rt.transform().setLocalPosition({180, 0, 0});
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(20, 0));
+    world.step(1.0 / 60);
+    EXPECT_EQ(placedX(rt), 180);
+
+    // Off: this one keeps its left-to-right place; what it holds is still
+    // mirrored inside it.
+    RectTransform& strip = child();
+    strip.setAnchors({0, 0.5f}, {0, 0.5f});
+    strip.setAnchoredPosition({50, 0});
+    strip.setMirror(false);
+    RectTransform& cell = RectTransform::of(world.create("cell", &strip.object()));
+    cell.setAnchors({0, 0.5f}, {0, 0.5f});
+    cell.setAnchoredPosition({10, 0});
+    EXPECT_EQ(placedX(strip), -150);
+    EXPECT_EQ(placedX(cell), 40);
+    EXPECT_FALSE(strip.mirrored());
+    EXPECT_TRUE(cell.mirrored());
+    strip.setMirror(true);
+    EXPECT_EQ(placedX(strip), 150);
+    EXPECT_EQ(placedX(cell), 40);
 }
 
 }  // namespace

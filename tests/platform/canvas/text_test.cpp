@@ -83,24 +83,24 @@ TEST_F(TextTest, ARightToLeftUiRunsRowsFromTheRightAndStartsTextsThere) {
     Text& start = label("Hi", {400, 100});
     Text& end = label("Hi", {400, 100});
     end.style.hAlign = HAlign::Right;
-    // The group anchors its children at its left edge: this grows along the row.
+    // Where the text stands in the row, as drawn.
     const auto leftOf = [](Text& t) {
         const RectTransform& rt = RectTransform::of(t.object());
-        return rt.anchoredPosition().x + rt.rect().min.x;
+        return rt.transform().localPosition().x + rt.rect().min.x;
     };
     const auto inkLeft = [](Text& t) { return t.layout().lines.front().left; };
     forceRebuildLayoutImmediate(row);
     EXPECT_LT(leftOf(first), leftOf(second));
     EXPECT_LT(inkLeft(start), 1);
 
-    world.service<UiDirection>().rightToLeft = true;
+    world.service<UiDirection>().setRightToLeft(true);
     frame();
     forceRebuildLayoutImmediate(row);
     EXPECT_GT(leftOf(first), leftOf(second));  // the first reads first, at the right
     EXPECT_GT(inkLeft(start), 200);
-    EXPECT_FLOAT_EQ(inkLeft(end), inkLeft(start));  // what ends at the right stays there
+    EXPECT_LT(inkLeft(end), 1);  // what kept to the right keeps to the left
 
-    world.service<UiDirection>().rightToLeft = false;
+    world.service<UiDirection>().setRightToLeft(false);
     frame();
     forceRebuildLayoutImmediate(row);
     EXPECT_LT(leftOf(first), leftOf(second));
