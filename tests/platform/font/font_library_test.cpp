@@ -354,6 +354,14 @@ TEST_F(Fonts, AWrappedParagraphDoesNotEndOnOneCharacter) {
         EXPECT_GE(l->lines.back().quadCount, c.lastLineGlyphs);
         EXPECT_LE(l->size.x, box.x);
     }
+    // Best fit over several paragraphs keeps the size that fits them and
+    // moves the breaks the same way, rather than shrinking all of them.
+    style.overflow = TextOverflow::Shrink;
+    style.minSize = 14;
+    const auto body =
+        lay("ネオンスティック\nうなる光の刃。シンプルで正確。", style, {box.x, 28 * 12.0f});
+    EXPECT_FLOAT_EQ(body->fontSize, 28);
+    for (const TextLine& line : body->lines) EXPECT_GE(line.quadCount, 2u);
 }
 
 TEST_F(Fonts, ThaiWithoutSpacesWrapsBetweenWordsBeforeItShrinks) {

@@ -275,7 +275,7 @@ class Layouter {
             pushRange(p, start, end);
             start = end;
         }
-        if (style_.overflow != TextOverflow::Shrink) keepCompany(p, firstRange);
+        if (!isTwoLineLabel(ranges_.size() - firstRange)) keepCompany(p, firstRange);
     }
 
     // Whether a line holds one character, perhaps with punctuation after it.
@@ -289,7 +289,7 @@ class Layouter {
 
     // A wrapped paragraph does not end on a line of one character: the last
     // break moves back one opportunity, so a character or word of the line
-    // above joins it. (Best fit shrinks instead, see strandsACharacter.)
+    // above joins it. (A two-line label shrinks instead, strandsACharacter.)
     void keepCompany(std::size_t p, std::size_t firstRange) {
         if (ranges_.size() < firstRange + 2 || !isLone(ranges_.back())) return;
         const Paragraph& para = paragraphs_[p];
@@ -353,20 +353,19 @@ class Layouter {
     }
 
     // Whether the shaped lines fit the box.
-    // Best fit treats a wrapped paragraph whose last line is one character
-    // (and perhaps punctuation after it) as not fitting: in scripts that wrap
+    // A best-fit label of one paragraph on two lines: a name or a button.
+    bool isTwoLineLabel(std::size_t lines) const {
+        return style_.overflow == TextOverflow::Shrink && paragraphs_.size() == 1 && lines == 2;
+    }
+
+    // Best fit treats such a label whose second line is one character (and
+    // perhaps punctuation after it) as not fitting: in scripts that wrap
     // between any two characters, "ネオンスティッ" over "ク" reads as a cut
-    // word, so a slightly smaller size that keeps it whole wins.
+    // word, so a slightly smaller size that keeps it on one line wins.
+    // Longer texts keep their size and move the break (keepCompany): a
+    // search over many paragraphs would shrink them all for one of them.
     bool strandsACharacter() const {
-        if (style_.overflow != TextOverflow::Shrink) return false;
-        for (std::size_t i = 1; i < ranges_.size(); ++i) {
-            const LineRange& r = ranges_[i];
-            const bool wrapped = ranges_[i - 1].paragraph == r.paragraph;
-            const bool last = i + 1 == ranges_.size() || ranges_[i + 1].paragraph != r.paragraph;
-            if (!wrapped || !last) continue;
-            if (isLone(r)) return true;
-        }
-        return false;
+        return isTwoLineLabel(ranges_.size()) && isLone(ranges_.back());
     }
 
     bool fits() const {
