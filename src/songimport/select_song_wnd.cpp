@@ -192,6 +192,9 @@ void SelectSongWnd::fitSongList(int rows) {
     // Reference pixels, as in the template: rows of 128 with 8 between, 16
     // of padding above and below, and the list's full height of 560.
     constexpr float kRow = 128, kGap = 8, kPadding = 16, kFull = 560;
+    // More than four rows: the top half of the fifth shows under the four,
+    // so the list reads as one that scrolls.
+    constexpr float kPeek = kGap + kRow / 2;
     Object* list = objectOf(SongScroll);
     Object* lower = Control("Lower");
     if (!list || !lower) {
@@ -199,8 +202,8 @@ void SelectSongWnd::fitSongList(int rows) {
         return;
     }
     const int shown = std::clamp(rows, 1, 4);
-    const float height =
-        std::min(kFull, 2 * kPadding + shown * kRow + static_cast<float>(shown - 1) * kGap);
+    const float height = 2 * kPadding + shown * kRow + static_cast<float>(shown - 1) * kGap +
+                         (rows > shown ? kPeek : 0);
     RectTransform& box = RectTransform::of(*list);
     // The list keeps its top where the template puts it; the rest follows.
     const float top = listTop_ ? *listTop_ : box.anchoredPosition().y + box.size().y / 2;

@@ -54,8 +54,9 @@ class SelectSongWnd : public Window<SelectSongWnd> {
     void OnDeactive() override;
 
   private:
-    // Sizes the song list to `rows` rows (one to four; two for the empty
-    // hint) and moves what lies under it up to its foot.
+    // Sizes the song list to `rows` rows (one to four, and the top half of
+    // a fifth when there are more; two for the empty hint) and moves what
+    // lies under it to its foot.
     void fitSongList(int rows);
     friend class Window<SelectSongWnd>;
     SelectSongWnd() = default;

@@ -12,6 +12,7 @@
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
 #include "platform/base/settings.h"
+#include "platform/canvas/rect_transform.h"
 #include "songlist/library/level_wnd.h"
 #include "ui/dialogs/message_box_wnd.h"
 
@@ -94,6 +95,36 @@ TEST_F(Results, ATapOnTheBackdropSkipsTheRevealToItsEnd) {
     EXPECT_TRUE(markShown(list, 0));
     EXPECT_TRUE(markShown(list, 1));
     EXPECT_FALSE(markShown(list, 2));
+}
+
+TEST_F(Results, ARunWithoutGemsClosesTheCardUpOverTheRewardRows) {
+    // With gems the rows stand between the accuracy and Replay; without,
+    // Replay follows the accuracy as closely as the offer follows the gems,
+    // and the card still ends under Replay with the home row under it.
+    struct Case {
+        int gain;
+        bool closed;
+    };
+    for (const Case c : {Case{5, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.gain);
+        auto w = finish(2, c.gain);
+        frame();
+        const auto corners = [&](std::string_view name) {
+            RectTransform& r = RectTransform::of(*at(w, name));
+            r.resolve();
+            return r.worldCorners();  // [0] bottom left, [1] top left
+        };
+        const float accuracyFoot = corners("AccuratePill")[0].y;
+        const float replayTop = corners("BtnRestart")[1].y, replayFoot = corners("BtnRestart")[0].y;
+        const float cardFoot = corners("Panel")[0].y, homeTop = corners("BottomRow")[1].y;
+        EXPECT_EQ(accuracyFoot - replayTop < 80, c.closed) << accuracyFoot - replayTop;
+        EXPECT_GT(replayFoot, cardFoot);
+        EXPECT_LT(replayFoot - cardFoot, 64);
+        EXPECT_LT(homeTop, cardFoot);
+        EXPECT_LT(cardFoot - homeTop, 100);
+        w->Close();
+        frame();
+    }
 }
 
 TEST_F(Results, TheSeasonPaysSnowflakesForTwoMarksAndBringsTheOfferBack) {

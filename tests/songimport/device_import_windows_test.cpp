@@ -107,5 +107,58 @@ TEST_F(DeviceImportWindows, APickedSongOpensTheImportWindowWithItChosen) {
     EXPECT_LT(listFoot - labelTop, 80);
 }
 
+TEST_F(DeviceImportWindows, AListLongerThanFourRowsShowsHalfOfTheNext) {
+    // Four rows fit whole; the fifth shows its top half at the list's foot,
+    // so the list reads as one that scrolls. Fewer rows fit exactly.
+    struct Case {
+        int songs;
+        bool peeks;
+    };
+    for (const Case c : {Case{4, false}, Case{6, true}}) {
+        SCOPED_TRACE(std::to_string(c.songs) + " songs");
+        const auto music = dataDir / "music";
+        std::filesystem::remove_all(music);
+        std::filesystem::create_directories(music);
+        for (int i = 0; i < c.songs; ++i) {
+            std::ofstream(music / ("Song " + std::to_string(i) + ".ogg")) << "not really sound";
+        }
+        DataManager::SetHasFreeTryDIY(0);
+        GlobalFunc::OpenWnd<CauWnd>();
+        frame();
+        tap(*CauWnd::Instance()->Control("BtnCollect"));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((!SelectSongWnd::Exist() ||
+                SelectSongWnd::Instance()->rows().size() < static_cast<std::size_t>(c.songs)) &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+        }
+        ASSERT_TRUE(SelectSongWnd::Exist());
+        SelectSongWnd& window = *SelectSongWnd::Instance();
+        const auto rows = window.rows();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.songs));
+        frame();
+        RectTransform& viewport = RectTransform::of(*window.Control("Viewport"));
+        viewport.resolve();
+        const float foot = viewport.worldCorners()[0].y;
+        const auto rowRect = [&](std::size_t i) -> RectTransform& {
+            RectTransform& r = RectTransform::of(*rows[i]);
+            r.resolve();
+            return r;
+        };
+        // The fourth row ends inside the list.
+        EXPECT_GE(rowRect(3).worldCorners()[0].y, foot - 1);
+        if (c.peeks) {
+            const float top = rowRect(4).worldCorners()[1].y,
+                        bottom = rowRect(4).worldCorners()[0].y;
+            EXPECT_NEAR(top - foot, (top - bottom) / 2, 4);
+        } else {
+            EXPECT_NEAR(rowRect(3).worldCorners()[0].y, foot, 4);
+        }
+        window.Close();
+        frame();
+    }
+}
+
 }  // namespace
 }  // namespace qv::game::test

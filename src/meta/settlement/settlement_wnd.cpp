@@ -255,6 +255,7 @@ void SettlementWnd::Initialize() {
         setShown(idOf(Control("GemContainer")), false);
     }
     showSnowflakes();
+    closeUpRewardRows();
     dialog::setText(diamondX3Txt.get(), "+" + std::to_string(2 * run_.gain));
 
     booking_ = BookRank(song, run_.rank, *account);
@@ -317,6 +318,39 @@ void SettlementWnd::showSnowflakes() {
     } else if (gem && RemoteSettings::IsXmasTripleSnowflakesget()) {
         // The tripled gems show in the seasonal row only while that row is up.
         diamondX3Txt = dialog::textOf(Control("NumText", gem));
+    }
+}
+
+// A run that pays nothing shows neither the gem row nor the video offer: the
+// card closes up over their place from its foot, so Replay and Next do not
+// stand under an empty band, and what lies under the card follows.
+void SettlementWnd::closeUpRewardRows() {
+    constexpr float kRows = 232;  // reference pixels: the gem row, the offer and their gaps
+    Object* card = Control("Panel");
+    Object* gems = Control("GemContainer");
+    Object* offer = objectOf(adRewardBtn);
+    Object* snow = Control("SnowflakeContainer");
+    if (closedUp_ || !card || !gems || !offer) return;
+    if (gems->activeSelf() || offer->activeSelf() || (snow && snow->activeSelf())) return;
+    closedUp_ = true;
+    const auto move = [](Object& o, float dy) {
+        RectTransform& r = RectTransform::of(o);
+        r.setAnchoredPosition(r.anchoredPosition() + glm::vec2(0, dy));
+    };
+    // The card keeps its top: it loses kRows at its foot and its centre
+    // rises by half; what hangs from the centre stays put, but the buttons
+    // at its foot rise with it.
+    RectTransform& box = RectTransform::of(*card);
+    box.setSizeDelta(box.sizeDelta() - glm::vec2(0, kRows));
+    move(*card, kRows / 2);
+    for (Object* child : card->children()) {
+        const RectTransform& r = RectTransform::of(*child);
+        if (r.anchorMin() != glm::vec2(0.5f) || r.anchorMax() != glm::vec2(0.5f)) continue;
+        const bool foot = child->id() == restartBtn || child->id() == nextLevelBtn;
+        move(*child, foot ? kRows / 2 : -kRows / 2);
+    }
+    for (ObjectId below : {idOf(Control("BottomRow")), bottonUI}) {
+        if (Object* o = objectOf(below)) move(*o, kRows);
     }
 }
 

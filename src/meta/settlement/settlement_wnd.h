@@ -86,6 +86,7 @@ class SettlementWnd : public Window<SettlementWnd>, public IAdRewarded {
     void showRankList();
     void setEndlessLook();
     void showSnowflakes();
+    void closeUpRewardRows();
     void fillTexts(const RunFigures& run, bool newBest);
     void TryShowNext();
     void refreshFavourite();
@@ -117,6 +118,7 @@ class SettlementWnd : public Window<SettlementWnd>, public IAdRewarded {
     int snowflakeNum = 0;
     bool isAnimationOver_ = false;
     bool isTryReward_ = false;
+    bool closedUp_ = false;  // the card has closed up over the reward rows
     bool holdsBanner_ = false;
 };
 

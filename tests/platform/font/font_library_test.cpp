@@ -119,6 +119,26 @@ TEST_F(Fonts, EmojiDrawInTheirColoursAtTheTextSize) {
     EXPECT_TRUE(coloured);
 }
 
+TEST_F(Fonts, TextAfterAnEmojiGoesBackToTheTextFace) {
+    // The emoji face has spaces and digits of its own, a whole emoji wide or
+    // drawn as pictures; after an emoji they come from the text's face, so
+    // "🔥 12" is spaced like "a 12".
+    TextStyle style;
+    style.size = 40;
+    const auto plain = lay("a 12", style);
+    const auto after = lay("🔥 12", style);
+    ASSERT_EQ(plain->quads.size(), 3u);
+    ASSERT_EQ(after->quads.size(), 3u);
+    ASSERT_TRUE(after->quads[0].colour);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE(after->quads[i].colour) << i;
+        EXPECT_EQ(after->quads[i].glyph, plain->quads[i].glyph) << i;
+    }
+    const float plainGap = plain->quads[1].min.x - plain->quads[0].max.x;
+    const float afterGap = after->quads[1].min.x - after->quads[0].max.x;
+    EXPECT_LT(afterGap, plainGap + 40 * 0.2f);
+}
+
 TEST_F(Fonts, RightToLeftRunsAreReordered) {
     // Logical order in, visual order out.
     const auto arabic = lay("مرحبا بالعالم");
@@ -288,6 +308,60 @@ TEST_F(Fonts, ShrinkPicksTheLargestSizeThatFits) {
     style.maxSize = 30;  // the range's top overrides the size
     EXPECT_FLOAT_EQ(lay(text, style, {2000, 2000})->fontSize, 30);
     EXPECT_FLOAT_EQ(lay(text, style, {5, 5})->fontSize, 10);  // nothing fits: the smallest
+}
+
+TEST_F(Fonts, ShrinkLeavesNoCharacterAloneOnTheLastLine) {
+    // Japanese wraps between any two characters: at full size a name one
+    // character too long for its line would leave that character alone
+    // under it (or one character and a full stop). Best fit takes a size
+    // at which it stays whole; a Latin name that wraps at a space keeps
+    // its full size and both of its lines.
+    TextStyle style;
+    style.overflow = TextOverflow::Shrink;
+    style.size = 28;
+    style.minSize = 14;
+    struct Case {
+        const char* text;
+        int lines;
+        bool fullSize;
+    };
+    const glm::vec2 box{28 * 7.5f, 28 * 3.0f};
+    for (const Case c : {Case{"ネオンスティック", 1, false}, Case{"最初のミスを防ぐ。", 1, false},
+                         Case{"ストームトライデント", 2, true}, Case{"Neon Drumsticks", 2, true}}) {
+        SCOPED_TRACE(c.text);
+        const auto l = lay(c.text, style, box);
+        EXPECT_EQ(l->lineCount(), c.lines);
+        EXPECT_EQ(l->fontSize == 28, c.fullSize) << l->fontSize;
+        EXPECT_GE(l->fontSize, 20);
+        EXPECT_TRUE(l->fits);
+    }
+}
+
+TEST_F(Fonts, AWrappedParagraphDoesNotEndOnOneCharacter) {
+    // At a fixed size the last break moves back instead: the line above
+    // gives the lone character company.
+    TextStyle style;
+    style.size = 28;
+    const glm::vec2 box{28 * 7.5f, kUnbounded};
+    struct Case {
+        const char* text;
+        std::uint32_t lastLineGlyphs;  // at least: two characters, and the full stop
+    };
+    for (const Case c : {Case{"うなる光の刃。シンプルで正確。", 3}, Case{"ネオンスティック", 2}}) {
+        SCOPED_TRACE(c.text);
+        const auto l = lay(c.text, style, box);
+        ASSERT_GE(l->lineCount(), 2);
+        EXPECT_GE(l->lines.back().quadCount, c.lastLineGlyphs);
+        EXPECT_LE(l->size.x, box.x);
+    }
+    // Best fit over several paragraphs keeps the size that fits them and
+    // moves the breaks the same way, rather than shrinking all of them.
+    style.overflow = TextOverflow::Shrink;
+    style.minSize = 14;
+    const auto body =
+        lay("ネオンスティック\nうなる光の刃。シンプルで正確。", style, {box.x, 28 * 12.0f});
+    EXPECT_FLOAT_EQ(body->fontSize, 28);
+    for (const TextLine& line : body->lines) EXPECT_GE(line.quadCount, 2u);
 }
 
 TEST_F(Fonts, ThaiWithoutSpacesWrapsBetweenWordsBeforeItShrinks) {

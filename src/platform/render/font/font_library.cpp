@@ -17,6 +17,7 @@
 #include "platform/render/font/font_discovery.h"
 #include "platform/render/font/glyph_atlas.h"
 #include "platform/render/font/layout_cache.h"
+#include "platform/render/font/line_breaks.h"
 #include "platform/render/font/rich_text.h"
 #include "platform/render/font/text_layouter.h"
 #include "platform/render/font/text_shaper.h"
@@ -331,13 +332,22 @@ class FontLibrary::Impl final : public TextShaper {
         return file != kNoFile && FT_Get_Char_Index(files_[file].face.get(), c) != 0;
     }
 
+    // A face of colour bitmaps only (emoji), scaled to the text.
+    bool isColourBitmap(std::uint16_t file) const {
+        const FT_Face f = files_[file].face.get();
+        return !FT_IS_SCALABLE(f) && FT_HAS_COLOR(f);
+    }
+
     // The face a character is drawn with: marks, joiners and neutral
     // characters (spaces, digits, punctuation) stay with the face before
     // them when it has them, so runs are not split needlessly; anything else
-    // takes the first face in the chain that has it.
+    // takes the first face in the chain that has it. Emoji are neutral too,
+    // but the emoji face's own spaces, digits and punctuation are a whole
+    // emoji wide, or drawn as pictures: those go back to the text's face.
     std::uint16_t pickFile(const ShapeFont& font, char32_t c, std::uint16_t previous) {
+        const bool plain = c < 0x80 || isBreakingSpace(c);
         if (previous != kNoFile && (isMarkOrJoiner(c) || isCommonScript(c)) &&
-            covers(previous, c)) {
+            covers(previous, c) && !(plain && isColourBitmap(previous))) {
             return previous;
         }
         Family& fam = families_[font.family];

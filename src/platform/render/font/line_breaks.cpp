@@ -1,6 +1,7 @@
 #include "platform/render/font/line_breaks.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -43,6 +44,10 @@ std::vector<LineBreak> spaceBreaks(std::span<const char32_t> text) {
 
 bool isBreakingSpace(char32_t c) {
     return c == U' ' || c == U'\u3000' || c == U'\u200b';
+}
+
+bool isPunctuation(char32_t c) {
+    return u_ispunct(static_cast<UChar32>(c));
 }
 
 std::vector<LineBreak> lineBreaks(std::span<const char32_t> text) {

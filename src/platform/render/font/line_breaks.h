@@ -21,4 +21,7 @@ std::vector<LineBreak> lineBreaks(std::span<const char32_t> text);
 // Spaces that end a line without being drawn at its end.
 bool isBreakingSpace(char32_t c);
 
+// Punctuation of any script (full stops, commas, brackets, dashes).
+bool isPunctuation(char32_t c);
+
 }  // namespace qv

@@ -250,6 +250,7 @@ class Layouter {
             return;
         }
         const auto breakAt = [&](std::size_t i) { return para.breaks[i - para.begin]; };
+        const std::size_t firstRange = ranges_.size();
         std::size_t start = para.begin;
         while (start < para.end) {
             std::size_t allowed = kNone, previous = kNone;
@@ -273,6 +274,33 @@ class Layouter {
             }
             pushRange(p, start, end);
             start = end;
+        }
+        if (!isTwoLineLabel(ranges_.size() - firstRange)) keepCompany(p, firstRange);
+    }
+
+    // Whether a line holds one character, perhaps with punctuation after it.
+    bool isLone(const LineRange& r) const {
+        int letters = 0;
+        for (std::size_t c = r.begin; c < r.end && letters < 2; ++c) {
+            if (clusterStart_[c] && !isPunctuation(text_.text[c])) ++letters;
+        }
+        return letters == 1;
+    }
+
+    // A wrapped paragraph does not end on a line of one character: the last
+    // break moves back one opportunity, so a character or word of the line
+    // above joins it. (A two-line label shrinks instead, strandsACharacter.)
+    void keepCompany(std::size_t p, std::size_t firstRange) {
+        if (ranges_.size() < firstRange + 2 || !isLone(ranges_.back())) return;
+        const Paragraph& para = paragraphs_[p];
+        const std::size_t lineStart = ranges_[ranges_.size() - 2].begin;
+        for (std::size_t b = ranges_.back().begin - 1; b > lineStart; --b) {
+            if (!clusterStart_[b] || para.breaks[b - para.begin] != LineBreak::Allowed) continue;
+            if (exceeds(width(b, trimEnd(b, para.end)), maxWidth_)) return;
+            ranges_.resize(ranges_.size() - 2);
+            pushRange(p, lineStart, b);
+            pushRange(p, b, para.end);
+            return;
         }
     }
 
@@ -325,8 +353,23 @@ class Layouter {
     }
 
     // Whether the shaped lines fit the box.
+    // A best-fit label of one paragraph on two lines: a name or a button.
+    bool isTwoLineLabel(std::size_t lines) const {
+        return style_.overflow == TextOverflow::Shrink && paragraphs_.size() == 1 && lines == 2;
+    }
+
+    // Best fit treats such a label whose second line is one character (and
+    // perhaps punctuation after it) as not fitting: in scripts that wrap
+    // between any two characters, "ネオンスティッ" over "ク" reads as a cut
+    // word, so a slightly smaller size that keeps it on one line wins.
+    // Longer texts keep their size and move the break (keepCompany): a
+    // search over many paragraphs would shrink them all for one of them.
+    bool strandsACharacter() const {
+        return isTwoLineLabel(ranges_.size()) && isLone(ranges_.back());
+    }
+
     bool fits() const {
-        if (brokeWord_) return false;
+        if (brokeWord_ || strandsACharacter()) return false;
         float total = 0;
         for (const auto& line : lines_) {
             if (exceeds(line.width, maxWidth_)) return false;
@@ -337,7 +380,7 @@ class Layouter {
 
     // The same from the line ranges alone, before shaping them.
     bool rangesFit() {
-        if (brokeWord_) return false;
+        if (brokeWord_ || strandsACharacter()) return false;
         float total = 0;
         for (const auto& r : ranges_) {
             if (exceeds(width(r.begin, r.end), maxWidth_)) return false;
