@@ -9,6 +9,7 @@
 #include "ui/common/ui_click_mask.h"
 #include "ui/event_trigger_listener.h"
 #include "ui/layout/set_canvas_bounds.h"
+#include "ui/register_widget_components.h"
 #include "ui/showcase/window_showcase.h"
 #include "ui/sound_components.h"
 #include "ui/ui_root.h"
@@ -33,7 +34,8 @@ void registerUiComponents() {
     if (done) return;
     done = true;
     defineUiSortingLayers();
-    registerSoundComponents();  // the common buttons and the settings rows carry them
+    registerSoundComponents();   // the common buttons and the settings rows carry them
+    registerWidgetComponents();  // the frame-rate label drags with AutoDrag
 
     ComponentRegistry::define<UIRoot>("UIRoot")
         .reference<Canvas>("mDisableCanevas", &UIRoot::mDisableCanevas)

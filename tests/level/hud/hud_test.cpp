@@ -299,7 +299,7 @@ TEST_F(HudTest, ResumeCountsDownThenLetsTheRunMove) {
     send(EMessageType::LevelActiveFeverIcon, Shown{false});
     EXPECT_FALSE(panel->ferverImg->object().parent()->activeSelf());
     EXPECT_FALSE(panel->ferverText->object().activeInHierarchy());  // the percentage goes too
-    send(EMessageType::LevelActiveFeverIcon, true);
+    send(EMessageType::LevelActiveFeverIcon, Shown{true});
     EXPECT_TRUE(panel->ferverText->object().activeInHierarchy());
 }
 

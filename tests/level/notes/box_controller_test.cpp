@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "../../core/game_fixture.h"
+#include "data/register_data_components.h"
 #include "level/character/register_character_components.h"
 #include "level/character/rotator.h"
 #include "level/notes/box_controller.h"
@@ -49,6 +50,7 @@ struct Notes : test::Game {
         registerRunComponents();
         registerNotesComponents();
         registerSceneryComponents();  // the star halo runs on the run's clock
+        registerDataComponents();     // the checkpoint sign speaks the player's language
         world.service<AnimationLibrary>().setRoot(kContent);
         for (const char* name : {"Diamond", "StarPoint", "Bomb", "CheckPoint", "BossHurtAni"})
             prefabs[name] = load(std::string("SceneObject/") + name);
