@@ -232,8 +232,8 @@ for script in import shots; do
 done
 drive_road windows-import "$here/../sheets/import.drive" "--set music_dir=$music/music"
 profile "$roads/windows-import/data" "INSERT INTO prefs VALUES ('HasClickDIYInfo', 0)"
-drive_road windows-video-search "$here/../sheets/video.drive"
-profile "$roads/windows-video-search/data"
+# The video search window is walked by the video level road below, which
+# serves the search its answers; the sheets' own walk needs the sheets' site.
 
 # ---- all roads, four at a time; then what they logged ----
 xargs -P "$jobs" -L 1 "$0" --road <"$roads/queue" | tee "$roads/runs.log"

@@ -247,8 +247,14 @@ void GameScene::BackSetCameraMotionTransform() {
 }
 
 void GameScene::HexagonScale(bool isStop, bool loop) {
+    // The backdrop hangs on the runner while the buff runs and on the rig
+    // before and after it; a pulse read in the frame after the run put it
+    // back still finds it.
     UnitInfo* info = mPlayer ? mPlayer->GetUnitInfo() : nullptr;
     Object* backdrop = info ? info->object().find("BackGroundForCameraMotion") : nullptr;
+    if (!backdrop)
+        if (Object* rig = world().get(backgroundTF))
+            backdrop = rig->find("BackGroundForCameraMotion");
     Object* hexagon = backdrop ? backdrop->find("hexagonBG") : nullptr;
     Animator* animator = hexagon ? hexagon->getComponent<Animator>() : nullptr;
     if (!animator) {
