@@ -83,6 +83,10 @@ TEST_F(HintTest, AFourthLinePushesTheOldestOutWhileTheNewerRise) {
         before.push_back(o->id());
         ys.push_back(y(o));
     }
+    // Settled lines stand apart, a gap of at least one grid step (8) between
+    // one pill and the next.
+    for (std::size_t i = 0; i + 1 < ys.size(); ++i)
+        EXPECT_GE(ys[i + 1] - ys[i] - RectTransform::of(*lines()[i]).rect().size.y, 8) << i;
     hints->ShowMessage("d");  // a line is on screen: it waits out the 0.3 s
     frames(0.25);
     EXPECT_EQ(lines().size(), 3u);
