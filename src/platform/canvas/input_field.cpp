@@ -99,8 +99,11 @@ Image* InputField::caretImage() {
     if (Image* img = caret_image_.get()) return img;
     Text* t = textComponent.get();
     if (!t) return nullptr;
-    // The caret lives beside the text, drawn over it.
+    // The caret lives beside the text, drawn over it. It is placed from the
+    // text as drawn (already right-aligned in a right-to-left UI), so the
+    // mirror rule must not move it a second time.
     Object& o = world().create("Caret", &t->object());
+    RectTransform::of(o).setMirror(false);
     auto& img = o.addComponent<Image>();
     img.raycastTarget = false;
     img.color = caretColor;

@@ -9,6 +9,7 @@
 #include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
 #include "platform/canvas/toggle_group.h"
+#include "platform/canvas/ui_direction.h"
 #include "ui_fixture.h"
 
 namespace qv {
@@ -187,6 +188,33 @@ TEST_F(WidgetsTest, LongInputKeepsTheCaretInItsBox) {
     events->keyDown(UiKey::Home);
     caretInBox();
     EXPECT_TRUE(typed.starts_with(text.text)) << text.text;
+}
+
+TEST_F(WidgetsTest, RightToLeftCaretStandsAtTheEndOfTheTextAsDrawn) {
+    InputField& field = image("field", {0, 0}, {600, 120}).object().addComponent<InputField>();
+    Text& text = rect("text", {0, 0}, {560, 100}, &field.object()).object().addComponent<Text>();
+    field.textComponent = &text;
+    world.service<UiDirection>().setRightToLeft(true);
+    frame();
+    tap({0, 0});
+    events->textInput("light");
+    frame();
+    ASSERT_EQ(text.object().children().size(), 1u);
+    const auto centreX = [](const RectTransform& rt) {
+        const auto c = rt.worldCorners();
+        return (c[0].x + c[2].x) / 2;
+    };
+    // The line is drawn against the right edge; the caret follows its last
+    // letter rather than the mirror image of that place.
+    const TextLine& line = text.layout().lines.front();
+    const float inkEnd = text.rectTransform().worldCorners()[0].x + line.left + line.width;
+    EXPECT_GT(line.left, 300);
+    EXPECT_NEAR(centreX(RectTransform::of(*text.object().children().front())), inkEnd, 3);
+    // Back at the start the caret stands before the first letter.
+    events->keyDown(UiKey::Home);
+    frame();
+    EXPECT_NEAR(centreX(RectTransform::of(*text.object().children().front())), inkEnd - line.width,
+                3);
 }
 
 }  // namespace
