@@ -40,6 +40,11 @@ TEST(LineBreaks, OpportunitiesPerScript) {
         {"สวัสดีชาวโลก", "สวัสดี|ชาว|โลก"},
         {"ฉันชอบเล่นเกมดนตรี", "ฉัน|ชอบ|เล่น|เกม|ดนตรี"},
         {"ภาษาไทยเป็นภาษาที่สวยงาม", "ภาษา|ไทย|เป็น|ภาษา|ที่|สวยงาม"},
+        // The game's loanwords the dictionary lacks ("perfect", "checkpoint")
+        // stay whole wherever they stand.
+        {"ขยายช่วงเพอร์เฟกต์อีก", "ขยาย|ช่วง|เพอร์เฟกต์|อีก"},
+        {"เป็น เพอร์เฟกต์", "เป็น |เพอร์เฟกต์"},
+        {"จุดเช็กพอยต์แรก", "จุด|เช็กพอยต์|แรก"},
         // CJK: between ideographs, but never before closing or after opening
         // punctuation.
         {"你好世界", "你|好|世|界"},

@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/base/log.h"
 
@@ -38,6 +39,25 @@ std::vector<LineBreak> spaceBreaks(std::span<const char32_t> text) {
         }
     }
     return out;
+}
+
+// Loanwords of the game's own Thai texts that the dictionary does not know
+// and would split inside a syllable ("perfect", "checkpoint"): no line
+// starts inside them.
+constexpr std::u32string_view kWholeWords[] = {
+    U"\u0e40\u0e1e\u0e2d\u0e23\u0e4c\u0e40\u0e1f\u0e01\u0e15\u0e4c",  // เพอร์เฟกต์
+    U"\u0e40\u0e0a\u0e47\u0e01\u0e1e\u0e2d\u0e22\u0e15\u0e4c",        // เช็กพอยต์
+    U"\u0e40\u0e0a\u0e47\u0e04\u0e1e\u0e2d\u0e22\u0e15\u0e4c",        // เช็คพอยต์
+};
+
+void keepWordsWhole(std::span<const char32_t> text, std::vector<LineBreak>& out) {
+    const std::u32string_view all(text.data(), text.size());
+    for (const std::u32string_view word : kWholeWords) {
+        for (std::size_t at = all.find(word); at != std::u32string_view::npos;
+             at = all.find(word, at + word.size())) {
+            for (std::size_t i = at + 1; i < at + word.size(); ++i) out[i] = LineBreak::None;
+        }
+    }
 }
 
 }  // namespace
@@ -78,6 +98,7 @@ std::vector<LineBreak> lineBreaks(std::span<const char32_t> text) {
     // The breaker keeps a reference to `units`; point it elsewhere before they go.
     static const icu::UnicodeString kNoText;
     breaker->setText(kNoText);
+    keepWordsWhole(text, out);
     return out;
 }
 
