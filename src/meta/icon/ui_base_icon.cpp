@@ -15,6 +15,7 @@
 #include "level/character/weapon_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/object_pool.h"
@@ -32,6 +33,15 @@ constexpr float kTilt = -45;                  // degrees about z
 constexpr glm::vec3 kPose{-21, -34, -24};     // degrees, a weapon at rest
 constexpr glm::vec3 kOwnPose{-20, -159, 48};  // the one weapon modelled the other way round
 constexpr const char* kShopState = "Armature|shop";
+
+// In a right-to-left UI the badges stand in the icon's other corners, where
+// a posed model's head would reach: the model leans the reading way, its
+// pose turned to the mirror image about the frame's vertical axis (Euler
+// degrees).
+glm::vec3 readingPose(World& world, glm::vec3 euler) {
+    if (!world.service<UiDirection>().rightToLeft()) return euler;
+    return {euler.x, -euler.y, -euler.z};
+}
 
 // Keeps a model out of the UI camera's view for a while, from the next frame.
 Routine revealLater(World& world, ObjectId model, float seconds) {
@@ -146,7 +156,7 @@ void UIBaseIcon::showWeapon(const RewardIconData& data, float w, bool onlyWeapon
     weaponObj = model->id();
     Transform& t = model->transform();
     t.setLocalPosition(kModelOffset);
-    t.setLocalEulerAngles({0, 0, twoHanded ? 0.0f : kTilt});
+    t.setLocalEulerAngles(readingPose(world(), {0, 0, twoHanded ? 0.0f : kTilt}));
     if (!model->getComponent<ParticleSystemDepthAuto>())
         model->addComponent<ParticleSystemDepthAuto>();
     if (Animator* animator = model->getComponentInChildren<Animator>(true))
@@ -154,7 +164,7 @@ void UIBaseIcon::showWeapon(const RewardIconData& data, float w, bool onlyWeapon
     t.setLocalScale(glm::vec3(kModelScale * w / defaultWidth));
     Util::ChangeChildrenLayer(*model, kShownLayer);
     if (data.mShowType == 0) {
-        t.setLocalEulerAngles(row->Id == kOwnPoseWeapon ? kOwnPose : kPose);
+        t.setLocalEulerAngles(readingPose(world(), row->Id == kOwnPoseWeapon ? kOwnPose : kPose));
     } else if (data.mShowType == 1 && !model->children().empty()) {
         Object* spun = model->children().front();
         Rotator* rotator = spun->getComponent<Rotator>();

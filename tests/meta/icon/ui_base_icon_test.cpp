@@ -14,6 +14,7 @@
 #include "meta/icon/ui_base_icon.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/sprite_atlas.h"
+#include "platform/canvas/ui_direction.h"
 #include "platform/canvas/ui_sprites.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -144,6 +145,22 @@ TEST_F(Icon, AWeaponShowsItsModelPosedTurningOrUpright) {
     int models = 0;
     for (Object* c : icon->mFrame->object().children()) models += c->activeSelf();
     EXPECT_EQ(models, 1);
+}
+
+TEST_F(Icon, RightToLeftPosesLeanTheReadingWay) {
+    // Right to left, the New badge takes the top right corner: the posed
+    // model leans its head to the top left, the mirror image of its pose.
+    world.service<UiDirection>().setRightToLeft(true);
+    icon->SetIconData(weaponIcon(0), 200);
+    EXPECT_LT(offPose(icon->WeaponModel(), {-21, 34, 24}), 0.05f);
+    weapon.Id = UIBaseIcon::kOwnPoseWeapon;
+    icon->SetIconData(weaponIcon(0), 200);
+    EXPECT_LT(offPose(icon->WeaponModel(), {-20, 159, -48}), 0.05f);
+    icon->SetIconData(weaponIcon(2), 200);  // the upright pair stays upright
+    EXPECT_LT(offPose(icon->WeaponModel(), {0, 0, 0}), 0.05f);
+    world.service<UiDirection>().setRightToLeft(false);
+    icon->SetIconData(weaponIcon(0), 200);
+    EXPECT_LT(offPose(icon->WeaponModel(), {-20, -159, 48}), 0.05f);
 }
 
 // The farthest any solid vertex of the icon's model lies from the frame's
