@@ -10,6 +10,8 @@
 #include "level/hud/in_game_wnd.h"
 #include "level/judge/level_payloads.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_coordinates.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/graphic.h"
@@ -199,6 +201,51 @@ TEST_F(HudTest, BossHitsLastLongerAndGrowOnTheFinalOne) {
     EXPECT_TRUE(panel->hitTexts().empty());  // 1.8 s for the last
     send(EMessageType::LevelPopBossSurplusText, BossTapsText{"s"});
     EXPECT_TRUE(panel->hitTexts().empty());
+}
+
+// Where a HUD object covers the screen, reference pixels.
+UiRect screenBox(Object& o) {
+    const auto corners = RectTransform::of(o).worldCorners();
+    const Canvas& root = *o.getComponentInParent<Canvas>()->rootCanvas();
+    const glm::vec2 a = worldToScreenPoint(root, corners[0]);
+    const glm::vec2 b = worldToScreenPoint(root, corners[2]);
+    return UiRect::fromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+TEST_F(HudTest, QuickBossHitsStayOnTheScreenAndNeverCoverOneAnother) {
+    // Thirty taps a second, as fast as lane fingers go, then the boss's end.
+    const UiRect screen{{0, 0}, {1080, 1920}};
+    const int last = 40;
+    std::size_t drawnMost = 0;
+    for (int hit = 1; hit <= last; ++hit) {
+        const std::size_t before = panel->hitTexts().size();
+        send(EMessageType::LevelPopBossSurplusText,
+             BossTapsText{std::to_string(hit) + (hit == last ? "s" : "")});
+        ASSERT_EQ(panel->hitTexts().size(), before + 1) << "every hit makes a copy";
+        for (int frame = 0; frame < (hit == last ? 40 : 2); ++frame) {
+            frames(1.0 / 60);
+            std::vector<UiRect> drawn;
+            for (ObjectId id : panel->hitTexts()) {
+                Object* copy = world.get(id);
+                if (!copy->getComponent<Text>()->enabled()) continue;
+                const UiRect box = screenBox(*copy);
+                EXPECT_EQ(box.intersect(screen), box) << "hit " << hit << " leaves the screen";
+                for (const UiRect& other : drawn)
+                    EXPECT_FALSE(box.overlaps(other)) << "hit " << hit << ": two counts overlap";
+                drawn.push_back(box);
+            }
+            drawnMost = std::max(drawnMost, drawn.size());
+        }
+    }
+    EXPECT_GE(drawnMost, 3u) << "the column shows several counts at once";
+    Object* final = world.get(panel->hitTexts().back());
+    EXPECT_TRUE(final->getComponent<Text>()->enabled());
+    EXPECT_EQ(final->getComponent<Text>()->text, "40 hits");
+    // A copy left undrawn by one boss is drawn again when the next one's
+    // first hit takes it from the pool.
+    frames(2);
+    send(EMessageType::LevelPopBossSurplusText, BossTapsText{"1"});
+    EXPECT_TRUE(world.get(panel->hitTexts().back())->getComponent<Text>()->enabled());
 }
 
 TEST_F(HudTest, ProgressBarMarksAndStarFlyerTargets) {
