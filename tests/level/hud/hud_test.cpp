@@ -16,6 +16,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game::test {
@@ -246,6 +247,21 @@ TEST_F(HudTest, QuickBossHitsStayOnTheScreenAndNeverCoverOneAnother) {
     frames(2);
     send(EMessageType::LevelPopBossSurplusText, BossTapsText{"1"});
     EXPECT_TRUE(world.get(panel->hitTexts().back())->getComponent<Text>()->enabled());
+}
+
+TEST_F(HudTest, PerfectSparksFlyToTheSamePlaceInEitherReadingDirection) {
+    // A spark fills the fever gauge only when it lands, so the gauge's place
+    // sets when fever begins: it must not move with the language.
+    Object& gauge = *world.get(InGameWnd::Instance()->FeverPos());
+    Object& score = panel->scoreText->object();
+    const glm::vec2 leftToRight = screenOf(gauge);
+    const float scoreLeftToRight = screenOf(score).x;
+    world.service<UiDirection>().setRightToLeft(true);
+    frame();
+    EXPECT_GT(screenOf(score).x, scoreLeftToRight + 400) << "the HUD reads from the right";
+    EXPECT_NEAR(screenOf(gauge).x, leftToRight.x, 0.5f);
+    EXPECT_NEAR(screenOf(gauge).y, leftToRight.y, 0.5f);
+    world.service<UiDirection>().setRightToLeft(false);
 }
 
 TEST_F(HudTest, ProgressBarMarksAndStarFlyerTargets) {
