@@ -42,19 +42,36 @@ M T::*own(M B::*member) {
 }
 constexpr int kListSlots = 10;  // "page0".."page9", "item0".."item9", "star0".."star9"
 
+// The object a list slot points at.
+Object* slotObject(const Component& owner, ObjectId id) {
+    return referencedObject(owner, id);
+}
+template <class C>
+Object* slotObject(const Component&, const Ref<C>& ref) {
+    return referencedObject(ref);
+}
+
 // A list field that a template fills by slots: prefix + "0", prefix + "1", ...
-// each naming one object, whose `pick` result goes into that place.
+// each naming one object, whose `pick` result goes into that place; `takes`
+// is what that object must carry (none: any object).
 template <class T, class E, class Pick>
 void referenceSlots(ComponentRegistry::Builder<T>& type, const std::string& prefix,
-                    std::vector<E> T::*list, Pick pick) {
-    for (int i = 0; i < kListSlots; ++i)
-        type.reference(prefix + std::to_string(i),
-                       std::function<void(T&, Object*)>([list, pick, i](T& c, Object* target) {
-                           auto slot = static_cast<std::size_t>(i);
-                           auto& items = c.*list;
-                           if (items.size() <= slot) items.resize(slot + 1);
-                           items[slot] = pick(target);
-                       }));
+                    std::vector<E> T::*list, Pick pick, bool (*takes)(const Component&) = nullptr) {
+    for (int i = 0; i < kListSlots; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        type.reference(
+            prefix + std::to_string(i),
+            std::function<void(T&, Object*)>([list, pick, slot](T& c, Object* target) {
+                auto& items = c.*list;
+                if (items.size() <= slot) items.resize(slot + 1);
+                items[slot] = pick(target);
+            }),
+            [list, slot](const T& c) -> Object* {
+                const auto& items = c.*list;
+                return slot < items.size() ? slotObject(c, items[slot]) : nullptr;
+            },
+            takes);
+    }
 }
 
 ObjectId idOf(Object* o) {
@@ -106,9 +123,13 @@ void registerLists() {
     Registry::define<UITabMenus>("UITabMenus");
     auto pager = Registry::define<AllRootUIView>("AllRootUIView");
     pager.field("PageScrollDelta", &AllRootUIView::PageScrollDelta);
-    referenceSlots(pager, "page", &AllRootUIView::Pages, [](Object* target) {
-        return Ref<PageUIScrollRect>(target ? target->getComponent<PageUIScrollRect>() : nullptr);
-    });
+    referenceSlots(
+        pager, "page", &AllRootUIView::Pages,
+        [](Object* target) {
+            return Ref<PageUIScrollRect>(target ? target->getComponent<PageUIScrollRect>()
+                                                : nullptr);
+        },
+        &isComponentOf<PageUIScrollRect>);
     Registry::define<PageUIScrollRect>("PageUIScrollRect")
         .reference<RectTransform>("content", own<PageUIScrollRect>(&ScrollRect::content))
         .reference<RectTransform>("viewport", own<PageUIScrollRect>(&ScrollRect::viewport))

@@ -18,18 +18,25 @@ template <class T, std::size_t N>
 void objectArray(ComponentRegistry::Builder<T>& builder, const std::string& name,
                  std::array<ObjectId, N> T::*member) {
     for (std::size_t i = 0; i < N; ++i)
-        builder.reference(name + std::to_string(i), [member, i](T& c, Object* target) {
-            (c.*member)[i] = target ? target->id() : ObjectId{};
-        });
+        builder.reference(
+            name + std::to_string(i),
+            [member, i](T& c, Object* target) {
+                (c.*member)[i] = target ? target->id() : ObjectId{};
+            },
+            [member, i](const T& c) { return referencedObject(c, (c.*member)[i]); });
 }
 
 template <class T, class C, std::size_t N>
 void componentArray(ComponentRegistry::Builder<T>& builder, const std::string& name,
                     std::array<Ref<C>, N> T::*member) {
     for (std::size_t i = 0; i < N; ++i)
-        builder.reference(name + std::to_string(i), [member, i](T& c, Object* target) {
-            (c.*member)[i] = target ? target->getComponent<C>() : nullptr;
-        });
+        builder.reference(
+            name + std::to_string(i),
+            [member, i](T& c, Object* target) {
+                (c.*member)[i] = target ? target->getComponent<C>() : nullptr;
+            },
+            [member, i](const T& c) { return referencedObject((c.*member)[i]); },
+            &isComponentOf<C>);
 }
 
 void defineUnitInfo() {

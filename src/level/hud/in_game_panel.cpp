@@ -12,6 +12,7 @@
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
+#include "level/hud/boss_hit_spacing.h"
 #include "level/hud/com_star.h"
 #include "level/hud/hud_run.h"
 #include "level/hud/pause_wnd.h"
@@ -407,18 +408,22 @@ void InGamePanel::ShowSurplusTxt(std::string_view text) {
     RectTransform& rect = RectTransform::of(*copy);
     rect.setAnchoredPosition(RectTransform::of(prototype->object()).anchoredPosition() +
                              glm::vec2(random.range(-20, 20), random.range(0, 10)));
-    hitLists.push_back(copy->id());
     copy->transform().setLocalScale(glm::vec3(1));
+    Text* label = copy->getComponent<Text>();
+    // Drawn only clear of the copies drawn before; the last count always
+    // (the late step then hides what it covers).
+    label->setEnabled(
+        final || BossHitSpacing::clearOfDrawn(world(), hitLists, BossHitSpacing::boxOf(rect, 1)));
+    hitLists.push_back(copy->id());
     auto& tweens = world().service<Tweens>();
     float seconds = kHitSeconds;
     if (final) {
         seconds = kFinalHitSeconds;
         SequenceHandle grow = tweens.sequence();
-        grow.append(tweens.localScale(*copy, glm::vec3(2.5f), 0.15f))
-            .append(tweens.localScale(*copy, glm::vec3(1.5f), 0.1f));
+        grow.append(tweens.localScale(*copy, glm::vec3(kFinalHitPeak), 0.15f))
+            .append(tweens.localScale(*copy, glm::vec3(kFinalHitScale), 0.1f));
         grow.setTarget(*copy);
     }
-    Text* label = copy->getComponent<Text>();
     label->text = UILocalization::Name("hits", *count);
     label->color = prototype->color;
     label->color.a = 1;
@@ -571,6 +576,11 @@ void InGamePanel::PauseFever() {
 
 void InGamePanel::ResumeFever() {
     if (Animator* tips = doubleScoreTips.get()) tips->setSpeed(1);
+}
+
+void InGamePanel::onLateStep() {
+    // After this frame's tweens: the boss hit texts where they are drawn now.
+    BossHitSpacing::keepApart(world(), hitLists);
 }
 
 void InGamePanel::onStep() {

@@ -45,6 +45,8 @@ class InGamePanel : public Component {
     static constexpr float kHitSeconds = 0.6f;       // boss hit text
     static constexpr float kFinalHitSeconds = 1.8f;  // the boss's last
     static constexpr float kHitRise = 250;
+    static constexpr float kFinalHitPeak = 2.5f;   // the last count grows to this,
+    static constexpr float kFinalHitScale = 1.5f;  // then settles at this
     static constexpr float kHitStagger = 0.01f;
 
     // ---- elements (set in the window template) ----
@@ -123,6 +125,7 @@ class InGamePanel : public Component {
 
     void onStart() override;
     void onStep() override;
+    void onLateStep() override;
     void onDestroy() override;
     std::unique_ptr<Component> clone() const override;
 

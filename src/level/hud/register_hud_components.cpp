@@ -55,9 +55,12 @@ void definePanel() {
         .field("fadeTime", &P::fadeTime);
     // Written as stars0 .. stars2.
     for (std::size_t i = 0; i < 3; ++i)
-        panel.reference("stars" + std::to_string(i), [i](P& p, Object* target) {
-            p.stars[i] = target ? target->getComponent<ComStar>() : nullptr;
-        });
+        panel.reference(
+            "stars" + std::to_string(i),
+            [i](P& p, Object* target) {
+                p.stars[i] = target ? target->getComponent<ComStar>() : nullptr;
+            },
+            [i](const P& p) { return referencedObject(p.stars[i]); }, &isComponentOf<ComStar>);
 }
 
 }  // namespace

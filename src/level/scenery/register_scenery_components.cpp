@@ -38,12 +38,17 @@ void definePrefabLightmapData() {
     auto data = ComponentRegistry::define<PrefabLightmapData>("PrefabLightmapData");
     for (std::size_t i = 0; i < PrefabLightmapData::kMaxEntries; ++i) {
         const std::string n = std::to_string(i);
-        data.reference("renderer" + n, std::function<void(PrefabLightmapData&, Object*)>(
-                                           [i](PrefabLightmapData& d, Object* target) {
-                                               d.entry(i).renderer =
-                                                   target ? target->getComponent<Renderable>()
-                                                          : nullptr;
-                                           }))
+        data.reference(
+                "renderer" + n,
+                std::function<void(PrefabLightmapData&, Object*)>(
+                    [i](PrefabLightmapData& d, Object* target) {
+                        d.entry(i).renderer = target ? target->getComponent<Renderable>() : nullptr;
+                    }),
+                [i](const PrefabLightmapData& d) {
+                    return i < d.rendererList.size() ? referencedObject(d.rendererList[i].renderer)
+                                                     : nullptr;
+                },
+                &isComponentOf<Renderable>)
             .field("lightmapIndex" + n, std::function<bool(PrefabLightmapData&, std::string_view)>(
                                             [i](PrefabLightmapData& d, std::string_view t) {
                                                 return parseField(t, d.entry(i).lightmapIndex);

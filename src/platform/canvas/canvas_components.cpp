@@ -331,9 +331,15 @@ void registerWidgets() {
                    t.setIsOnWithoutNotify(on);
                    return true;
                }))
-        .reference("group", std::function<void(Toggle&, Object*)>([](Toggle& t, Object* target) {
-                       t.setGroup(target ? target->getComponent<ToggleGroup>() : nullptr);
-                   }));
+        .reference(
+            "group", std::function<void(Toggle&, Object*)>([](Toggle& t, Object* target) {
+                t.setGroup(target ? target->getComponent<ToggleGroup>() : nullptr);
+            }),
+            [](const Toggle& t) -> Object* {
+                ToggleGroup* group = t.group();
+                return group ? &group->object() : nullptr;
+            },
+            &isComponentOf<ToggleGroup>);
     Registry::define<ToggleGroup>("ToggleGroup")
         .field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 

@@ -17,6 +17,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,12 +47,34 @@ struct FieldInfo {
     // Value fields held in a member, for clone checks: moves the member to
     // another value (false when its type cannot be moved), and tells whether
     // two components hold the same value. Empty for fields set through a
-    // function and for references: a copy made from a live object would have
-    // to point its references into itself, which no copy does yet.
+    // function and for references.
     std::function<bool(Component&)> vary;
     std::function<bool(const Component&, const Component&)> same;
+    // Reference fields: the object the field points at now (none when it is
+    // empty), which a copy of a live object reads to point its own field at
+    // the counterpart (see instantiateCopy); and what that object must carry
+    // for the field to take it (empty: any object will do).
+    std::function<Object*(const Component&)> target;
+    std::function<bool(const Component&)> takes;
+    // For checks: makes a component of the kind the field takes, when that
+    // kind can be made alone (empty for an abstract kind or any object).
+    std::function<std::unique_ptr<Component>()> makeTarget;
     bool isReference() const { return static_cast<bool>(resolve); }
 };
+
+// The object a reference field holds, for FieldInfo::target.
+template <class C>
+Object* referencedObject(const Ref<C>& ref) {
+    C* held = ref.get();
+    return held ? &held->object() : nullptr;
+}
+Object* referencedObject(const Component& owner, ObjectId id);
+
+// Whether a component is a C, for FieldInfo::takes.
+template <class C>
+bool isComponentOf(const Component& c) {
+    return dynamic_cast<const C*>(&c) != nullptr;
+}
 
 // A method templates may call by name (a button's click wired in a file),
 // with an optional text argument.
@@ -60,6 +85,7 @@ struct ActionInfo {
 
 struct ComponentType {
     std::string name;
+    std::type_index cppType{typeid(void)};  // the class itself, for typeOf
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::vector<ActionInfo> actions;
@@ -86,10 +112,13 @@ class ComponentRegistry {
     template <class T>
     static Builder<T> define(std::string name);
     static const ComponentType* find(std::string_view name);
+    // The registered type of a live component: its own class, not a base.
+    static const ComponentType* typeOf(const Component& component);
     static std::vector<std::string> names();
 
   private:
-    static ComponentType& add(std::string name, std::function<std::unique_ptr<Component>()> make);
+    static ComponentType& add(std::string name, std::type_index cppType,
+                              std::function<std::unique_ptr<Component>()> make);
 };
 
 template <class T>
@@ -163,6 +192,9 @@ class ComponentRegistry::Builder {
                                      static_cast<T&>(c).*member =
                                          target ? target->id() : ObjectId{};
                                  }});
+        type_->fields.back().target = [member](const Component& c) {
+            return referencedObject(c, static_cast<const T&>(c).*member);
+        };
         return *this;
     }
     // Component reference: the first component of type C on the target object.
@@ -172,13 +204,28 @@ class ComponentRegistry::Builder {
                                      static_cast<T&>(c).*member =
                                          target ? target->getComponent<C>() : nullptr;
                                  }});
+        type_->fields.back().target = [member](const Component& c) {
+            return referencedObject(static_cast<const T&>(c).*member);
+        };
+        type_->fields.back().takes = &isComponentOf<C>;
+        if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+            type_->fields.back().makeTarget = [] { return std::make_unique<C>(); };
         return *this;
     }
-    Builder& reference(std::string name, std::function<void(T&, Object*)> resolver) {
+    // A reference kept through functions (a slot of an array, a member that
+    // registers itself): `resolver` points it at an object, `reader` tells
+    // where it points now, `takes` what its object must carry (empty: any).
+    Builder& reference(std::string name, std::function<void(T&, Object*)> resolver,
+                       std::function<Object*(const T&)> reader,
+                       bool (*takes)(const Component&) = nullptr) {
         type_->fields.push_back(
             {std::move(name), {}, [resolver = std::move(resolver)](Component& c, Object* target) {
                  resolver(static_cast<T&>(c), target);
              }});
+        type_->fields.back().target = [reader = std::move(reader)](const Component& c) {
+            return reader(static_cast<const T&>(c));
+        };
+        if (takes) type_->fields.back().takes = takes;
         return *this;
     }
 
@@ -216,7 +263,8 @@ class ComponentRegistry::Builder {
 
 template <class T>
 ComponentRegistry::Builder<T> ComponentRegistry::define(std::string name) {
-    ComponentType& type = add(std::move(name), [] { return std::make_unique<T>(); });
+    ComponentType& type =
+        add(std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
     type.findOn = [](Object& o) -> Component* { return o.getComponent<T>(); };
     return Builder<T>(type);
 }

@@ -1,6 +1,11 @@
 #include "platform/scene/template_instantiate.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "platform/base/log.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/world.h"
 
 namespace qv {
@@ -12,6 +17,31 @@ struct InstantiateBracket {
     ~InstantiateBracket() { world_.endInstantiate(); }
     World& world_;
 };
+
+// What a copy of a live object made: each source object's counterpart, and
+// each cloned component beside its source.
+struct CopyMade {
+    std::unordered_map<ObjectId, Object*> counterpart;
+    std::vector<std::pair<const Component*, Component*>> clones;
+};
+
+// Points every registered reference of each clone at the counterpart of its
+// source's target when that target was copied too, else at the same target.
+// A reference the source leaves empty stays as clone() made it.
+void carryReferences(const CopyMade& made) {
+    for (const auto& [source, clone] : made.clones) {
+        const ComponentType* type = ComponentRegistry::typeOf(*source);
+        if (!type) continue;
+        for (const FieldInfo& field : type->fields) {
+            if (!field.isReference() || !field.target) continue;
+            Object* target = field.target(*source);
+            if (!target) continue;
+            if (auto it = made.counterpart.find(target->id()); it != made.counterpart.end())
+                target = it->second;
+            field.resolve(*clone, target);
+        }
+    }
+}
 
 }  // namespace
 
@@ -85,8 +115,10 @@ Object* Template::instantiate(World& world, Object* parent) const {
 Object* instantiateCopy(const Object& source, Object* parent) {
     World& world = source.world();
     InstantiateBracket bracket(world);
+    CopyMade made;
     auto copy = [&](auto& self, const Object& from, Object* under) -> Object& {
         Object& o = world.create(from.name(), under);
+        made.counterpart.emplace(from.id(), &o);
         if (!from.activeSelf()) o.setActive(false);
         o.setLayer(from.layer());
         const Transform& t = from.transform();
@@ -99,6 +131,7 @@ Object* instantiateCopy(const Object& source, Object* parent) {
                 bool enabled = c->enabled();
                 Component& attached = o.addComponent(std::move(clone));
                 if (!enabled) attached.setEnabled(false);
+                made.clones.emplace_back(c.get(), &attached);
             } else {
                 log::warn("copy of '{}' leaves out a component that cannot be cloned", from.name());
             }
@@ -106,7 +139,10 @@ Object* instantiateCopy(const Object& source, Object* parent) {
         for (Object* child : std::vector<Object*>(from.children())) self(self, *child, &o);
         return o;
     };
-    return &copy(copy, source, parent);
+    Object& root = copy(copy, source, parent);
+    // Before the bracket closes: creation callbacks see the references carried.
+    carryReferences(made);
+    return &root;
 }
 
 }  // namespace qv

@@ -10,10 +10,13 @@
 #include "level/hud/in_game_wnd.h"
 #include "level/judge/level_payloads.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_coordinates.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_direction.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game::test {
@@ -199,6 +202,66 @@ TEST_F(HudTest, BossHitsLastLongerAndGrowOnTheFinalOne) {
     EXPECT_TRUE(panel->hitTexts().empty());  // 1.8 s for the last
     send(EMessageType::LevelPopBossSurplusText, BossTapsText{"s"});
     EXPECT_TRUE(panel->hitTexts().empty());
+}
+
+// Where a HUD object covers the screen, reference pixels.
+UiRect screenBox(Object& o) {
+    const auto corners = RectTransform::of(o).worldCorners();
+    const Canvas& root = *o.getComponentInParent<Canvas>()->rootCanvas();
+    const glm::vec2 a = worldToScreenPoint(root, corners[0]);
+    const glm::vec2 b = worldToScreenPoint(root, corners[2]);
+    return UiRect::fromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+TEST_F(HudTest, QuickBossHitsStayOnTheScreenAndNeverCoverOneAnother) {
+    // Thirty taps a second, as fast as lane fingers go, then the boss's end.
+    const UiRect screen{{0, 0}, {1080, 1920}};
+    const int last = 40;
+    std::size_t drawnMost = 0;
+    for (int hit = 1; hit <= last; ++hit) {
+        const std::size_t before = panel->hitTexts().size();
+        send(EMessageType::LevelPopBossSurplusText,
+             BossTapsText{std::to_string(hit) + (hit == last ? "s" : "")});
+        ASSERT_EQ(panel->hitTexts().size(), before + 1) << "every hit makes a copy";
+        for (int frame = 0; frame < (hit == last ? 40 : 2); ++frame) {
+            frames(1.0 / 60);
+            std::vector<UiRect> drawn;
+            for (ObjectId id : panel->hitTexts()) {
+                Object* copy = world.get(id);
+                if (!copy->getComponent<Text>()->enabled()) continue;
+                const UiRect box = screenBox(*copy);
+                EXPECT_EQ(box.intersect(screen), box) << "hit " << hit << " leaves the screen";
+                for (const UiRect& other : drawn)
+                    EXPECT_FALSE(box.overlaps(other)) << "hit " << hit << ": two counts overlap";
+                drawn.push_back(box);
+            }
+            drawnMost = std::max(drawnMost, drawn.size());
+        }
+    }
+    EXPECT_GE(drawnMost, 3u) << "the column shows several counts at once";
+    Object* final = world.get(panel->hitTexts().back());
+    EXPECT_TRUE(final->getComponent<Text>()->enabled());
+    EXPECT_EQ(final->getComponent<Text>()->text, "40 hits");
+    // A copy left undrawn by one boss is drawn again when the next one's
+    // first hit takes it from the pool.
+    frames(2);
+    send(EMessageType::LevelPopBossSurplusText, BossTapsText{"1"});
+    EXPECT_TRUE(world.get(panel->hitTexts().back())->getComponent<Text>()->enabled());
+}
+
+TEST_F(HudTest, PerfectSparksFlyToTheSamePlaceInEitherReadingDirection) {
+    // A spark fills the fever gauge only when it lands, so the gauge's place
+    // sets when fever begins: it must not move with the language.
+    Object& gauge = *world.get(InGameWnd::Instance()->FeverPos());
+    Object& score = panel->scoreText->object();
+    const glm::vec2 leftToRight = screenOf(gauge);
+    const float scoreLeftToRight = screenOf(score).x;
+    world.service<UiDirection>().setRightToLeft(true);
+    frame();
+    EXPECT_GT(screenOf(score).x, scoreLeftToRight + 400) << "the HUD reads from the right";
+    EXPECT_NEAR(screenOf(gauge).x, leftToRight.x, 0.5f);
+    EXPECT_NEAR(screenOf(gauge).y, leftToRight.y, 0.5f);
+    world.service<UiDirection>().setRightToLeft(false);
 }
 
 TEST_F(HudTest, ProgressBarMarksAndStarFlyerTargets) {
