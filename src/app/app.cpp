@@ -17,6 +17,7 @@
 #include "flow/main_script_facts.h"
 #include "level/run/game_scene.h"
 #include "level/run/level_time.h"
+#include "meta/ads/banner_backdrop_provider.h"
 #include "platform/anim/animation_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
@@ -151,9 +152,11 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     game::ProvideLevelTime();
     game::ProvideGameAnalytics();
     game::ProvideStartUpFacts();
+    game::ProvideMainScriptServices();
     game::ProvideSeasonBoard();
     game::ProvideEquippedWeaponView();
     game::ProvideLeaderboardWindow();
+    game::ProvideBannerBackdrop();
     game::InstallVideoDownload(*world_, *http_, settings_.getString("video_media_url"), dataDir_);
     loop_->input().debugKeys = settings_.getBool("debug_keys");
     loop_->input().callbacks.pause = [this](bool paused) { setPaused(paused); };

@@ -14,8 +14,8 @@
 // filter, ignoring case. Adds and removes take effect at the dispatcher's next
 // frame step unless made with Timing::Immediate.
 //
-// GlobalFunc is the game's facade; this header holds its bus functions and the
-// rest of the facade reopens the namespace in flow/global_func.h.
+// GlobalFunc is the game's facade; this header holds its bus functions, and each
+// other concept of the facade reopens the namespace in a header of its own.
 
 #include <any>
 #include <string_view>

@@ -43,11 +43,6 @@ namespace {
 // The game's values of MainScript that outlive any one copy of it.
 struct MainScriptStatics {
     Ref<MainScript> msInstance;
-    bool newUser = false;
-    bool resultshow = false;
-    ClipPtr diyAudio;
-    int SelectSpeed = 30;
-    int SelectedSceneId = -1;
     std::vector<std::string> existFiles;  // "LocalData/Local.json", once read
     bool existFilesRead = false;
 };
@@ -475,30 +470,6 @@ void MainScript::ResetResolution() {
 
 std::string MainScript::UserId() const {
     return {};
-}
-
-// ---- shared run-time values ----
-
-bool MainScript::newUser() {
-    return GameContext::exists() && statics().newUser;
-}
-void MainScript::setNewUser(bool value) {
-    statics().newUser = value;
-}
-bool MainScript::resultshow() {
-    return GameContext::exists() && statics().resultshow;
-}
-void MainScript::setResultshow(bool shown) {
-    statics().resultshow = shown;
-}
-ClipPtr& MainScript::diyAudio() {
-    return statics().diyAudio;
-}
-int& MainScript::SelectSpeed() {
-    return statics().SelectSpeed;
-}
-int& MainScript::SelectedSceneId() {
-    return statics().SelectedSceneId;
 }
 
 }  // namespace qv::game

@@ -21,8 +21,8 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "data/main_script_values.h"
 #include "data/table_error.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/base/clock.h"
 #include "platform/scene/component.h"
 #include "platform/scene/component_ref.h"
@@ -33,7 +33,9 @@ namespace qv::game {
 class BaseScene;
 class TableLoading;
 
-class MainScript : public Component {
+// Its shared run-time values (newUser, resultshow, diyAudio, SelectSpeed,
+// SelectedSceneId) come from MainScriptValues.
+class MainScript : public Component, public MainScriptValues {
   public:
     static constexpr const char* kTemplate = "MainScript";
     // The dates start-up stores. "FirstPlayTime" is ISO text in UTC.
@@ -101,19 +103,6 @@ class MainScript : public Component {
     // This installation's identifier with the attribution service; the
     // local service hands out none, so it is empty.
     std::string UserId() const;
-
-    // ---- shared run-time values (per game) ----
-
-    // Set at the first start ever; cleared by the results screen.
-    static bool newUser();
-    static void setNewUser(bool value);
-    // True while the results window is open: lists made then keep more views.
-    static bool resultshow();
-    static void setResultshow(bool shown);
-    // The player's imported clip, from the song import to the level build.
-    static ClipPtr& diyAudio();
-    static int& SelectSpeed();      // default 30
-    static int& SelectedSceneId();  // default -1
 
     // ---- fields (template values first) ----
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/provided.h"
+#include "core/render_quality.h"
+#include "core/sound_pause.h"
 #include "data/start_up_facts.h"
 #include "flow/main_script.h"
 
@@ -21,10 +23,37 @@ class MainScriptFacts : public StartUpFacts {
     }
 };
 
+// Before start-up made the driver, and in a game without one, there is
+// nothing to switch.
+class MainScriptRenderQuality : public RenderQuality {
+  public:
+    void SetLowResolution() override {
+        if (MainScript* main = MainScript::existing()) main->SetLowResolution();
+    }
+    void ResetResolution() override {
+        if (MainScript* main = MainScript::existing()) main->ResetResolution();
+    }
+    void ApplyLowState() override {
+        if (MainScript* main = MainScript::existing()) main->ApplyLowState();
+    }
+};
+
+class MainScriptSoundPause : public SoundPause {
+  public:
+    void PauseOverride(bool pause) override {
+        if (MainScript* main = MainScript::existing()) main->PauseOverride(pause);
+    }
+};
+
 }  // namespace
 
 void ProvideStartUpFacts() {
     provide<StartUpFacts>(std::make_shared<MainScriptFacts>());
+}
+
+void ProvideMainScriptServices() {
+    provide<RenderQuality>(std::make_shared<MainScriptRenderQuality>());
+    provide<SoundPause>(std::make_shared<MainScriptSoundPause>());
 }
 
 }  // namespace qv::game

@@ -4,16 +4,18 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/provided.h"
+#include "core/sound_pause.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "meta/ads/ad_wating_wnd.h"
 #include "platform/base/preferences.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
+#include "services/banner_backdrop.h"
 #include "services/open_ad_manager.h"
+#include "services/reward_ads.h"
 
 namespace qv::game {
 namespace {
@@ -59,7 +61,7 @@ void pauseForAd(bool pause) {
     AdsState& s = state();
     if (s.muted == pause) return;
     s.muted = pause;
-    if (MainScript* main = MainScript::existing()) main->PauseOverride(pause);
+    if (SoundPause* sound = provided<SoundPause>("AdsManager")) sound->PauseOverride(pause);
 }
 
 }  // namespace

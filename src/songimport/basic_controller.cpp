@@ -3,10 +3,11 @@
 #include "analysis/song_analyzer.h"
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "flow/global_func.h"
+#include "data/shared_values.h"
 #include "platform/scene/object.h"
 #include "songimport/chart_generator.h"
 #include "songimport/diy_notes_writer.h"
+#include "songimport/music_scan.h"
 
 namespace qv::game {
 void BasicController::onCreate() {

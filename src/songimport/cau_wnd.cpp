@@ -1,8 +1,8 @@
 #include "songimport/cau_wnd.h"
 
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "services/ads_manager.h"
+#include "songimport/music_scan.h"
 #include "ui/dialogs/dialog_support.h"
 
 namespace qv::game {

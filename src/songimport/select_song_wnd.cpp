@@ -4,9 +4,8 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "data/main_script_values.h"
 #include "data/scene_data.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "platform/base/random.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -20,6 +19,7 @@
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/lists/com_scene.h"
 #include "ui/lists/ui_circular_scroll_view_auto_centered.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 namespace {
@@ -43,8 +43,8 @@ bool SelectSongWnd::OnOpen() {
     AnalyticHelper::FireEvent("show_diyselect", {}, true);
     bindChildren();
     // The choices of an earlier visit stay.
-    if (MainScript::SelectedSceneId() > 0) selectId = MainScript::SelectedSceneId();
-    if (MainScript::SelectSpeed() > 0) selectedSpeed_ = MainScript::SelectSpeed();
+    if (MainScriptValues::SelectedSceneId() > 0) selectId = MainScriptValues::SelectedSceneId();
+    if (MainScriptValues::SelectSpeed() > 0) selectedSpeed_ = MainScriptValues::SelectSpeed();
     showSpeeds();
     // The carousel measures its view: set it up once the window is laid out.
     StartCoroutine(InitScrollLater());
@@ -86,7 +86,7 @@ int SelectSongWnd::SelectedSceneId() {
     if (selectId == -1) {
         const int pick = GameContext::current().random().range(0, int(std::size(sceneIds)));
         selectId = sceneIds[pick];
-        MainScript::SelectedSceneId() = selectId;
+        MainScriptValues::SelectedSceneId() = selectId;
     }
     return selectId;
 }
@@ -136,14 +136,14 @@ void SelectSongWnd::showSceneTitle() {
 
 void SelectSongWnd::SelectScene(int sceneId) {
     selectId = sceneId;
-    MainScript::SelectedSceneId() = sceneId;
+    MainScriptValues::SelectedSceneId() = sceneId;
     if (auto* scroll = carousel()) scroll->SetSelectedFlag(sceneId);
     showSceneTitle();
 }
 
 void SelectSongWnd::SetSpeed(int speed) {
     selectedSpeed_ = speed;
-    MainScript::SelectSpeed() = speed;
+    MainScriptValues::SelectSpeed() = speed;
     showSpeeds();
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "songimport/basic_controller.h"
 #include "songimport/select_song_wnd.h"
 #include "songimport/song_import_flow.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 namespace {

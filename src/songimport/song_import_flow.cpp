@@ -5,12 +5,12 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
 #include "data/diy_data.h"
+#include "data/main_script_values.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_load.h"
@@ -38,7 +38,9 @@ std::string SongImportFlow::SongNameOf(const std::string& path) {
 }
 
 void SongImportFlow::Start(std::string path, int sceneId, int speed) {
-    MainScript* host = MainScript::Instance();
+    // The import's routine runs on the UI root, as every window's do: it
+    // outlives the library window that it closes.
+    UIRoot* host = UIRoot::Instance();
     if (!host) {
         fail("diy_delete");
         return;
@@ -75,7 +77,7 @@ Routine SongImportFlow::loadSong(std::string path, int sceneId, int speed) {
         fail("diy_delete");
         co_return;
     }
-    MainScript::diyAudio() = clip;
+    MainScriptValues::diyAudio() = clip;
     const std::shared_ptr<ChartJob> job = controller->SetAudioClip(clip);
     const ChartJob* charting = job.get();
     co_await waitUntil([charting] { return charting->done(); });

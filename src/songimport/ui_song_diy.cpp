@@ -2,14 +2,17 @@
 
 #include "core/game_context.h"
 #include "data/data_manager.h"
+#include "data/shared_values.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "meta/settings/clause_desc_wnd.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
+#include "services/reward_ads.h"
+#include "songimport/music_scan.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

@@ -2,12 +2,13 @@
 
 #include "data/data_manager.h"
 #include "data/group_theme_data.h"
-#include "flow/global_func.h"
+#include "data/shared_values.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/ui_sprites.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "resources/theme_manager.h"
+#include "services/season_period.h"
 
 namespace qv::game {
 namespace {

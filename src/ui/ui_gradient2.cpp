@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_context.h"
-#include "flow/global_func.h"
 #include "platform/base/log.h"
 #include "platform/canvas/raw_image.h"
 #include "platform/canvas/ui_gradient.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/routine.h"
 #include "resources/theme_manager.h"
+#include "services/season_period.h"
 
 namespace qv::game {
 namespace {

@@ -4,7 +4,6 @@
 #include "core/game_log.h"
 #include "core/messages.h"
 #include "data/constant_data.h"
-#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/ui_quolm.h"
 #include "platform/base/log.h"
@@ -22,6 +21,7 @@
 #include "ui/common/ui_common_return.h"
 #include "ui/common/ui_fps.h"
 #include "ui/common/ui_mask.h"
+#include "ui/loading.h"
 #include "ui/ui_control.h"
 #include "ui/window.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/scene_loading.h"
 #include "data/constant_data.h"
-#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"

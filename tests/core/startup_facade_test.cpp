@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "core/analytics/game_analytics.h"
+#include "core/gold_finger_manager.h"
 #include "core/provided.h"
+#include "core/render_quality.h"
+#include "core/sound_pause.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/diy_data.h"
@@ -12,8 +15,10 @@
 #include "data/season_board.h"
 #include "data/song_data_manager.h"
 #include "data/start_up_facts.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/routine.h"
 #include "resources/resmgr_native.h"
+#include "services/banner_backdrop.h"
 #include "services/sdk/leaderboard_window.h"
 #include "startup_fixture.h"
 #include "ui/dialogs/loading_wnd.h"
@@ -87,6 +92,24 @@ TEST_F(Facade, StartUpRegistersWhatLowerPartsAskFor) {
     const SeasonBoard* season = provided<SeasonBoard>("the facade test");
     ASSERT_NE(season, nullptr);
     EXPECT_EQ(season->DuringSeason(), GlobalFunc::DuringChristmas());
+    EXPECT_NE(provided<BannerBackdrop>("the facade test"), nullptr);
+    // The song windows and the ad manager reach the start-up driver's
+    // switches: each call lands on the driver's own.
+    RenderQuality* quality = provided<RenderQuality>("the facade test");
+    ASSERT_NE(quality, nullptr);
+    float& scale = GameContext::current().world().service<Renderer>().settings().renderScale;
+    GoldFingerManager::Instance().rtCamera = 50;
+    quality->SetLowResolution();
+    EXPECT_FLOAT_EQ(scale, 0.5f);
+    quality->ResetResolution();
+    EXPECT_FLOAT_EQ(scale, 1.0f);
+    GoldFingerManager::Instance().rtCamera = 101;
+    SoundPause* pause = provided<SoundPause>("the facade test");
+    ASSERT_NE(pause, nullptr);
+    pause->PauseOverride(true);
+    EXPECT_TRUE(MainScript::existing()->_isPaused);
+    pause->PauseOverride(false);
+    EXPECT_FALSE(MainScript::existing()->_isPaused);
     EXPECT_FALSE(game_->log.has("which nothing registered"));
 }
 

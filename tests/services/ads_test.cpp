@@ -3,7 +3,9 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "flow/main_script.h"
+#include "flow/main_script_facts.h"
 #include "meta/ads/ad_wating_wnd.h"
+#include "meta/ads/banner_backdrop_provider.h"
 #include "meta/ads/banner_bg_wnd.h"
 #include "meta/ads/house_ad_wnd.h"
 #include "meta/ads/house_banner_wnd.h"
@@ -39,6 +41,8 @@ class AdsTest : public ServicesTest {
         start(testDate(), std::move(sets));
         DataManager::SetNeedTutorial(0);
         makeRoot();
+        ProvideMainScriptServices();  // as the game's start-up does
+        ProvideBannerBackdrop();
         Object& main = game->world.create("MainScript");
         main.addComponent<MainScript>();
         probe = &game->world.create("Probe").addComponent<PauseProbe>();

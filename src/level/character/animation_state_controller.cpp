@@ -1,11 +1,11 @@
 #include "level/character/animation_state_controller.h"
 
 #include "core/game_context.h"
-#include "flow/global_func.h"
 #include "level/character/unit_info.h"
 #include "platform/base/random.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/object.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 

@@ -3,7 +3,6 @@
 #include "core/game_context.h"
 #include "data/actor_data.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "level/character/animation_state_controller.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/template_library.h"
 #include "platform/scene/touch_input.h"
 #include "platform/scene/world.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 

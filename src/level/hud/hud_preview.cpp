@@ -6,8 +6,8 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "level/hud/in_game_wnd.h"
 #include "level/hud/revive_wnd.h"
 #include "level/hud/track_mover.h"
@@ -19,6 +19,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
+#include "ui/open_window.h"
 #include "ui/window_manager.h"
 
 namespace qv::game {

@@ -1,8 +1,8 @@
 #include "level/hud/hud_run.h"
 
 #include "core/game_context.h"
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "level/run/game_scene.h"
 
 namespace qv::game::HudRun {

@@ -11,7 +11,6 @@
 #include "data/localization_font.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "level/hud/boss_hit_spacing.h"
 #include "level/hud/com_star.h"
 #include "level/hud/hud_run.h"
@@ -35,6 +34,7 @@
 #include "songimport/video_player_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/layout/image_util.h"
+#include "ui/open_window.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "level/hud/hud_run.h"
 #include "level/run/game_scene.h"
 #include "platform/canvas/image.h"

@@ -8,7 +8,6 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "level/hud/hud_run.h"
 #include "platform/anim/tweens.h"
 #include "platform/base/clock.h"
@@ -22,6 +21,7 @@
 #include "services/analytic_helper.h"
 #include "services/remote_data.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "core/messages.h"
 #include "data/constant_data.h"
-#include "flow/global_func.h"
 #include "level/judge/buffs.h"
 #include "level/judge/scene_buffs.h"
 #include "level/run/note_point.h"

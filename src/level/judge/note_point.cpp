@@ -14,7 +14,6 @@
 #include "data/data_manager.h"
 #include "data/scene_data.h"
 #include "data/song_data.h"
-#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"

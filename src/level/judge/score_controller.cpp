@@ -9,7 +9,6 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "level/judge/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"

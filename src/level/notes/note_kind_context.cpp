@@ -4,10 +4,10 @@
 #include "core/gold_finger_manager.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/run_path_controller.h"
+#include "services/season_period.h"
 
 namespace qv::game {
 

@@ -8,12 +8,13 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/gold_finger_manager.h"
+#include "core/messages.h"
 #include "core/missing_lookup.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/scene_data.h"
+#include "data/shared_values.h"
 #include "data/song_data.h"
-#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
@@ -47,6 +48,8 @@
 #include "resources/sound_asset_manager.h"
 #include "services/device/vibration.h"
 #include "songimport/video_player_wnd.h"
+#include "ui/open_window.h"
+#include "ui/sound.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {

@@ -15,7 +15,6 @@
 #include "data/data_manager.h"
 #include "data/scene_data.h"
 #include "data/song_data.h"
-#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/hud/in_game_wnd.h"
@@ -41,6 +40,8 @@
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
 #include "songimport/video_player_wnd.h"
+#include "ui/open_window.h"
+#include "ui/sound.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {

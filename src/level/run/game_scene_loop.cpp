@@ -12,7 +12,6 @@
 #include "core/missing_lookup.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"

@@ -8,7 +8,6 @@
 
 #include "core/messages.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/reward_flyers.h"

@@ -14,7 +14,6 @@
 #include "data/data_manager.h"
 #include "data/scene_data.h"
 #include "data/song_data.h"
-#include "flow/global_func.h"
 #include "level/character/animation_state_controller.h"
 #include "level/character/player.h"
 #include "level/character/runner_animation_states.h"
@@ -32,6 +31,8 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "songimport/video_player_wnd.h"
+#include "ui/open_window.h"
+#include "ui/sound.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {

@@ -3,15 +3,16 @@
 
 #include <string>
 
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "level/hud/hud_run.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/scene/routine.h"
 #include "services/analytic_helper.h"
+#include "ui/dialogs/quick_dialogs.h"
 
 namespace qv::game {
 namespace {

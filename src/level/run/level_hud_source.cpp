@@ -1,6 +1,6 @@
 #include "level/run/level_hud_source.h"
 
-#include "flow/global_func.h"
+#include "core/scene_loading.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"

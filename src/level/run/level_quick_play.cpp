@@ -1,7 +1,7 @@
 #include "level/run/level_quick_play.h"
 
 #include "data/data_manager.h"
-#include "flow/global_func.h"
+#include "data/song_rules.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 

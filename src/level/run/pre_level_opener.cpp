@@ -2,7 +2,6 @@
 
 #include "core/game_context.h"
 #include "core/messages.h"
-#include "flow/global_func.h"
 #include "level/run/game_scene.h"
 #include "platform/scene/routine.h"
 

@@ -1,7 +1,7 @@
 #include "level/scenery/move_action_script.h"
 
 #include "core/game_context.h"
-#include "flow/main_script.h"
+#include "data/main_script_values.h"
 #include "level/scenery/level_run_view.h"
 #include "platform/base/device_facts.h"
 #include "platform/scene/component_ref.h"
@@ -46,7 +46,7 @@ void MoveActionScript::onStart() {
 
 void MoveActionScript::onStep() {
     Transform& t = transform();
-    if (GameContext::exists() && MainScript::newUser()) {
+    if (GameContext::exists() && MainScriptValues::newUser()) {
         const glm::vec3 p = t.localPosition();
         t.setLocalPosition({100, p.y, p.z});
         return;

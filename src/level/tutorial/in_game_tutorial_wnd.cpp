@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/game_log.h"
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "level/character/player.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/tutorial_manager.h"
@@ -22,6 +22,7 @@
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/event_trigger_listener.h"
+#include "ui/loading.h"
 
 namespace qv::game {
 namespace {

@@ -5,12 +5,12 @@
 #include "data/languages_manager.h"
 #include "data/table_error.h"
 #include "data/tutorial_data.h"
-#include "flow/global_func.h"
 #include "level/run/game_scene.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component_ref.h"
+#include "ui/loading.h"
 
 namespace qv::game {
 namespace {

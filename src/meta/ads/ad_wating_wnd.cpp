@@ -1,10 +1,10 @@
 #include "meta/ads/ad_wating_wnd.h"
 
 #include "core/control_helper.h"
-#include "flow/global_func.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
 #include "platform/scene/world.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

@@ -5,13 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "core/device_info.h"
 #include "core/game_context.h"
 #include "core/gold_finger_manager.h"
+#include "core/provided.h"
+#include "core/render_quality.h"
+#include "core/scene_loading.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "data/shared_values.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "meta/rateus/rate_us_wnd.h"
 #include "meta/shop/original_reward_wnd.h"
 #include "platform/base/preferences.h"
@@ -27,6 +30,7 @@
 #include "ui/common/ui_fps.h"
 #include "ui/dialogs/guide_wnd.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/open_window.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {
@@ -292,7 +296,8 @@ std::vector<ConsoleCommand> DebugConsoleCommands(const ConsoleHooks& hooks) {
         // A scale of nothing would leave no picture: refused like a bad number.
         if (!(v.f > 0)) return R::Refused;
         g->rtCamera = v.f;
-        if (MainScript* main = MainScript::existing()) main->SetLowResolution();
+        if (RenderQuality* quality = provided<RenderQuality>("DebugConsole"))
+            quality->SetLowResolution();
         return R::Done;
     });
     return c;

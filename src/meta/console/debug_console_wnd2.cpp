@@ -1,8 +1,8 @@
 #include "meta/console/debug_console_wnd2.h"
 
 #include "core/game_context.h"
+#include "core/scene_loading.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "meta/console/debug_console_commands.h"
 #include "meta/settings/ui_quolm.h"
 #include "platform/base/preferences.h"

@@ -7,12 +7,12 @@
 #include "core/gold_finger_manager.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "meta/console/console_command.h"
 #include "platform/canvas/input_field.h"
 #include "services/remote_data.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/event_trigger_listener.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 namespace {

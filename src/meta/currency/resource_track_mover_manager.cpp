@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/particle_system.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "resources/const.h"
 #include "resources/package_template.h"
+#include "ui/sound.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {

@@ -5,7 +5,6 @@
 #include "core/messages.h"
 #include "data/account.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "level/hud/revive_wnd.h"
 #include "meta/console/debug_console_wnd2.h"
 #include "meta/profile/profile_wnd.h"
@@ -15,6 +14,7 @@
 #include "services/analytic_helper.h"
 #include "songlist/library/ui_main_menu.h"
 #include "ui/event_trigger_listener.h"
+#include "ui/open_window.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_root.h"
 

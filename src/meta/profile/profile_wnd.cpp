@@ -6,15 +6,16 @@
 #include <fmt/format.h>
 
 #include "core/game_context.h"
+#include "core/game_log.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "platform/base/random.h"
 #include "platform/canvas/rect_transform.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
+#include "services/season_period.h"
 #include "ui/dialogs/dialog_support.h"
 
 namespace qv::game {

@@ -1,11 +1,12 @@
 #include "meta/rateus/rate_us_wnd.h"
 
+#include "core/sharing.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/sound.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {

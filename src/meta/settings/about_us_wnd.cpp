@@ -1,6 +1,6 @@
 #include "meta/settings/about_us_wnd.h"
 
-#include "flow/global_func.h"
+#include "core/sharing.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"
 

@@ -4,10 +4,13 @@
 
 #include "core/game_context.h"
 #include "core/messages.h"
+#include "core/provided.h"
+#include "core/render_quality.h"
+#include "core/scene_loading.h"
+#include "core/sharing.h"
 #include "data/data_manager.h"
+#include "data/shared_values.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "meta/rateus/rate_us_wnd.h"
 #include "meta/settings/about_us_wnd.h"
@@ -19,6 +22,9 @@
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/level_wnd.h"
 #include "songlist/library/ui_song_group.h"
+#include "ui/backdrop/backdrop_colors.h"
+#include "ui/dialogs/quick_dialogs.h"
+#include "ui/open_window.h"
 #include "ui/sound_manager.h"
 #include "ui/ui_root.h"
 
@@ -246,7 +252,7 @@ void SettingWnd::VisualEffectTurn() {
          false);  // the box clicked already
     onclickOk = nullptr;
     onclickCancel = nullptr;
-    if (MainScript* main = MainScript::existing()) main->ApplyLowState();
+    if (RenderQuality* quality = provided<RenderQuality>("SettingWnd")) quality->ApplyLowState();
     GlobalFunc::ChrisBowlView(true);
 }
 

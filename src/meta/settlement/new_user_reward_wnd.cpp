@@ -2,13 +2,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/scene_loading.h"
 #include "core/util.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
+#include "data/song_rules.h"
 #include "data/ui_localization.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "level/character/rotator.h"
 #include "level/character/weapon_manager.h"
 #include "level/judge/score_controller.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/sound.h"
 #include "ui/widgets/particle_system_depth_auto.h"
 #include "ui/widgets/ui_3d_helper.h"
 

@@ -5,18 +5,22 @@
 #include <string>
 
 #include "core/messages.h"
+#include "core/scene_loading.h"
+#include "core/sharing.h"
 #include "data/account.h"
 #include "data/data_manager.h"
 #include "data/font_manager.h"
 #include "data/localization_text.h"
+#include "data/main_script_values.h"
+#include "data/shared_values.h"
 #include "data/song_data.h"
+#include "data/song_rules.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "meta/currency/resource_track_mover_manager.h"
 #include "meta/currency/ui_resource_bar.h"
+#include "meta/settlement/hard_mode_tip.h"
 #include "meta/settlement/new_user_reward_wnd.h"
 #include "meta/settlement/settle_bottom_ui_panel.h"
 #include "platform/anim/animator.h"
@@ -35,11 +39,14 @@
 #include "services/promo/ad_banner.h"
 #include "services/remote_data.h"
 #include "services/remote_settings.h"
+#include "services/reward_ads.h"
+#include "services/season_period.h"
 #include "songimport/video_player_wnd.h"
 #include "songlist/prelevel/library_over_level.h"
 #include "songlist/resultlist/result_music_list_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/sound.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {
@@ -145,8 +152,8 @@ void SettlementWnd::takeCrossPromotion() {
 }
 
 bool SettlementWnd::OnOpen() {
-    MainScript::setResultshow(true);
-    MainScript::setNewUser(false);
+    MainScriptValues::setResultshow(true);
+    MainScriptValues::setNewUser(false);
     GlobalFunc::isfromSettleWnd() = true;
     DataManager::SetSettlementTimes(DataManager::SettlementTimes() + 1);
     mWindowStyle = mWindowStyle + WindowStyle::ShowResources + WindowStyle::Background;
@@ -696,7 +703,7 @@ void SettlementWnd::OnAdRewarded() {
 }
 
 bool SettlementWnd::OnClose() {
-    MainScript::setResultshow(false);
+    MainScriptValues::setResultshow(false);
     // Closed before the reveal got there: the bar still takes the booked totals.
     if (!isAnimationOver_) refreshBar();
     settlementAnimation.stop();

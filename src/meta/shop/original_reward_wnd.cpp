@@ -7,15 +7,16 @@
 #include "data/reward_data.h"
 #include "data/song_data_manager.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "meta/shop/ui_reward_icon.h"
 #include "platform/base/preferences.h"
 #include "resources/const.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
+#include "services/reward_ads.h"
 #include "ui/dialogs/hint_box_wnd.h"
 #include "ui/event_trigger_listener.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 namespace {

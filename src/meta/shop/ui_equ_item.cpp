@@ -10,7 +10,6 @@
 #include "data/reward_icon_data.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "platform/base/number_format.h"
 #include "platform/canvas/rect_transform.h"

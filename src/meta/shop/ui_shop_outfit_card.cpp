@@ -8,7 +8,6 @@
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/shop_skin_data.h"
-#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "platform/base/number_format.h"
 #include "resources/sprite_manager.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/ui_shop_outfit_list.h"
 
+#include "data/shared_values.h"
 #include "data/shop_data.h"
-#include "flow/global_func.h"
 #include "meta/shop/shop_labels.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/vertical_layout_group.h"

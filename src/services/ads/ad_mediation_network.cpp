@@ -3,11 +3,11 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "platform/base/settings.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
 #include "services/ads_manager.h"
+#include "services/banner_backdrop.h"
 #include "services/sdk/service_backends.h"
 
 namespace qv::game {

@@ -1,13 +1,16 @@
 #include "songimport/video/play_youtube_music.h"
 
 #include "data/data_manager.h"
+#include "data/shared_values.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
+#include "services/reward_ads.h"
+#include "songimport/music_scan.h"
 #include "songimport/video/mp3_search_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

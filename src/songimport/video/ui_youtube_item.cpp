@@ -12,8 +12,6 @@
 #include "data/diy_data.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_load.h"
@@ -38,6 +36,7 @@
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
+#include "ui/open_window.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {

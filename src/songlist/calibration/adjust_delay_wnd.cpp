@@ -1,11 +1,13 @@
 #include "songlist/calibration/adjust_delay_wnd.h"
 
+#include "core/game_log.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
+#include "data/song_rules.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 

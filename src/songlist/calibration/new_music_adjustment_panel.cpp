@@ -4,7 +4,6 @@
 
 #include "core/game_log.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "platform/canvas/event_system.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/object.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "resources/sound_asset_manager.h"
 #include "songlist/calibration/delay_rounding.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 

@@ -2,8 +2,8 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
-#include "flow/global_func.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
@@ -13,6 +13,8 @@
 #include "songlist/library/level_wnd.h"
 #include "songlist/library/ui_main_menu.h"
 #include "ui/dialogs/loading_wnd.h"
+#include "ui/loading.h"
+#include "ui/sound.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {

@@ -1,8 +1,8 @@
 #include "songlist/card/song_card_preview.h"
 
+#include "core/scene_loading.h"
 #include "data/data_manager.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/object.h"

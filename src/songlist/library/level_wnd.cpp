@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "core/game_context.h"
+#include "core/messages.h"
+#include "core/provided.h"
+#include "core/render_quality.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/group_theme_data.h"
+#include "data/shared_values.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
+#include "data/song_rules.h"
 #include "level/judge/score_controller.h"
 #include "meta/rateus/rate_us_wnd.h"
 #include "platform/canvas/rect_transform.h"
@@ -20,6 +23,7 @@
 #include "resources/theme_manager.h"
 #include "services/promo/ad_banner.h"
 #include "services/remote_data.h"
+#include "services/season_period.h"
 #include "songimport/video_player_wnd.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/mono_event.h"
@@ -30,11 +34,14 @@
 #include "songlist/library/ui_song_list.h"
 #include "songlist/library/ui_song_part.h"
 #include "songlist/preview/try_play_song.h"
+#include "ui/backdrop/backdrop_colors.h"
 #include "ui/common/ui_mask.h"
 #include "ui/event_trigger_listener.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/lists/scroll_view_model_and_effect_clip.h"
 #include "ui/lists/ui_tab_menus.h"
+#include "ui/open_window.h"
+#include "ui/sound.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {
@@ -67,7 +74,7 @@ int LevelWnd::PageOf(float p, int entries) {
 // ---- opening ----
 
 bool LevelWnd::OnOpen() {
-    if (MainScript* main = MainScript::existing()) main->ResetResolution();
+    if (RenderQuality* quality = provided<RenderQuality>("LevelWnd")) quality->ResetResolution();
     if (auto* events = WndObject()->getComponent<MonoEvent>())
         events->onStartCallback = [this] { OnHandleStart(); };
     bindChildren();

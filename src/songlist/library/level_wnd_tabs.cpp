@@ -1,7 +1,7 @@
 // The library's tabs: each is built the first time it is chosen.
 
+#include "data/imported_songs.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "platform/canvas/toggle.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"

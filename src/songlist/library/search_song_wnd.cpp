@@ -1,6 +1,6 @@
 #include "songlist/library/search_song_wnd.h"
 
-#include "flow/global_func.h"
+#include "data/song_rules.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/rect_transform.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "flow/global_func.h"
 #include "platform/scene/component_ref.h"
+#include "ui/open_window.h"
 #include "ui/ui_item.h"
 
 namespace qv {

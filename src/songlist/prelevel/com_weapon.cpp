@@ -9,7 +9,6 @@
 #include "data/data_manager.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "songlist/prelevel/weapon_names.h"
 #include "songlist/prelevel/weapon_stand.h"

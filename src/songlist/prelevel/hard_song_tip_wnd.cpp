@@ -5,7 +5,6 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -14,6 +13,7 @@
 #include "services/analytic_helper.h"
 #include "songlist/prelevel/window_objects.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

@@ -1,12 +1,12 @@
 #include "songlist/prelevel/library_over_level.h"
 
 #include "core/game_context.h"
-#include "flow/global_func.h"
 #include "level/judge/score_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "songlist/library/level_wnd.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

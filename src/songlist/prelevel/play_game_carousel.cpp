@@ -9,10 +9,9 @@
 #include "core/util.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "data/main_script_values.h"
 #include "data/shop_data.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/run/game_scene.h"
@@ -74,7 +73,7 @@ void PlayGameWnd::showCarousel(bool on) {
     setShown(carouselRoot_, on);
     // The picker's way back takes the place of the window's own back button.
     setShown(returnBtn, on);
-    setShown(backBtn, !on && !MainScript::newUser());
+    setShown(backBtn, !on && !MainScriptValues::newUser());
     // The carousel stands where the song's marks and the choice were.
     if (Object* header = Control("Header")) header->setActive(!on);
 }

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "core/messages.h"
+#include "core/provided.h"
+#include "core/render_quality.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "data/main_script_values.h"
+#include "data/shared_values.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
-#include "flow/main_script.h"
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/hud/in_game_wnd.h"
@@ -26,6 +28,8 @@
 #include "platform/scene/world.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
+#include "services/reward_ads.h"
+#include "services/season_period.h"
 #include "songimport/video_player_wnd.h"
 #include "songlist/prelevel/library_over_level.h"
 #include "songlist/prelevel/weapon_names.h"
@@ -33,6 +37,7 @@
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/guide_wnd.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 
@@ -69,7 +74,8 @@ bool PlayGameWnd::OnOpen() {
     mWindowStyle = mWindowStyle + WindowStyle::HideResources;
     Initialize();
     if (VideoPlayerWnd::Exist()) Hide();  // the video window shows it once its video is ready
-    if (MainScript* main = MainScript::existing()) main->SetLowResolution();
+    if (RenderQuality* quality = provided<RenderQuality>("PlayGameWnd"))
+        quality->SetLowResolution();
     GlobalFunc::addListener(EMessageType::LanguagleChangeUI, "", this,
                             [this](const Message&) { ResetText(); });
     listening_ = true;
@@ -274,8 +280,8 @@ void PlayGameWnd::firstShowAndTutorial() {
             for (const char* name : {"xmasBg", "MerryXmas", "XmasTips"})
                 setShown(idOf(Control(name)), true);
     }
-    GameLog::Debug("是否为新用户>>{}", MainScript::newUser());
-    setShown(backBtn, !MainScript::newUser());
+    GameLog::Debug("是否为新用户>>{}", MainScriptValues::newUser());
+    setShown(backBtn, !MainScriptValues::newUser());
 }
 
 void PlayGameWnd::inkWashLook() {

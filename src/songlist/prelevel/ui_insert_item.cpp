@@ -8,7 +8,6 @@
 #include "data/data_manager.h"
 #include "data/localization_text.h"
 #include "data/weapon_data.h"
-#include "flow/global_func.h"
 #include "platform/scene/world.h"
 #include "songlist/prelevel/weapon_stand.h"
 #include "ui/dialogs/dialog_support.h"

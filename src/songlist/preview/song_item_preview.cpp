@@ -3,8 +3,9 @@
 // preview plays at a time.
 #include "core/game_log.h"
 #include "data/data_manager.h"
+#include "data/shared_values.h"
+#include "data/song_rules.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "platform/canvas/image.h"
 #include "resources/sound_asset_manager.h"
 #include "services/analytic_helper.h"
@@ -12,6 +13,7 @@
 #include "songlist/library/level_wnd.h"
 #include "songlist/preview/try_play_song.h"
 #include "ui/dialogs/hint_box_wnd.h"
+#include "ui/sound.h"
 
 namespace qv::game {
 namespace {

@@ -1,7 +1,7 @@
 #include "songlist/preview/try_play_song.h"
 
 #include "core/game_log.h"
-#include "flow/global_func.h"
+#include "data/shared_values.h"
 #include "platform/scene/world.h"
 #include "ui/sound_manager.h"
 

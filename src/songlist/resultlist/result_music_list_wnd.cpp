@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/scene/world.h"
 #include "songlist/library/song_list_data.h"

@@ -1,10 +1,10 @@
 #include "songlist/season/chris_pop_up_wnd.h"
 
-#include "flow/global_func.h"
 #include "platform/canvas/canvas.h"
 #include "services/analytic_helper.h"
 #include "songlist/season/xmas_gift_wnd.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

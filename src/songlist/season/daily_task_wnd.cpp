@@ -1,8 +1,8 @@
 #include "songlist/season/daily_task_wnd.h"
 
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "services/analytic_helper.h"
+#include "services/reward_ads.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
 

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "songlist/calibration/music_setting_wnd.h"
@@ -15,6 +14,7 @@
 #include "songlist/season/daily_task_wnd.h"
 #include "songlist/season/ui_song_group_chris.h"
 #include "songlist/season/xmas_gift_wnd.h"
+#include "ui/open_window.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {

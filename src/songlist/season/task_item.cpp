@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/messages.h"
+#include "core/sharing.h"
 #include "core/timer.h"
 #include "data/ui_localization.h"
-#include "flow/global_func.h"
 #include "platform/canvas/image.h"
 #include "services/analytic_helper.h"
 #include "ui/dialogs/dialog_support.h"

@@ -1,9 +1,9 @@
 #include "songlist/season/ui_christmas_time_left.h"
 
-#include "flow/global_func.h"
 #include "platform/canvas/rect_transform.h"
 #include "songlist/season/christmas_des_wnd.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

@@ -1,11 +1,11 @@
 #include "songlist/season/ui_song_group_chris.h"
 
 #include "data/song_data.h"
-#include "flow/global_func.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/vertical_layout_group.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
+#include "services/season_period.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/song_list_data.h"
 #include "songlist/season/chris_rank_wnd.h"
@@ -14,6 +14,7 @@
 #include "songlist/season/ui_christmas_time_left.h"
 #include "songlist/season/xmas_gift_wnd.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/open_window.h"
 #include "ui/ui_root.h"
 
 namespace qv::game {

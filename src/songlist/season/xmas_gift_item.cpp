@@ -1,6 +1,6 @@
 #include "songlist/season/xmas_gift_item.h"
 
-#include "flow/global_func.h"
+#include "core/messages.h"
 #include "services/analytic_helper.h"
 
 namespace qv::game {

@@ -1,11 +1,12 @@
 #include "songlist/season/xmas_gift_wnd.h"
 
 #include "data/gift_data.h"
-#include "flow/global_func.h"
+#include "data/shared_values.h"
 #include "services/analytic_helper.h"
 #include "songlist/season/chris_rank_wnd.h"
 #include "songlist/season/daily_task_wnd.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/open_window.h"
 
 namespace qv::game {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/game_context.h"
-#include "flow/main_script.h"
+#include "data/main_script_values.h"
 #include "platform/scene/template_instantiate.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
@@ -142,7 +142,8 @@ void InfiniteScroll::CreateViews() {
     if (!_views.empty()) return;
     int count = 0;
     if (vertical()) {
-        count = MainScript::resultshow() ? kResultsViews : (isGroup ? kGroupViews : kListViews);
+        count =
+            MainScriptValues::resultshow() ? kResultsViews : (isGroup ? kGroupViews : kListViews);
     } else {
         // As many views as items of the average width fill the container,
         // and extendCount more; without items or width only those.

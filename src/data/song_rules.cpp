@@ -1,70 +1,24 @@
-// The facade's song and equipment rules, spending and the rewarded-ad round trip.
+#include "data/song_rules.h"
 
 #include <algorithm>
-#include <set>
+#include <memory>
 
+#include "core/device_info.h"
+#include "core/game_log.h"
+#include "core/scene_loading.h"
 #include "data/account.h"
 #include "data/data_manager.h"
+#include "data/shared_values.h"
 #include "data/song_config.h"
 #include "data/song_data_manager.h"
-#include "flow/global_func.h"
-#include "meta/settlement/settlement_wnd.h"
 #include "platform/base/log.h"
 #include "resources/note_asset_manager.h"
 #include "resources/resmgr_native.h"
 #include "resources/sound_asset_manager.h"
-#include "services/ads_manager.h"
-#include "services/analytic_helper.h"
 
 namespace qv::game {
 
 namespace GlobalFunc {
-
-// ---- rewarded ads ----
-
-void ShowRewardAd(AdType type, std::function<void(const std::string&)> failCallback,
-                  AdRewardSource source, bool wait) {
-    log::info("AdManager ShowRewardAd ");
-    AdsManager::TryShowRewardAds(type, std::move(failCallback), source, wait);
-}
-
-void OnAdDidCallback(AdType type, IAdRewarded* source) {
-    const int value = static_cast<int>(type);
-    if (value < 1 || value > 12 || type == AdType::ShowInts || !source) return;
-    source->OnAdRewarded();
-}
-
-void OnAdDidCallback(AdType type, const AdRewardSource& source) {
-    OnAdDidCallback(type, source.get(GameContext::current().world()));
-}
-
-void PushEvent(Event_Type type, AnalyticParams data) {
-    if (AnalyticHelper::instance()) AnalyticHelper::FireEvent(type, std::move(data), true, false);
-}
-
-// ---- spending ----
-
-bool PayCost(ECostType type, int count, bool /*isRecordCost*/) {
-    if (type != ECostType::Gem && type != ECostType::ResCoin) {
-        SendMessage(nullptr, kFilterUI, EMessageType::UpdateResource);
-        return true;
-    }
-    Account* account = DataManager::mAccount();
-    if (!account) return false;  // before start-up made the account: nothing to pay with
-    const bool gem = type == ECostType::Gem;
-    const int balance = gem ? account->Gem() : account->ResCoin();
-    const bool enough = balance >= count;
-    if (enough) {
-        if (gem)
-            account->SetGem(balance - count);
-        else
-            account->SetResCoin(balance - count);
-    }
-    AnalyticHelper::Cost(gem ? "cost_item_gem" : "cost_item_rescoin", 1, count);
-    if (!enough) return false;
-    SendMessage(nullptr, kFilterUI, EMessageType::UpdateResource);
-    return true;
-}
 
 // ---- songs ----
 
@@ -140,10 +94,6 @@ void ChangeMusicNotes() {
     for (ISongItem* card : cards)
         if (std::find(state().Isongs.begin(), state().Isongs.end(), card) != state().Isongs.end())
             card->OnSongBehavior();
-}
-
-void TryPopHardModeTip(int /*songId*/, bool /*isTry*/) {
-    if (Window<SettlementWnd>::Exist()) SettlementWnd::Instance()->XFadeClose();
 }
 
 void StartBackgroudLoad() {
