@@ -34,6 +34,8 @@ std::string_view lookupKindName(LookupKind kind) {
             return "sprite";
         case LookupKind::Sound:
             return "sound";
+        case LookupKind::Component:
+            return "component";
     }
     return "name";
 }

@@ -17,7 +17,7 @@ class Object;
 namespace qv::game {
 
 // The kinds of names that are looked up.
-enum class LookupKind { Template, Child, SceneObject, Sprite, Sound };
+enum class LookupKind { Template, Child, SceneObject, Sprite, Sound, Component };
 
 std::string_view lookupKindName(LookupKind kind);
 

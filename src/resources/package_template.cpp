@@ -7,6 +7,7 @@
 #include "core/missing_lookup.h"
 #include "platform/scene/template_library.h"
 #include "resources/package_lookup.h"
+#include "resources/unreadable_template.h"
 
 namespace qv::game {
 namespace {
@@ -20,7 +21,8 @@ std::string packagePath(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name) {
+TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name,
+                                std::string_view asker) {
     if (name.empty()) return nullptr;
     TemplateLibrary& templates = GameContext::current().templates();
     PackageLookup package(templates.root());
@@ -30,7 +32,7 @@ TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name) 
     relative.erase(relative.size() - 4);  // the library names templates without ".xml"
     auto loaded = templates.load(relative);
     if (!loaded) {
-        GameLog::Error("{0}", loaded.error().text());
+        reportUnreadableTemplate(loaded.error(), asker);
         return nullptr;
     }
     return *loaded;
@@ -38,12 +40,17 @@ TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name) 
 
 TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name,
                                 std::source_location where) {
-    TemplatePtr found = findPackageTemplate(folder, name);
+    return loadPackageTemplateFor(folder, name, askerOf(where));
+}
+
+TemplatePtr loadPackageTemplateFor(std::string_view folder, std::string_view name,
+                                   std::string_view asker) {
+    TemplatePtr found = findPackageTemplate(folder, name, asker);
     if (found || name.empty()) return found;
     const std::string path = packagePath(folder, name);
     // A template that is there but broken has logged its own error.
     if (!PackageLookup(GameContext::current().templates().root()).find(path + ".xml"))
-        warnMissing(LookupKind::Template, path, askerOf(where));
+        warnMissing(LookupKind::Template, path, asker);
     return nullptr;
 }
 

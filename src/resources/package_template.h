@@ -18,7 +18,12 @@ using TemplatePtr = std::shared_ptr<const Template>;
 // line and error and gives none as well.
 TemplatePtr loadPackageTemplate(std::string_view folder, std::string_view name,
                                 std::source_location where = std::source_location::current());
-// The same for a template that may be absent: a miss is not logged.
-TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name);
+// The same, naming `asker` instead of the call site.
+TemplatePtr loadPackageTemplateFor(std::string_view folder, std::string_view name,
+                                   std::string_view asker);
+// The same for a template that may be absent: a miss is not logged. `asker`
+// names who asked when the template is there but cannot be read.
+TemplatePtr findPackageTemplate(std::string_view folder, std::string_view name,
+                                std::string_view asker = {});
 
 }  // namespace qv::game

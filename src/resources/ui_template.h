@@ -18,5 +18,8 @@ namespace qv::game {
 // none as well.
 std::shared_ptr<const Template> loadUiTemplate(
     std::string_view name, std::source_location where = std::source_location::current());
+// The same, naming `asker` ("the UIFps item under 'UIRoot/Guide'") when the
+// template holds a component that the game never registered.
+std::shared_ptr<const Template> loadUiTemplateFor(std::string_view name, std::string_view asker);
 
 }  // namespace qv::game

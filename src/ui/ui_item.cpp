@@ -106,9 +106,23 @@ void destroy(Object& self, std::string_view prefabName) {
     self.world().destroy(self);
 }
 
-std::shared_ptr<const Template> cachedTemplate(TemplateCache& cache, const std::string& name) {
+namespace {
+
+// "the UIFps item under 'UIRoot/Guide'": who asks for an item's template.
+std::string itemAsker(const std::string& name, const Object* parent) {
+    std::string asker = "the " + name + " item";
+    if (!parent) return asker;
+    std::string path = parent->name();
+    for (const Object* up = parent->parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return asker + " under '" + path + "'";
+}
+
+}  // namespace
+
+std::shared_ptr<const Template> cachedTemplate(TemplateCache& cache, const std::string& name,
+                                               const Object* parent) {
     if (auto it = cache.find(name); it != cache.end() && it->second) return it->second;
-    auto prefab = loadUiTemplate(name);
+    auto prefab = loadUiTemplateFor(name, itemAsker(name, parent));
     if (!prefab) {
         log::error("Can not load prefab: {}", name);
         return nullptr;
@@ -167,7 +181,7 @@ Object* UIItem::SelfObject() const {
 
 Object* UIItem::CreateItem(Object* Parent, std::string_view name) {
     if (!Parent) Parent = item_ops::mainCanvasObject();
-    auto prefab = PrefabInstance();
+    auto prefab = item_ops::cachedTemplate(itemStatics().ItemPrefab, PrefabName(), Parent);
     if (!prefab) return nullptr;
     Object* made = instantiateUi(*prefab, Parent);
     if (!made) return nullptr;

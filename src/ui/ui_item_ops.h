@@ -37,8 +37,10 @@ Object* mainCanvasObject();
 // Item templates by name, each loaded once.
 using TemplateCache = std::unordered_map<std::string, std::shared_ptr<const Template>>;
 // The cached template of that name, loaded when missing (none, logged, when
-// there is no such template; a miss is not remembered).
-std::shared_ptr<const Template> cachedTemplate(TemplateCache& cache, const std::string& name);
+// there is no such template; a miss is not remembered). The warnings name the
+// item and the parent it was to be made under, when there is one.
+std::shared_ptr<const Template> cachedTemplate(TemplateCache& cache, const std::string& name,
+                                               const Object* parent = nullptr);
 // The last part of a template's name: "UIMask" for "ui/UIMask".
 std::string_view baseName(std::string_view templateName);
 

@@ -37,7 +37,8 @@ std::shared_ptr<const Template> UIMonoItem::GetObject(std::string_view prefabNam
 Object* UIMonoItem::createObject(Object* Parent, std::string_view PrefabName,
                                  std::string_view name) {
     if (!Parent) Parent = item_ops::mainCanvasObject();
-    auto prefab = GetObject(PrefabName);
+    auto prefab =
+        item_ops::cachedTemplate(monoStatics().ItemPrefab, std::string(PrefabName), Parent);
     if (!prefab) return nullptr;
     Object* made = instantiateUi(*prefab, Parent);
     if (!made) return nullptr;

@@ -65,8 +65,10 @@ TEST(EffectAssetManager, UnitIdsLoadTheEffectsTheirRecordsName) {
     EXPECT_EQ(effects.cachedCount(), 2u)
         << "spark, and broken as a miss; units 9 and 12 load nothing";
     EXPECT_EQ(effects.Load("broken"), nullptr);
-    EXPECT_EQ(game.log.countStartingWith("[ERROR]--"), 1u)
-        << "the unreadable template names itself";
+    EXPECT_EQ(game.log.countStartingWith(
+                  "[WARN]--missing component 'NoSuchPart' (asked by Effect/broken.xml:1"),
+              1u)
+        << "the unreadable template names itself and the piece it lacks, once";
 
     effects.UnloadAll();
     int common = -1;

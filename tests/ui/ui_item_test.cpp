@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "core/missing_lookup.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/component_registry.h"
+#include "ui/common/ui_fps.h"
 #include "ui/ui_item.h"
 #include "ui/ui_mono_item.h"
 #include "ui_fixture.h"
@@ -134,6 +139,41 @@ TEST_F(UIItemTest, ComponentItemsComeFromTheirTemplateAndGoWithTheirObject) {
     EXPECT_EQ(card->SelfObject(), nullptr);
     card->Show();
     EXPECT_EQ(logged("Try to show a instance of 'TestCard' with no 'SelfObject'."), 1u);
+}
+
+// A template holding a component that the game never registered gives no
+// object. That is loud: one warning per asker names the component, the file
+// and line where it stands and who asked, and the driver lists it as missed.
+TEST_F(UIItemTest, AnItemWhoseTemplateHoldsAnUnregisteredComponentWarnsOnceNamingIt) {
+    // The root's own frame-rate label, its template given a piece of no registry.
+    std::ifstream in(std::filesystem::path(QV_SOURCE_DIR) / "content/ui/UIFps.xml");
+    std::stringstream fps;
+    fps << in.rdbuf();
+    std::string text = fps.str();
+    const std::string root = "<RectTransform stretch=\"true\"/>";
+    ASSERT_NE(text.find(root), std::string::npos);
+    text.replace(text.find(root), root.size(), root + "<NoSuchMeter/>");
+    templates->addSource("ui/UIFps", text);
+    UIRoot::Instance()->CreateCommonComponent();
+    EXPECT_EQ(UIRoot::Instance()->Fps()->SelfObject(), nullptr);
+    auto again = UIItem::Make<UIFps>(UIRoot::Instance()->RootLayer(ECanvasLayer::Guide));
+    EXPECT_EQ(again->SelfObject(), nullptr);
+    EXPECT_EQ(logged("missing component 'NoSuchMeter' (asked by ui/UIFps.xml:"), 1u);
+    EXPECT_EQ(logged("for the UIFps item under 'UIRoot/"), 1u);
+    EXPECT_EQ(missedLookups().count("component 'NoSuchMeter'"), 1u);
+
+    // The same through an include and an override: the file that names it.
+    templates->addSource("ui/TestBadge",
+                         "<template>\n<include template=\"ui/TestItem\" name=\"Badge\">\n"
+                         "<override path=\"Icon\" component=\"NoSuchTint\" field=\"a\" "
+                         "value=\"1\"/>\n</include>\n</template>");
+    templates->addSource("ui/TestShelf",
+                         "<template><object name=\"Shelf\"><RectTransform/>"
+                         "<include template=\"ui/TestBadge\"/></object></template>");
+    EXPECT_EQ(UIMonoItem::Create<CardItem>(nullptr, "TestShelf"), nullptr);
+    EXPECT_EQ(logged("missing component 'NoSuchTint' (asked by ui/TestBadge.xml:3 for the "
+                     "TestShelf item under 'UIRoot/"),
+              1u);
 }
 
 }  // namespace

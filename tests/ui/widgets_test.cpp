@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/languages_manager.h"
+#include "data/localization_text.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
 #include "ui/lists/ui_scroll_view.h"
 #include "ui/lists/ui_scroll_view_item.h"
 #include "ui/widgets/auto_drag.h"
@@ -104,6 +107,32 @@ TEST(LinkButtonUnderline, CountsUnderscoresRoundingHalvesToEven) {
     for (Case c : {Case{45, 10, 5}, Case{55, 10, 7}, Case{0, 10, 1}, Case{31, 10, 4}})
         EXPECT_EQ(LinkButton::underscoreCount(c.textWidth, c.underscoreWidth), c.count)
             << c.textWidth;
+}
+
+// The underline copies its label's look: it is made once, not underlined in
+// turn, and after a language load it is still underscores, not a second copy
+// of the label's text.
+TEST_F(WidgetTest, AnUnderlinedLabelKeepsOneLineOfUnderscoresThroughALanguageLoad) {
+    LanguagesManager& languages = LanguagesManager::Instance();
+    languages.Initialize("Languages", "English");
+    Object& label = under("Label");
+    RectTransform::of(label).setSizeDelta({600, 64});
+    Text& text = label.addComponent<Text>();
+    label.addComponent<LocalizationText>().ChangeKey("setting_privacy");
+    label.addComponent<LinkButton>().linkText = &text;
+    frame();
+    Object* line = label.find("Underline");
+    ASSERT_NE(line, nullptr);
+    const std::string underscores = line->getComponent<Text>()->text;
+    EXPECT_GT(underscores.size(), 3u);
+    EXPECT_EQ(underscores.find_first_not_of('_'), std::string::npos);
+    languages.Initialize("Languages", "French");
+    frame();
+    frame();
+    EXPECT_EQ(text.text, "Confidentialité") << "the label took the new language";
+    EXPECT_EQ(line->getComponent<Text>()->text, underscores);
+    EXPECT_EQ(label.children().size(), 1u);
+    EXPECT_TRUE(line->children().empty());
 }
 
 TEST_F(WidgetTest, ADraggedPanelIsPutBackInsideItsBounds) {

@@ -12,6 +12,9 @@ struct TemplateError {
     std::string file;
     int line = 0;
     std::string message;
+    // The component name that the registry lacks, when that is what is wrong
+    // (the game asked for a piece it never registered).
+    std::string unknownComponent;
 
     // "ui/shop.xml:12: unknown component 'Imgae'"
     std::string text() const {

@@ -223,8 +223,15 @@ class Compiler {
 
     const ComponentType* componentType(pugi::xml_node el) {
         const ComponentType* type = ComponentRegistry::find(el.name());
-        if (!type) fail(line(el), "unknown component " + quoted(el.name()));
+        if (!type) failUnknownComponent(line(el), el.name());
         return type;
+    }
+
+    bool failUnknownComponent(int atLine, std::string_view name) {
+        if (error_) return false;  // the first fault is the one reported
+        fail(atLine, "unknown component " + quoted(name));
+        error_->unknownComponent = name;
+        return false;
     }
 
     bool component(pugi::xml_node el, int index, int base, bool addedToInclude) {
@@ -391,7 +398,7 @@ class Compiler {
                     return fail(line(el, n), "unknown attribute " + quoted(n) + " on <override>");
             }
             if (!ComponentRegistry::find(comp.value()))
-                return fail(line(el, "component"), "unknown component " + quoted(comp.value()));
+                return failUnknownComponent(line(el, "component"), comp.value());
             int k = componentOn(comp.value());
             if (k < 0)
                 return fail(line(el, "component"), quoted(where) + " has no " +

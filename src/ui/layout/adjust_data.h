@@ -28,7 +28,7 @@ class AdjustData {
     // The key and the elements of one line; false for a line without a key.
     static bool parseLine(std::string_view line, std::string& key, std::vector<itemData>& items);
 
-    // The file the authoring tools write: content/Tables/adjustUI.txt by
+    // The file the authoring tools write: content/ui/adjustUI.txt by
     // default (the game never writes it).
     std::filesystem::path path() const;
     void setPath(std::filesystem::path path) { path_ = std::move(path); }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/canvas/rect_transform.h"
-#include "platform/scene/template_instantiate.h"
+#include "platform/scene/world.h"
 
 namespace qv::game {
 
@@ -17,18 +17,20 @@ int LinkButton::underscoreCount(float textWidth, float underscoreWidth) {
 
 void LinkButton::CreateLink(Text* text, const std::function<void()>& /*onClickBtn*/) {
     if (!text) return;
-    Object* copy = instantiateCopy(text->object(), &text->object());
-    if (!copy) return;
-    copy->setName("Underline");
-    for (Object* child : std::vector<Object*>(copy->children())) copy->world().destroy(*child);
-    copy->transform().setLocalScale(glm::vec3(1));
-    RectTransform& rt = RectTransform::of(*copy);
-    rt.setAnchoredPosition3D(glm::vec3(0));
+    // The underline is a copy of the text's look only. A whole copy of the
+    // object would take this component along, whose copy would underline the
+    // underline at its own first frame, and so on; it would take the text's
+    // language key too, which writes the label over the underscores at the
+    // next language load.
+    Object& source = text->object();
+    Object& copy = source.world().create("Underline", &source);
+    copy.setLayer(source.layer());
+    RectTransform& rt = RectTransform::of(copy);
     rt.setAnchors({0, 0}, {1, 1});
     rt.setOffsetMin({0, 0});
     rt.setOffsetMax({0, 0});
     rt.setAnchoredPosition({0, -15});
-    Text* line = copy->getComponent<Text>();
+    auto* line = dynamic_cast<Text*>(&copy.addComponent(text->clone()));
     if (!line) return;
     line->text.assign(1, '_');
     int count = underscoreCount(text->preferredWidth(), line->preferredWidth());
