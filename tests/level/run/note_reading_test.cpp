@@ -14,6 +14,7 @@
 // - Hue: the angle between hues in CIE LCh(ab), a space made to be
 //   perceptually even. Closer than 30 degrees two colours read as the same
 //   colour, unless one is at least 3:1 darker or lighter than the other.
+// The road is taken at the lightest texel of its tile.
 // Colours are taken as the screen shows them: lit parts with the set's
 // light and ambient as the lit shader sums them, at the brightest face the
 // camera sees; glowing parts as they are; additive parts over the road.
@@ -51,6 +52,7 @@
 #include "platform/render/material_library.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_mesh.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "scene_level.h"
@@ -187,6 +189,20 @@ bool under(const Object& o, const Object& top) {
     return false;
 }
 
+// The lightest texel of a road's tile (white without one): a note may pass
+// over any part of the road, its markings too.
+Color brightestTexel(const std::shared_ptr<Texture>& tile) {
+    if (!tile || tile->format() != PixelFormat::Rgba8 || tile->pixels().empty())
+        return Color::white();
+    Color best = Color::black();
+    const std::vector<std::uint8_t>& px = tile->pixels();
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+        const Color c(px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1);
+        if (RelativeLuminance(c) > RelativeLuminance(best)) best = c;
+    }
+    return best;
+}
+
 struct Level {
     Object* runner = nullptr;
     Object* rig = nullptr;  // the runner's effect rig
@@ -214,8 +230,13 @@ bool startLevel(StartedGame& game, int scene, Level& out) {
         for (ObjectId id : path->Generators())
             if (Object* g = world.get(id))
                 if (const SplineMesh* road = g->getComponent<SplineMesh>()) {
-                    const Material* m = road->material.get();
+                    // Its own material, or the one it names from the library.
+                    const Material* m =
+                        road->material
+                            ? road->material.get()
+                            : world.service<MaterialLibrary>().get(road->materialName).get();
                     out.roadAlbedo = times(road->shape.color, m ? m->color() : Color::white());
+                    if (m) out.roadAlbedo = times(out.roadAlbedo, brightestTexel(m->mainTexture()));
                     break;
                 }
     out.theme = ColorController::Instance(world);
