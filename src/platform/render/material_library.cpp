@@ -296,10 +296,13 @@ bool MaterialLibrary::loadDefinitions(std::vector<Definition> definitions) {
                     fail(p, "<texture> needs file or builtin");
                 }
                 // A texture that scrolls or tiles repeats; the others clamp.
+                // A tiled one is seen far off at a slant (a road), where
+                // without mipmaps it shimmers.
                 const std::string wrap = p.attribute("wrap").value();
-                if (t && wrap == "repeat")
+                if (t && wrap == "repeat") {
                     t->wrap = TextureWrap::Repeat;
-                else if (t && !wrap.empty() && wrap != "clamp")
+                    t->mipmaps = true;
+                } else if (t && !wrap.empty() && wrap != "clamp")
                     fail(p, fmt::format("unknown wrap \"{}\"", wrap));
                 if (t) m->setTexture(name, t);
             } else {

@@ -14,6 +14,7 @@
 // - Hue: the angle between hues in CIE LCh(ab), a space made to be
 //   perceptually even. Closer than 30 degrees two colours read as the same
 //   colour, unless one is at least 3:1 darker or lighter than the other.
+// The road is taken at the lightest texel of its tile.
 // Colours are taken as the screen shows them: lit parts with the set's
 // light and ambient as the lit shader sums them, at the brightest face the
 // camera sees; glowing parts as they are; additive parts over the road.
@@ -51,6 +52,7 @@
 #include "platform/render/material_library.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_mesh.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "scene_level.h"
@@ -187,6 +189,20 @@ bool under(const Object& o, const Object& top) {
     return false;
 }
 
+// The lightest texel of a road's tile (white without one): a note may pass
+// over any part of the road, its markings too.
+Color brightestTexel(const std::shared_ptr<Texture>& tile) {
+    if (!tile || tile->format() != PixelFormat::Rgba8 || tile->pixels().empty())
+        return Color::white();
+    Color best = Color::black();
+    const std::vector<std::uint8_t>& px = tile->pixels();
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+        const Color c(px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1);
+        if (RelativeLuminance(c) > RelativeLuminance(best)) best = c;
+    }
+    return best;
+}
+
 struct Level {
     Object* runner = nullptr;
     Object* rig = nullptr;  // the runner's effect rig
@@ -214,8 +230,13 @@ bool startLevel(StartedGame& game, int scene, Level& out) {
         for (ObjectId id : path->Generators())
             if (Object* g = world.get(id))
                 if (const SplineMesh* road = g->getComponent<SplineMesh>()) {
-                    const Material* m = road->material.get();
+                    // Its own material, or the one it names from the library.
+                    const Material* m =
+                        road->material
+                            ? road->material.get()
+                            : world.service<MaterialLibrary>().get(road->materialName).get();
                     out.roadAlbedo = times(road->shape.color, m ? m->color() : Color::white());
+                    if (m) out.roadAlbedo = times(out.roadAlbedo, brightestTexel(m->mainTexture()));
                     break;
                 }
     out.theme = ColorController::Instance(world);
@@ -364,6 +385,61 @@ TEST(NoteReading, EveryNoteDrawsThroughTheRunner) {
         EXPECT_FALSE(m->depthTest) << pathOf(r->object(), *lv.note);
         EXPECT_GT(m->renderQueue, latestRunner) << pathOf(r->object(), *lv.note);
     }
+}
+
+// Every scene lays a road of its own: at a glance the road fills half the
+// picture, so two scenes on one road look alike however their skies differ.
+// Each road's mean colour (its tile's texels averaged in linear light, as
+// the road reads from afar) lies at least kOwnRoad apart in CIE Lab from
+// every other scene's.
+Color meanTexel(const std::shared_ptr<Texture>& tile) {
+    if (!tile || tile->format() != PixelFormat::Rgba8 || tile->pixels().empty())
+        return Color::white();
+    auto lin = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    auto srgb = [](double v) {
+        return static_cast<float>(v <= 0.0031308 ? v * 12.92
+                                                 : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+    };
+    double sum[3] = {0, 0, 0};
+    const std::vector<std::uint8_t>& px = tile->pixels();
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4)
+        for (int c = 0; c < 3; ++c) sum[c] += lin(px[i + c] / 255.0f);
+    const double n = static_cast<double>(px.size() / 4);
+    return {srgb(sum[0] / n), srgb(sum[1] / n), srgb(sum[2] / n), 1};
+}
+
+TEST(SceneRoads, EverySceneLaysARoadOfItsOwn) {
+    constexpr float kOwnRoad = 5;  // CIE76 distance between two scenes' roads
+    struct Road {
+        int scene;
+        glm::vec3 lab;
+    };
+    std::vector<Road> roads;
+    for (int scene : kScenes) {
+        Scratch data;
+        StartedGame game(data.path(), kBuilt);
+        Level lv;
+        ASSERT_TRUE(startLevel(game, scene, lv)) << "scene " << scene;
+        const Material* m = nullptr;
+        if (RunPathController* path = GameScene::Instance()->mRoadPath.get())
+            for (ObjectId id : path->Generators())
+                if (Object* g = game.app->world().get(id))
+                    if (const SplineMesh* road = g->getComponent<SplineMesh>())
+                        m = game.app->world()
+                                .service<MaterialLibrary>()
+                                .get(road->materialName)
+                                .get();
+        ASSERT_TRUE(m) << "scene " << scene << " lays the plain road";
+        roads.push_back({scene, lab(times(m->color(), meanTexel(m->mainTexture())))});
+    }
+    for (std::size_t a = 0; a < roads.size(); ++a)
+        for (std::size_t b = a + 1; b < roads.size(); ++b) {
+            const float d = glm::length(roads[a].lab - roads[b].lab);
+            EXPECT_GE(d, kOwnRoad) << "scenes " << roads[a].scene << " and " << roads[b].scene
+                                   << " lay roads that look alike";
+        }
 }
 
 }  // namespace
