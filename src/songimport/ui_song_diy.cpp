@@ -4,10 +4,10 @@
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
-#include "meta/settings/clause_desc_wnd.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
+#include "songimport/clause_desc_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/dialogs/hint_box_wnd.h"
 

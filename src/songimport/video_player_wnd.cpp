@@ -8,6 +8,7 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/provided.h"
 #include "data/data_manager.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
@@ -23,11 +24,11 @@
 #include "platform/scene/world.h"
 #include "platform/video/video_page.h"
 #include "services/analytic_helper.h"
+#include "songimport/pre_level_window.h"
 #include "songimport/video/download_install.h"
 #include "songimport/video/download_loader.h"
 #include "songimport/video/download_video_class.h"
 #include "songimport/video/video_level_page.h"
-#include "songlist/prelevel/play_game_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/sound_manager.h"
 
@@ -51,6 +52,10 @@ Object* objectOf(ObjectId id) {
 
 GameScene* level() {
     return GameScene::Instance();
+}
+
+PreLevelWindow* preLevel() {
+    return provided<PreLevelWindow>("VideoPlayerWnd");
 }
 
 std::string songLink() {
@@ -122,7 +127,10 @@ bool VideoPlayerWnd::OnOpen() {
     host.levelStarted = [] { return level() && level()->State().bGameStart; };
     host.levelEnded = [] { return level() && level()->State().isEnd; };
     host.pauseWindowOpen = [] { return PauseWnd::Exist(); };
-    host.preLevelOpen = [] { return PlayGameWnd::Exist() && PlayGameWnd::Instance()->Visible(); };
+    host.preLevelOpen = [] {
+        const PreLevelWindow* window = preLevel();
+        return window && window->Shown();
+    };
     host.pauseLevel = [] {
         if (!PauseWnd::Exist())
             GameLog::Info("video level: the video waits for data, the run pauses");
@@ -135,13 +143,10 @@ bool VideoPlayerWnd::OnOpen() {
     host.startLevel = [this](float videoFirstTime) {
         if (GameScene* scene = level()) scene->StartVideoAt(videoFirstTime);
         GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelStart);
-        if (PlayGameWnd::Exist()) PlayGameWnd::Instance()->Close();
+        if (PreLevelWindow* window = preLevel()) window->Close();
     };
     host.showPreLevel = [] {
-        if (PlayGameWnd::Exist())
-            PlayGameWnd::Instance()->Show();
-        else
-            GlobalFunc::OpenWnd<PlayGameWnd>();
+        if (PreLevelWindow* window = preLevel()) window->Show();
     };
     host.analytics = [](const std::string& event, const std::string& sid) {
         AnalyticHelper::FireEvent(event, {{"sid", sid}});
@@ -247,7 +252,7 @@ void VideoPlayerWnd::showLoadingView(bool shown, bool failed) {
 
 void VideoPlayerWnd::Cancel() {
     Close();
-    if (PlayGameWnd::Exist()) PlayGameWnd::Instance()->OnClickBack();
+    if (PreLevelWindow* window = preLevel()) window->Back();
 }
 
 void VideoPlayerWnd::step() {

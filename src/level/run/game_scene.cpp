@@ -46,7 +46,7 @@
 #include "resources/package_template.h"
 #include "resources/sound_asset_manager.h"
 #include "services/device/vibration.h"
-#include "songimport/video_player_wnd.h"
+#include "ui/level_video.h"
 #include "ui/sound_manager.h"
 
 namespace qv::game {
@@ -208,7 +208,8 @@ void GameScene::Initialize() {
     mSongData = DataManager::PlaySong();
     if (mSongData) bpm = mSongData->BPM;
     StartSetupRoutine();
-    if (mSongData && mSongData->IsVideoSong()) GlobalFunc::OpenWnd<VideoPlayerWnd>();
+    if (mSongData && mSongData->IsVideoSong())
+        if (auto* videos = provided<LevelVideos>("GameScene")) videos->Open();
 }
 
 void GameScene::StartSetupRoutine() {

@@ -4,7 +4,6 @@
 #include "core/messages.h"
 #include "data/data_manager.h"
 #include "flow/global_func.h"
-#include "meta/currency/ui_resource_bar.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
@@ -12,6 +11,7 @@
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/level_wnd.h"
 #include "songlist/library/ui_main_menu.h"
+#include "ui/common_items.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/ui_root.h"
 

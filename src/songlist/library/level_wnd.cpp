@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_context.h"
+#include "core/provided.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/group_theme_data.h"
@@ -11,7 +12,6 @@
 #include "flow/global_func.h"
 #include "flow/main_script.h"
 #include "level/judge/score_controller.h"
-#include "meta/rateus/rate_us_wnd.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
@@ -23,6 +23,7 @@
 #include "songimport/video_player_wnd.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/mono_event.h"
+#include "songlist/library/rate_us_window.h"
 #include "songlist/library/search_song_wnd.h"
 #include "songlist/library/ui_back_to_top.h"
 #include "songlist/library/ui_main_menu.h"
@@ -216,7 +217,7 @@ void LevelWnd::OfferRateUs() {
     if (DataManager::DayAchieveThreeStarCount() < 2 || DataManager::OpenRateUsCount() > 1) return;
     DataManager::SetOpenRateUsCount(DataManager::OpenRateUsCount() + 1);
     DataManager::SetDayAchieveThreeStarCount(0);
-    GlobalFunc::OpenWnd<RateUsWnd>();
+    if (RateUsWindow* rateUs = provided<RateUsWindow>("LevelWnd::OfferRateUs")) rateUs->Open();
 }
 
 // ---- the main tab ----
@@ -369,12 +370,11 @@ void LevelWnd::SetPositionRecord() {
 }
 
 void LevelWnd::SetBackToTop(bool tag) {
-    if (UIRoot* root = UIRoot::Instance())
-        if (UIMainMenu* menu = root->MainMenu()) {
-            menu->SetToggle(0, true);
-            menu->SetToggle(1, false);
-            menu->SetToggle(2, false);
-        }
+    if (UIMainMenu* menu = UIMainMenu::Current()) {
+        menu->SetToggle(0, true);
+        menu->SetToggle(1, false);
+        menu->SetToggle(2, false);
+    }
     if (tag) {
         SelectTab(kMain);
         if (songScroller) songScroller->MoveToSide(InfiniteScroll::Direction::Top);

@@ -22,7 +22,7 @@ namespace qv::game {
 
 UIMainMenu* UIMainMenu::Current() {
     UIRoot* root = UIRoot::Instance();
-    return root ? root->MainMenu() : nullptr;
+    return root ? static_cast<UIMainMenu*>(root->MainMenu()) : nullptr;
 }
 
 namespace {
