@@ -68,7 +68,7 @@ int UIResourceBar::headPhone() {
 
 UIResourceBar* UIResourceBar::Current() {
     UIRoot* root = UIRoot::Instance();
-    return root ? static_cast<UIResourceBar*>(root->ResourceBar()) : nullptr;
+    return root ? dynamic_cast<UIResourceBar*>(root->ResourceBar()) : nullptr;
 }
 
 UIResourceBar::~UIResourceBar() {

@@ -33,7 +33,8 @@ class UIResourceBar : public CurrencyBarItem {
 
     ~UIResourceBar() override;
     std::string PrefabName() const override { return "UIResourceBar"; }
-    // The UI root's bar, or none before start-up has made it.
+    // The UI root's bar, or none before start-up has made it (or when another
+    // maker made it).
     static UIResourceBar* Current();
 
     // Subscribes OnUpdateResource to "UpdateResource" on "UI", at once.

@@ -22,7 +22,7 @@ namespace qv::game {
 
 UIMainMenu* UIMainMenu::Current() {
     UIRoot* root = UIRoot::Instance();
-    return root ? static_cast<UIMainMenu*>(root->MainMenu()) : nullptr;
+    return root ? dynamic_cast<UIMainMenu*>(root->MainMenu()) : nullptr;
 }
 
 namespace {
