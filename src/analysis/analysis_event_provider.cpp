@@ -2,29 +2,19 @@
 
 #include <algorithm>
 
+#include "analysis/analysis_providers.h"
 #include "platform/scene/object.h"
+#include "platform/scene/world.h"
 
 namespace qv::game {
-namespace {
-
-std::vector<AnalysisEventProvider*>& registry() {
-    static std::vector<AnalysisEventProvider*> providers;
-    return providers;
+void AnalysisProviders::add(AnalysisEventProvider& provider) {
+    if (std::find(providers_.begin(), providers_.end(), &provider) == providers_.end())
+        providers_.push_back(&provider);
+    onEnabled.Invoke(provider);
 }
 
-void leave(AnalysisEventProvider* provider) {
-    std::erase(registry(), provider);
-}
-
-}  // namespace
-
-const std::vector<AnalysisEventProvider*>& AnalysisEventProvider::eventProviders() {
-    return registry();
-}
-
-AnalysisEvent<AnalysisEventProvider&>& AnalysisEventProvider::OnEventProviderEnabled() {
-    static AnalysisEvent<AnalysisEventProvider&> event;
-    return event;
+void AnalysisProviders::remove(AnalysisEventProvider& provider) {
+    std::erase(providers_, &provider);
 }
 
 namespace {
@@ -53,18 +43,15 @@ void AnalysisEventProvider::onCreate() {
 }
 
 void AnalysisEventProvider::onEnable() {
-    auto& providers = registry();
-    if (std::find(providers.begin(), providers.end(), this) == providers.end())
-        providers.push_back(this);
-    OnEventProviderEnabled().Invoke(*this);
+    world().service<AnalysisProviders>().add(*this);
 }
 
 void AnalysisEventProvider::onDisable() {
-    leave(this);
+    world().service<AnalysisProviders>().remove(*this);
 }
 
 void AnalysisEventProvider::onDestroy() {
-    leave(this);
+    world().service<AnalysisProviders>().remove(*this);
 }
 
 std::unique_ptr<Component> AnalysisEventProvider::clone() const {

@@ -2,8 +2,8 @@
 // Receives the analysis of the clip that SongAnalyzer plays, frame by frame,
 // `targetOffset` frames ahead of the play position: a frame event, onsets per
 // band, beats, quarter beats, section changes and a timing update, and the
-// new-song event when a clip is ready. Enabled providers are kept in a
-// process-wide registry in the order they were enabled.
+// new-song event when a clip is ready. Enabled providers are kept by their
+// world (AnalysisProviders) in the order they were enabled.
 
 #include <memory>
 #include <string>
@@ -35,10 +35,6 @@ class AnalysisEventProvider : public Component {
         timingUpdate;                                  // frame, interpolation, beat length, phase
     AnalysisEvent<int, int> onFrameChanged;            // frame, last analysed frame
     AnalysisEvent<const std::string&, int> onNewSong;  // clip name, total frames
-
-    // The enabled providers, in the order they were enabled.
-    static const std::vector<AnalysisEventProvider*>& eventProviders();
-    static AnalysisEvent<AnalysisEventProvider&>& OnEventProviderEnabled();
 
     void onCreate() override;
     void onEnable() override;

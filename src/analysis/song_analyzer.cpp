@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_cache.h"
+#include "analysis/analysis_providers.h"
 #include "analysis/song_analysis_receiver.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/files.h"
@@ -15,22 +16,22 @@
 namespace qv::game {
 
 SongAnalyzer::~SongAnalyzer() {
-    if (providerListener_ != 0)
-        AnalysisEventProvider::OnEventProviderEnabled().RemoveListener(providerListener_);
+    if (providerListener_ != 0 && providers_)
+        providers_->onEnabled.RemoveListener(providerListener_);
     StopWorker();
 }
 
 void SongAnalyzer::onCreate() {
     songLoaded_ = false;
     audioSource = object().getComponent<AudioSource>();
-    providerListener_ = AnalysisEventProvider::OnEventProviderEnabled().AddListener(
-        [this](AnalysisEventProvider& p) {
-            if (songLoaded_) InitializeEventProvider(p);
-        });
+    providers_ = &world().service<AnalysisProviders>();
+    providerListener_ = providers_->onEnabled.AddListener([this](AnalysisEventProvider& p) {
+        if (songLoaded_) InitializeEventProvider(p);
+    });
 }
 
 void SongAnalyzer::onDestroy() {
-    AnalysisEventProvider::OnEventProviderEnabled().RemoveListener(providerListener_);
+    if (providers_) providers_->onEnabled.RemoveListener(providerListener_);
     providerListener_ = 0;
     StopWorker();
 }
@@ -322,12 +323,12 @@ void SongAnalyzer::InitializeEventProvider(AnalysisEventProvider& provider) {
 }
 
 void SongAnalyzer::InitializeEventProviders() {
-    auto providers = AnalysisEventProvider::eventProviders();
+    auto providers = world().service<AnalysisProviders>().enabled();
     for (AnalysisEventProvider* p : providers) InitializeEventProvider(*p);
 }
 
 void SongAnalyzer::PassData() {
-    auto providers = AnalysisEventProvider::eventProviders();
+    auto providers = world().service<AnalysisProviders>().enabled();
     for (AnalysisEventProvider* p : providers) {
         p->targetOffset = std::clamp(p->targetOffset, 0, std::max(0, _lead - 25));
         int o = p->offset;

@@ -34,6 +34,8 @@ class AudioSource;
 
 namespace qv::game {
 
+class AnalysisProviders;
+
 class SongAnalyzer : public Component {
   public:
     static constexpr int frameSpacing = ClipAnalysis::frameSpacing;
@@ -163,6 +165,7 @@ class SongAnalyzer : public Component {
     float _beatLength = 0;
     Ref<AudioSource> audioSource;
     std::filesystem::path cacheFolder_;
+    AnalysisProviders* providers_ = nullptr;  // the world's, from onCreate
     int providerListener_ = 0;
 
     std::thread worker_;

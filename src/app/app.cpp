@@ -11,13 +11,9 @@
 #include "app/window_keys.h"
 #include "core/game_context.h"
 #include "data/ui_localization.h"
-#include "flow/equipped_weapon_provider.h"
 #include "flow/global_func.h"
-#include "flow/leaderboard_window_provider.h"
-#include "flow/main_script_facts.h"
+#include "flow/lower_part_interfaces.h"
 #include "level/run/game_scene.h"
-#include "level/run/level_time.h"
-#include "meta/ads/banner_backdrop_provider.h"
 #include "platform/anim/animation_library.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
@@ -33,8 +29,6 @@
 #include "platform/render/text_mesh_3d.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/touch_input.h"
-#include "services/analytics/provide_analytics.h"
-#include "services/season_board_provider.h"
 #include "songimport/video/download_install.h"
 #include "songlist/prelevel/play_game_wnd.h"
 #include "ui/dialogs/hint_box_wnd.h"
@@ -149,14 +143,7 @@ std::string App::start(const AppOptions& options, const AppMode& mode) {
     services.dataDir = dataDir_;
     context_ = std::make_unique<game::GameContext>(std::move(services));
     game::InstallPlayGameWnd();
-    game::ProvideLevelTime();
-    game::ProvideGameAnalytics();
-    game::ProvideStartUpFacts();
-    game::ProvideMainScriptServices();
-    game::ProvideSeasonBoard();
-    game::ProvideEquippedWeaponView();
-    game::ProvideLeaderboardWindow();
-    game::ProvideBannerBackdrop();
+    game::ProvideLowerPartInterfaces();
     game::InstallVideoDownload(*world_, *http_, settings_.getString("video_media_url"), dataDir_);
     loop_->input().debugKeys = settings_.getBool("debug_keys");
     loop_->input().callbacks.pause = [this](bool paused) { setPaused(paused); };

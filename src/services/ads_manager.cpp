@@ -8,10 +8,10 @@
 #include "core/sound_pause.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "meta/ads/ad_wating_wnd.h"
 #include "platform/base/preferences.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
+#include "services/ad_wait_window.h"
 #include "services/analytic_helper.h"
 #include "services/banner_backdrop.h"
 #include "services/open_ad_manager.h"
@@ -107,7 +107,8 @@ void AdsManager::TryShowRewardAds(AdType type, FailCallback failCallback, AdRewa
 
 Routine AdsManager::NotAvailableToDo(AdType type, FailCallback failCallback, AdRewardSource source,
                                      bool wait) {
-    AdWatingWnd::Show(kWaitWindowSeconds);
+    AdWaitWindow* waiting = provided<AdWaitWindow>("AdsManager::NotAvailableToDo");
+    if (waiting) waiting->Show(kWaitWindowSeconds);
     bool firstPoll = true;
     while (true) {
         AdNetwork* net = mAdNetwork.get();
@@ -115,8 +116,8 @@ Routine AdsManager::NotAvailableToDo(AdType type, FailCallback failCallback, AdR
         if (!firstPoll || !net->isAdVideoAvailable()) net->cacheAdVideo();
         firstPoll = false;
         const bool ready = net->isAdVideoAvailable();
-        if (ready || AdWatingWnd::NeedClose()) {
-            AdWatingWnd::SetClose();
+        if (ready || !waiting || waiting->NeedClose()) {
+            if (waiting) waiting->SetClose();
             if (ready)
                 ShowRewardAds(type, source, wait);
             else if (failCallback)
@@ -125,7 +126,7 @@ Routine AdsManager::NotAvailableToDo(AdType type, FailCallback failCallback, AdR
         }
         co_await waitSeconds(kPollSeconds);
     }
-    AdWatingWnd::SetClose();
+    if (waiting) waiting->SetClose();
     if (failCallback) failCallback("error");
 }
 

@@ -42,8 +42,6 @@ void registerServicesComponents() {
         .reference<GifImage>("gifImage", &AdBannerItem::gifImage)
         .reference<Text>("textName", &AdBannerItem::textName)
         .reference<Button>("button", &AdBannerItem::button);
-    ComponentRegistry::define<AdBannerTest>("AdBannerTest")
-        .reference<AdBannerItem>("bannerItem", &AdBannerTest::bannerItem);
     ComponentRegistry::define<ExceptionHandler>("ExceptionHandler")
         .field("IsHandler", &ExceptionHandler::IsHandler)
         .field("IsQuitWhenException", &ExceptionHandler::IsQuitWhenException);

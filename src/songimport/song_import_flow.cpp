@@ -5,31 +5,40 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/provided.h"
 #include "core/scene_loading.h"
 #include "data/data_manager.h"
 #include "data/diy_data.h"
 #include "data/main_script_values.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
-#include "meta/currency/ui_resource_bar.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_load.h"
 #include "platform/scene/world.h"
 #include "resources/sound_asset_manager.h"
 #include "songimport/basic_controller.h"
 #include "songimport/chart_name.h"
+#include "songimport/library_window.h"
 #include "songimport/select_song_wnd.h"
-#include "songlist/library/level_wnd.h"
-#include "songlist/library/ui_main_menu.h"
+#include "ui/common_items.h"
 #include "ui/dialogs/hint_box_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/ui_root.h"
+#include "ui/window_base.h"
 
 namespace qv::game {
+namespace {
+
+WindowBase* openLibrary(const char* asker) {
+    LibraryWindow* library = provided<LibraryWindow>(asker);
+    return library ? library->Existing() : nullptr;
+}
+
+}  // namespace
 
 BasicController* SongImportFlow::GetDIYController() {
-    if (!LevelWnd::Exist()) return nullptr;
-    Object* holder = LevelWnd::Instance()->Control("mmmm");
+    WindowBase* library = openLibrary("SongImportFlow::GetDIYController");
+    Object* holder = library ? library->Control("mmmm") : nullptr;
     return holder ? holder->getComponent<BasicController>() : nullptr;
 }
 
@@ -107,8 +116,8 @@ Routine SongImportFlow::loadSong(std::string path, int sceneId, int speed) {
 }
 
 void SongImportFlow::EnterLevel() {
-    if (LevelWnd::Exist()) {
-        LevelWnd::Instance()->FadeClose(false, [] { GlobalFunc::LoadScene("Game"); });
+    if (WindowBase* library = openLibrary("SongImportFlow::EnterLevel")) {
+        library->FadeClose(false, [] { GlobalFunc::LoadScene("Game"); });
         if (UIRoot* root = UIRoot::Instance()) {
             if (auto* bar = root->ResourceBar()) bar->Fade();
             if (auto* menu = root->MainMenu()) menu->Fade();

@@ -8,6 +8,7 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/provided.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
@@ -24,11 +25,11 @@
 #include "platform/video/video_page.h"
 #include "services/analytic_helper.h"
 #include "songimport/music_scan.h"
+#include "songimport/pre_level_window.h"
 #include "songimport/video/download_install.h"
 #include "songimport/video/download_loader.h"
 #include "songimport/video/download_video_class.h"
 #include "songimport/video/video_level_page.h"
-#include "songlist/prelevel/play_game_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/open_window.h"
 #include "ui/sound_manager.h"
@@ -53,6 +54,10 @@ Object* objectOf(ObjectId id) {
 
 GameScene* level() {
     return GameScene::Instance();
+}
+
+PreLevelWindow* preLevel() {
+    return provided<PreLevelWindow>("VideoPlayerWnd");
 }
 
 std::string songLink() {
@@ -124,7 +129,10 @@ bool VideoPlayerWnd::OnOpen() {
     host.levelStarted = [] { return level() && level()->State().bGameStart; };
     host.levelEnded = [] { return level() && level()->State().isEnd; };
     host.pauseWindowOpen = [] { return PauseWnd::Exist(); };
-    host.preLevelOpen = [] { return PlayGameWnd::Exist() && PlayGameWnd::Instance()->Visible(); };
+    host.preLevelOpen = [] {
+        const PreLevelWindow* window = preLevel();
+        return window && window->Shown();
+    };
     host.pauseLevel = [] {
         if (!PauseWnd::Exist())
             GameLog::Info("video level: the video waits for data, the run pauses");
@@ -137,13 +145,10 @@ bool VideoPlayerWnd::OnOpen() {
     host.startLevel = [this](float videoFirstTime) {
         if (GameScene* scene = level()) scene->StartVideoAt(videoFirstTime);
         GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelStart);
-        if (PlayGameWnd::Exist()) PlayGameWnd::Instance()->Close();
+        if (PreLevelWindow* window = preLevel()) window->Close();
     };
     host.showPreLevel = [] {
-        if (PlayGameWnd::Exist())
-            PlayGameWnd::Instance()->Show();
-        else
-            GlobalFunc::OpenWnd<PlayGameWnd>();
+        if (PreLevelWindow* window = preLevel()) window->Show();
     };
     host.analytics = [](const std::string& event, const std::string& sid) {
         AnalyticHelper::FireEvent(event, {{"sid", sid}});
@@ -249,7 +254,7 @@ void VideoPlayerWnd::showLoadingView(bool shown, bool failed) {
 
 void VideoPlayerWnd::Cancel() {
     Close();
-    if (PlayGameWnd::Exist()) PlayGameWnd::Instance()->OnClickBack();
+    if (PreLevelWindow* window = preLevel()) window->Back();
 }
 
 void VideoPlayerWnd::step() {

@@ -21,6 +21,7 @@
 #include "platform/scene/component_ref.h"
 #include "platform/scene/object_id.h"
 #include "platform/scene/timers.h"
+#include "ui/level_video.h"
 #include "ui/window.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ namespace qv::game {
 
 class VideoLevelPage;
 
-class VideoPlayerWnd : public Window<VideoPlayerWnd> {
+class VideoPlayerWnd : public Window<VideoPlayerWnd>, public LevelVideoWindow {
   public:
     // Largest gap between the game clock and the video's seen in this level,
     // counted once the level has run a second past each start or resume.
@@ -47,21 +48,22 @@ class VideoPlayerWnd : public Window<VideoPlayerWnd> {
     // The pre-level window's Play: the video starts again from its start.
     void ClickPlayed();
     // Shows the window and the video, and plays it from `t` s after its start.
-    void StartPlay(float t);
+    void StartPlay(float t) override;
     void PauseVideo();
-    void Resume();
+    void Resume() override;
     // Hides and pauses the video, so no video covers a dialog.
-    void HidePage();
-    void ShowWebView();
-    void FadeOutV();
+    void HidePage() override;
+    void ShowWebView() override;
+    void FadeOutV() override;
     void PlayGame();
     // The local y of the bottom edge of "rect" (canvas units).
-    float GetVideoBotHeight() const;
+    float GetVideoBotHeight() const override;
+    Object* VideoObject() const override { return WndObject(); }
     // The debug readouts: the level's passed time against the video clock.
-    void ViewTime(float passedTime);
+    void ViewTime(float passedTime) override;
 
     // The video clock of the level in s: the video's time minus its start offset.
-    float myTime() const;
+    float myTime() const override;
     bool isVideoPlay() const;
     bool pageShown() const { return pageShown_; }
     const ClockDrift& clockDrift() const { return drift_; }

@@ -10,6 +10,7 @@
 #include "ui/event_trigger_listener.h"
 #include "ui/layout/set_canvas_bounds.h"
 #include "ui/register_widget_components.h"
+#include "ui/showcase/ad_banner_bench.h"
 #include "ui/showcase/window_showcase.h"
 #include "ui/sound_components.h"
 #include "ui/ui_root.h"
@@ -50,6 +51,8 @@ void registerUiComponents() {
     ComponentRegistry::define<ShowFPS>("ShowFPS").field("f_UpdateInterval",
                                                         &ShowFPS::f_UpdateInterval);
     ComponentRegistry::define<EventTriggerListener>("EventTriggerListener");
+    ComponentRegistry::define<AdBannerTest>("AdBannerTest")
+        .reference<AdBannerItem>("bannerItem", &AdBannerTest::bannerItem);
     ComponentRegistry::define<UIClickMask>("UIClickMask")
         .field("MaxDelayTime", &UIClickMask::MaxDelayTime);
     ComponentRegistry::define<StaticBluredScreen>("StaticBluredScreen");

@@ -3,9 +3,8 @@
 #include "core/game_context.h"
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/provided.h"
 #include "data/constant_data.h"
-#include "meta/currency/ui_resource_bar.h"
-#include "meta/ui_quolm.h"
 #include "platform/base/log.h"
 #include "platform/base/preferences.h"
 #include "platform/canvas/canvas.h"
@@ -14,14 +13,13 @@
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "services/ad_banner_item.h"
-#include "songlist/library/level_wnd.h"
-#include "songlist/library/ui_main_menu.h"
-#include "songlist/library/ui_song_group.h"
 #include "ui/common/click_effect_manager.h"
 #include "ui/common/ui_common_return.h"
 #include "ui/common/ui_fps.h"
 #include "ui/common/ui_mask.h"
+#include "ui/common_items.h"
 #include "ui/loading.h"
+#include "ui/song_group_card_maker.h"
 #include "ui/ui_control.h"
 #include "ui/window.h"
 
@@ -110,15 +108,18 @@ Object* UIRoot::SafeLayer(ECanvasLayer layer) const {
 
 void UIRoot::CreateCommonComponent() {
     Object* commonSafe = SafeLayer(ECanvasLayer::Common);
-    mResourceBar = UIItem::Make<UIResourceBar>(commonSafe);
-    mMainMenu = UIItem::Make<UIMainMenu>(commonSafe);
-    mCommonReturn = UIItem::Make<UICommonReturn>(RootLayer(ECanvasLayer::Common));
     Object* guide = RootLayer(ECanvasLayer::Guide);
-    mQuolm = UIItem::Make<UIQuolm>(guide);
+    if (CommonItemMaker* maker = provided<CommonItemMaker>("UIRoot::CreateCommonComponent")) {
+        mResourceBar = maker->MakeCurrencyBar(commonSafe);
+        mMainMenu = maker->MakeMainMenu(commonSafe);
+    }
+    mCommonReturn = UIItem::Make<UICommonReturn>(RootLayer(ECanvasLayer::Common));
+    if (CommonItemMaker* maker = provided<CommonItemMaker>("UIRoot::CreateCommonComponent"))
+        mQuolm = maker->MakeLanguageWidget(guide);
     mMask = UIItem::Make<UIMask>(guide);
     mFps = UIItem::Make<UIFps>(guide);
-    mResourceBar->SetActive(false);
-    mMainMenu->SetActive(false);
+    if (mResourceBar) mResourceBar->SetActive(false);
+    if (mMainMenu) mMainMenu->SetActive(false);
     mCommonReturn->SetActive(false);
     // The debug setting "showFps" (1: on) decides whether the frame rate shows.
     mFps->SetActive(GameContext::current().preferences().getInt("showFps", 0) == 1);
@@ -151,7 +152,7 @@ void UIRoot::ShowLoading(bool show) {
 
 void UIRoot::SetMainActivityWindow(const std::shared_ptr<IWindow>& window) {
     UIRoot* root = Instance();
-    if (root && root->mMainMenu) root->mMainMenu->mActivityWindow = window;
+    if (root && root->mMainMenu) root->mMainMenu->SetActivityWindow(window);
 }
 
 Object* UIRoot::disabledChild(ObjectId& cache, const char* path) {
@@ -191,28 +192,12 @@ void UIRoot::RecycleBanner() {
     if (Object* park = DisSafeArea()) card->setParent(park, true);
 }
 
-void UIRoot::SetinsertWeapon() {
-    Object* card = world().get(uiinsert);
-    if (!card) {
-        // The first call only finds the card.
-        GetinsertWeapon();
-        return;
-    }
-    Object* list = card->parent();
-    if (!list || list->name() != "ItemList") return;
-    Object* groupObject = list->parent();
-    UISongGroup* group = groupObject ? groupObject->getComponent<UISongGroup>() : nullptr;
-    bool otherGroup = group && group->mGroupId != 1;
-    if (otherGroup || !Window<LevelWnd>::Instance()->needInsertCard())
-        if (Object* park = DisSafeArea()) card->setParent(park, true);
-}
-
 Object* UIRoot::GetSongGroupGameObject() {
     Object* pool = disabledChild(songgroupPool, "SafeArea/songgroups");
     if (!pool) return nullptr;
     if (!pool->children().empty()) return pool->children().front();
-    UISongGroup* card = UIMonoItem::Create<UISongGroup>(pool, "UISongGroup", "");
-    return card ? &card->object() : nullptr;
+    SongGroupCardMaker* maker = provided<SongGroupCardMaker>("UIRoot::GetSongGroupGameObject");
+    return maker ? maker->MakeCard(pool) : nullptr;
 }
 
 void UIRoot::SetSongGroupGameObject(Object* tf) {

@@ -26,12 +26,12 @@ class Object;
 namespace qv::game {
 
 class IWindow;
-class UIResourceBar;
-class UIMainMenu;
+class CurrencyBarItem;
+class MainMenuItem;
 class UICommonReturn;
+class UIItem;
 class UIMask;
 class UIFps;
-class UIQuolm;
 class AdBannerCache;
 
 class UIRoot : public Component {
@@ -55,13 +55,15 @@ class UIRoot : public Component {
     Object* RootLayer(ECanvasLayer layer) const;
 
     bool CommonComponentExists() const { return mCommonComponentExists; }
-    UIResourceBar* ResourceBar() const { return mResourceBar.get(); }
-    UIMainMenu* MainMenu() const { return mMainMenu.get(); }
+    CurrencyBarItem* ResourceBar() const { return mResourceBar.get(); }
+    MainMenuItem* MainMenu() const { return mMainMenu.get(); }
     UICommonReturn* CommonReturn() const { return mCommonReturn.get(); }
     UIMask* Mask() const { return mMask.get(); }
     UIFps* Fps() const { return mFps.get(); }
-    UIQuolm* Quolm() const { return mQuolm.get(); }
+    UIItem* Quolm() const { return mQuolm.get(); }
 
+    // Makes the common items, the currency bar, main menu and language
+    // widget by the registered CommonItemMaker (ui/common_items.h).
     void CreateCommonComponent();
     void DestroyCommonComponent();
     // The currency bar listens for "UpdateResource" on "UI".
@@ -82,8 +84,9 @@ class UIRoot : public Component {
     void SetBannerData(const AdBannerCache* data);
     void RecycleBanner();
     bool InitBannerData() const { return initBannerData; }  // group 1 carries the banner card
-    void SetinsertWeapon();
-    // The pool of song-group cards ("SafeArea/songgroups" of the disabled canvas).
+    // The pool of song-group cards ("SafeArea/songgroups" of the disabled
+    // canvas): a parked card, else a new one by the registered
+    // SongGroupCardMaker (ui/song_group_card_maker.h).
     Object* GetSongGroupGameObject();
     void SetSongGroupGameObject(Object* tf);
 
@@ -100,12 +103,12 @@ class UIRoot : public Component {
     Ref<Camera> mCamera;
     std::map<ECanvasLayer, Ref<Canvas>> mAllUICanvas;
     bool mCommonComponentExists = false;
-    std::shared_ptr<UIResourceBar> mResourceBar;
-    std::shared_ptr<UIMainMenu> mMainMenu;
+    std::shared_ptr<CurrencyBarItem> mResourceBar;
+    std::shared_ptr<MainMenuItem> mMainMenu;
     std::shared_ptr<UICommonReturn> mCommonReturn;
     std::shared_ptr<UIMask> mMask;
     std::shared_ptr<UIFps> mFps;
-    std::shared_ptr<UIQuolm> mQuolm;
+    std::shared_ptr<UIItem> mQuolm;
     ObjectId songgroupPool, uiinsert, adbanner, disSafeArea;
     bool initBannerData = false;
     bool isLive_ = false;  // this copy is the game's UI root

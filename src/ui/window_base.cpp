@@ -8,7 +8,6 @@
 #include "core/game_log.h"
 #include "core/scene_loading.h"
 #include "data/constant_data.h"
-#include "meta/currency/ui_resource_bar.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/tweens.h"
@@ -22,10 +21,10 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
-#include "songlist/library/ui_main_menu.h"
 #include "ui/backdrop/background_blur_wnd.h"
 #include "ui/backdrop/background_ext_wnd.h"
 #include "ui/common/ui_common_return.h"
+#include "ui/common_items.h"
 #include "ui/ui_control.h"
 #include "ui/ui_root.h"
 #include "ui/ui_templates.h"
@@ -241,8 +240,8 @@ void WindowBase::placeCommonItems() {
     auto raiseCommon = [&] {
         if (common && own) common->sortingOrder = own->sortingOrder + 1;
     };
-    UIResourceBar* bar = root->ResourceBar();
-    UIMainMenu* menu = root->MainMenu();
+    CurrencyBarItem* bar = root->ResourceBar();
+    MainMenuItem* menu = root->MainMenu();
     if (mWindowStyle.Contains(WindowStyle::ShowResources)) {
         if (bar) {
             root->PutOnCanvas(ECanvasLayer::Common, bar->SelfObject());

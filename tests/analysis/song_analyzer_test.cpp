@@ -1,6 +1,7 @@
 #include "analysis/song_analyzer.h"
 
 #include "analysis/analysis_cache.h"
+#include "analysis/analysis_providers.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,24 @@ TEST_F(SongAnalyzerTest, ProvidersGetTheNewSongAndTheFramesAhead) {
     analyzer.PassData();
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(after.offset, 100);
+}
+
+// Providers belong to their world: an analyzer feeds only those of its own,
+// and another world's go with it.
+TEST_F(SongAnalyzerTest, ProvidersBelongToTheirWorld) {
+    auto other = std::make_unique<World>();
+    auto& stranger = other->create("stranger").addComponent<AnalysisEventProvider>();
+    auto& own = world.create("own").addComponent<AnalysisEventProvider>();
+    using Providers = std::vector<AnalysisEventProvider*>;
+    EXPECT_EQ(world.service<AnalysisProviders>().enabled(), Providers{&own});
+    EXPECT_EQ(other->service<AnalysisProviders>().enabled(), Providers{&stranger});
+    analyzer.NewSong(checkClip());
+    ASSERT_TRUE(stepUntil([&] { return analyzer.songLoaded(); }));
+    EXPECT_EQ(own.totalFrames, 1800);
+    EXPECT_EQ(stranger.totalFrames, 0);
+    other.reset();
+    analyzer.PassData();  // nothing of the gone world is left to feed
+    EXPECT_EQ(world.service<AnalysisProviders>().enabled(), Providers{&own});
 }
 
 }  // namespace

@@ -15,14 +15,28 @@
 #include "data/season_board.h"
 #include "data/song_data_manager.h"
 #include "data/start_up_facts.h"
+#include "level/run/results_window.h"
+#include "meta/currency/ui_resource_bar.h"
+#include "meta/settings/ui_quolm.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/routine.h"
 #include "resources/resmgr_native.h"
+#include "services/ad_wait_window.h"
+#include "services/ask_box.h"
 #include "services/banner_backdrop.h"
+#include "services/sdk/house_ads.h"
 #include "services/sdk/leaderboard_window.h"
+#include "songimport/library_window.h"
+#include "songimport/pre_level_window.h"
+#include "songlist/library/rate_us_window.h"
+#include "songlist/library/ui_main_menu.h"
 #include "startup_fixture.h"
+#include "ui/common_items.h"
 #include "ui/dialogs/loading_wnd.h"
 #include "ui/dialogs/tips_wnd.h"
+#include "ui/level_video.h"
+#include "ui/song_group_card_maker.h"
+#include "ui/ui_root.h"
 #include "ui/widgets/level_time_source.h"
 
 namespace qv::game::test {
@@ -110,6 +124,23 @@ TEST_F(Facade, StartUpRegistersWhatLowerPartsAskFor) {
     EXPECT_TRUE(MainScript::existing()->_isPaused);
     pause->PauseOverride(false);
     EXPECT_FALSE(MainScript::existing()->_isPaused);
+    // The windows and items of higher parts that lower ones open or place.
+    EXPECT_NE(provided<CommonItemMaker>("the facade test"), nullptr);
+    EXPECT_NE(provided<SongGroupCardMaker>("the facade test"), nullptr);
+    EXPECT_NE(provided<LevelVideos>("the facade test"), nullptr);
+    EXPECT_NE(provided<ResultsWindow>("the facade test"), nullptr);
+    EXPECT_NE(provided<PreLevelWindow>("the facade test"), nullptr);
+    EXPECT_NE(provided<LibraryWindow>("the facade test"), nullptr);
+    EXPECT_NE(provided<RateUsWindow>("the facade test"), nullptr);
+    EXPECT_NE(provided<AskBox>("the facade test"), nullptr);
+    EXPECT_NE(provided<AdWaitWindow>("the facade test"), nullptr);
+    EXPECT_NE(provided<HouseAds>("the facade test"), nullptr);
+    // The library stands: the UI root made its currency bar and main menu by them.
+    UIRoot* root = UIRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(dynamic_cast<UIResourceBar*>(root->ResourceBar()), nullptr);
+    EXPECT_NE(dynamic_cast<UIMainMenu*>(root->MainMenu()), nullptr);
+    EXPECT_NE(dynamic_cast<UIQuolm*>(root->Quolm()), nullptr);
     EXPECT_FALSE(game_->log.has("which nothing registered"));
 }
 

@@ -22,6 +22,7 @@
 #include "../game_parts.h"
 #include "core/game_context.h"
 #include "data/register_data_components.h"
+#include "flow/lower_part_interfaces.h"
 #include "platform/anim/anim_components.h"
 #include "platform/base/clock.h"
 #include "platform/base/device_facts.h"
@@ -60,6 +61,8 @@ struct Game : GameParts {
         templates =
             std::make_unique<TemplateLibrary>(std::filesystem::path(QV_SOURCE_DIR) / "content");
         makeContext(std::filesystem::path(QV_SOURCE_DIR) / "content", data, &http);
+        // What the services ask of the parts above them, registered as the game does.
+        ProvideLowerPartInterfaces();
     }
     ~Game() { context.reset(); }  // before the HTTP client it uses
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/provided.h"
 #include "meta/currency/ui_resource_bar.h"
 #include "songlist/library/ui_main_menu.h"
 #include "test_windows.h"
@@ -7,6 +8,7 @@
 #include "ui/common/ui_common_return.h"
 #include "ui/common/ui_fps.h"
 #include "ui/common/ui_mask.h"
+#include "ui/common_items.h"
 #include "ui_fixture.h"
 
 namespace qv::game::test {
@@ -33,6 +35,23 @@ TEST_F(CommonPiecesTest, CommonItemsStartHiddenAndTheFrameRateFollowsItsSetting)
         world.destroyImmediate(root.object());
         frame();
     }
+}
+
+// Without the home screens' maker the UI root has no currency bar, main menu
+// or language widget, says who asked for what, and windows still open.
+TEST_F(CommonPiecesTest, WithoutTheirMakerTheCommonItemsAreMissingAndSaySo) {
+    provide<CommonItemMaker>(nullptr);
+    UIRoot& root = makeRoot();
+    EXPECT_EQ(root.ResourceBar(), nullptr);
+    EXPECT_EQ(root.MainMenu(), nullptr);
+    EXPECT_EQ(root.Quolm(), nullptr);
+    EXPECT_NE(root.CommonReturn(), nullptr);
+    EXPECT_EQ(logged("UIRoot::CreateCommonComponent asked for CommonItemMaker, which nothing "
+                     "registered"),
+              1u);
+    AlphaWnd::Instance()->Open();
+    frame();
+    EXPECT_TRUE(AlphaWnd::Exist());
 }
 
 TEST_F(CommonPiecesTest, BackTapGoesToTheActiveWindowWhenItCanReturn) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/utils.h"
-#include "meta/shop/ui_shop_tab_menus.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/canvas/text.h"
@@ -15,6 +14,7 @@
 #include "ui/lists/duvik_scroll_rect.h"
 #include "ui/lists/page_ui_scroll_rect.h"
 #include "ui/lists/ui_circular_scroll_view_auto_centered.h"
+#include "ui/lists/ui_shop_tab_menus.h"
 #include "ui/lists/ui_tab_menus.h"
 #include "ui/window_style.h"
 #include "widgets_fixture.h"

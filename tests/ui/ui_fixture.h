@@ -17,6 +17,7 @@
 #include "../game_parts.h"
 #include "core/game_context.h"
 #include "data/register_data_components.h"
+#include "flow/lower_part_interfaces.h"
 #include "platform/anim/anim_components.h"
 #include "platform/base/clock.h"
 #include "platform/base/device_facts.h"
@@ -58,6 +59,8 @@ class UiGame : public ::testing::Test, public GameParts {
         // A real client, as in the game: the resource kit keeps a reference
         // to it from the first sound played.
         makeContext(std::filesystem::path(QV_SOURCE_DIR) / "content", dataDir, &http);
+        // What the UI asks of the parts above it, registered as the game does.
+        ProvideLowerPartInterfaces();
     }
     ~UiGame() override {
         context.reset();

@@ -49,7 +49,7 @@ Routine HomeScene::StartSetup() {
         GlobalFunc::LoadScene("Game");
     } else {
         GlobalFunc::OpenWnd<LevelWnd>();
-        if (root && root->MainMenu()) root->MainMenu()->SetInitData();
+        if (UIMainMenu* menu = UIMainMenu::Current()) menu->SetInitData();
         co_await waitWhile(loadingVisible);
     }
     if (DataManager::IsFirstOpen()) {

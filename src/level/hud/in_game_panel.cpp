@@ -31,9 +31,9 @@
 #include "platform/scene/object_pool.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
-#include "songimport/video_player_wnd.h"
 #include "ui/dialogs/dialog_support.h"
 #include "ui/layout/image_util.h"
+#include "ui/level_video.h"
 #include "ui/open_window.h"
 #include "ui/widgets/image_filled_gradation.h"
 
@@ -181,7 +181,8 @@ void InGamePanel::applySceneSkin() {
             RectTransform& rect = RectTransform::of(tips->object());
             rect.setAnchoredPosition({rect.anchoredPosition().x, 100000});
         }
-        if (VideoPlayerWnd::Exist()) PlaceLivesUnderVideo(*VideoPlayerWnd::Instance());
+        if (LevelVideoWindow* video = ExistingLevelVideo("InGamePanel"))
+            PlaceLivesUnderVideo(*video);
     }
 }
 
@@ -189,9 +190,9 @@ void InGamePanel::applySceneSkin() {
 // video window and the HUD have frames of their own, so the video's bottom
 // edge is carried over through world space. The box moves with its label
 // and its "-1", which hang on the same parent.
-void InGamePanel::PlaceLivesUnderVideo(const VideoPlayerWnd& video) {
+void InGamePanel::PlaceLivesUnderVideo(const LevelVideoWindow& video) {
     Image* back = hpBg.get();
-    Object* wnd = video.WndObject();
+    Object* wnd = video.VideoObject();
     Object* lives = back ? back->object().parent() : nullptr;
     if (!wnd || !lives || !lives->parent()) return;
     const glm::vec3 bottom = wnd->transform().transformPoint({0, video.GetVideoBotHeight(), 0});
@@ -605,7 +606,7 @@ void InGamePanel::SetPauseButtonActive(bool active) {
 }
 
 void InGamePanel::PauseEvent() {
-    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->HidePage();
+    if (LevelVideoWindow* video = ExistingLevelVideo("InGamePanel")) video->HidePage();
     SetPauseButtonActive(false);
     if (Text* score = scoreText.get()) score->object().setActive(false);
     if (DataManager::PlaySong()) AnalyticHelper::SongEvent(Event_Type::btn_pause, songId());

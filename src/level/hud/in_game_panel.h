@@ -33,7 +33,7 @@
 namespace qv::game {
 
 class TimeEvent;
-class VideoPlayerWnd;
+class LevelVideoWindow;
 
 class InGamePanel : public Component {
   public:
@@ -137,7 +137,7 @@ class InGamePanel : public Component {
                    float delay);
     void ShowHpReduce(int value, Object& icon);
     void applySceneSkin();
-    void PlaceLivesUnderVideo(const VideoPlayerWnd& video);
+    void PlaceLivesUnderVideo(const LevelVideoWindow& video);
     void inkHandleTrail(Object& handle) const;
     void stopCatchingPointers();
     void placeMarks();

@@ -47,7 +47,7 @@
 #include "resources/package_template.h"
 #include "resources/sound_asset_manager.h"
 #include "services/device/vibration.h"
-#include "songimport/video_player_wnd.h"
+#include "ui/level_video.h"
 #include "ui/open_window.h"
 #include "ui/sound.h"
 #include "ui/sound_manager.h"
@@ -211,7 +211,8 @@ void GameScene::Initialize() {
     mSongData = DataManager::PlaySong();
     if (mSongData) bpm = mSongData->BPM;
     StartSetupRoutine();
-    if (mSongData && mSongData->IsVideoSong()) GlobalFunc::OpenWnd<VideoPlayerWnd>();
+    if (mSongData && mSongData->IsVideoSong())
+        if (auto* videos = provided<LevelVideos>("GameScene")) videos->Open();
 }
 
 void GameScene::StartSetupRoutine() {

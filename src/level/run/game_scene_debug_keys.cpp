@@ -9,7 +9,7 @@
 #include "level/scenery/prefab_lightmap_data.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "songimport/video_player_wnd.h"
+#include "ui/level_video.h"
 
 namespace qv::game {
 namespace {
@@ -36,9 +36,9 @@ void GameScene::ProcessDebugKeys() {
         } else if (key == "S") {
             ResetCamera();
         } else if (key == "B") {
-            if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->HidePage();
+            if (LevelVideoWindow* video = ExistingLevelVideo("GameScene")) video->HidePage();
         } else if (key == "N") {
-            if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ShowWebView();
+            if (LevelVideoWindow* video = ExistingLevelVideo("GameScene")) video->ShowWebView();
         } else if (key == "D" || key == "F") {
             state_.isInvincible = key == "D";
         } else if (key == "Q" || key == "W") {

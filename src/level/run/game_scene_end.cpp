@@ -11,6 +11,7 @@
 #include "core/game_context.h"
 #include "core/gold_finger_manager.h"
 #include "core/messages.h"
+#include "core/provided.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/scene_data.h"
@@ -24,10 +25,10 @@
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/pre_level_opener.h"
+#include "level/run/results_window.h"
 #include "level/scenery/chase_camera.h"
 #include "level/scenery/ground_controller.h"
 #include "level/scenery/scene_object_maker.h"
-#include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/base/message_dispatcher.h"
@@ -39,7 +40,7 @@
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
 #include "services/open_ad_manager.h"
-#include "songimport/video_player_wnd.h"
+#include "ui/level_video.h"
 #include "ui/open_window.h"
 #include "ui/sound.h"
 #include "ui/sound_manager.h"
@@ -64,6 +65,11 @@ constexpr float kFireworkFirst = 2.3f;  // s from the end to the first firework
 
 bool hasWindowTemplate(std::string_view name) {
     return GameContext::current().templates().exists("ui/" + std::string(name));
+}
+
+bool resultsOpen() {
+    const ResultsWindow* results = provided<ResultsWindow>("GameScene::InfinityTransitionRout");
+    return results && results->IsOpen();
 }
 
 // The revive rewind of the run path: notes behind the runner and inside the
@@ -172,11 +178,11 @@ Routine GameScene::EndGame(bool isClickClose, bool needShowRevive, bool isBomb) 
     resumeRoutine_.stop();
     EndRoundTransition();
     world().setTimeScale(1);
-    if (VideoPlayerWnd::Exist()) {
+    if (LevelVideoWindow* video = ExistingLevelVideo("GameScene")) {
         if (state_.isSuccess)
-            VideoPlayerWnd::Instance()->FadeOutV();
+            video->FadeOutV();
         else
-            VideoPlayerWnd::Instance()->HidePage();
+            video->HidePage();
     }
     FeverClose();
     ScoreController::Instance().TriggerBuff(BuffTriggerType::GameOver, nullptr);
@@ -295,9 +301,11 @@ void GameScene::MusicNoteAniamtion(bool needPlay) {
 
 void GameScene::ShowGameOver() {
     ScoreController::Instance().GameOverStatistics();
-    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->HidePage();
+    if (LevelVideoWindow* video = ExistingLevelVideo("GameScene")) video->HidePage();
     if (InGameWnd::Exist()) InGameWnd::Instance()->Close();
-    if (hasWindowTemplate("SettlementWnd")) GlobalFunc::OpenWnd<SettlementWnd>();
+    if (hasWindowTemplate("SettlementWnd"))
+        if (ResultsWindow* results = provided<ResultsWindow>("GameScene::ShowGameOver"))
+            results->Open();
     // A level has ended on this install: app-open ads may show from now on.
     OpenAdManager::SetIsFirstInGame(false);
     AdsManager::canshowbanner() = true;
@@ -345,7 +353,8 @@ void GameScene::OnReplayGame(int mode) {
     state_.bGameStart = false;
     if (mPlayer)
         if (UnitInfo* info = mPlayer->GetUnitInfo()) info->ShowWeaponEffect();
-    if (mSongData && mSongData->IsVideoSong()) GlobalFunc::OpenWnd<VideoPlayerWnd>();
+    if (mSongData && mSongData->IsVideoSong())
+        if (auto* videos = provided<LevelVideos>("GameScene")) videos->Open();
     if (mode == 1 && mSongData) mSongData->SetModeType(1);
     if (mode != 0 && mode != 1) return;
     startRoutine(*this, ReplayGameCoroutine());
@@ -447,7 +456,7 @@ Routine GameScene::InfinityTransitionRout() {
     sendLevel(EMessageType::LevelRoundTransition, RoundNumber{state_.round + 2});
     co_await waitSeconds(kRoundBanner);
     co_await waitUntil([this] { return state_.IsPlaying || state_.isEnd; });
-    if (state_.isEnd || SettlementWnd::Exist()) {
+    if (state_.isEnd || resultsOpen()) {
         state_.isTransition = false;
         co_return;
     }

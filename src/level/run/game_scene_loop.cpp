@@ -28,7 +28,7 @@
 #include "platform/scene/touch_input.h"
 #include "platform/scene/world.h"
 #include "services/device/vibration.h"
-#include "songimport/video_player_wnd.h"
+#include "ui/level_video.h"
 
 namespace qv::game {
 namespace {
@@ -53,7 +53,8 @@ void GameScene::onStep() {
     const float dt = time().deltaTime;
     state_.mPassedTime += dt;
     state_.waitVibrate -= dt;
-    if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->ViewTime(state_.mPassedTime);
+    if (LevelVideoWindow* video = ExistingLevelVideo("GameScene"))
+        video->ViewTime(state_.mPassedTime);
     ProcessSpeed();
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).

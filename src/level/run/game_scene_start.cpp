@@ -30,7 +30,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "songimport/video_player_wnd.h"
+#include "ui/level_video.h"
 #include "ui/open_window.h"
 #include "ui/sound.h"
 #include "ui/sound_manager.h"
@@ -85,10 +85,11 @@ Routine GameScene::StartGame(float time, bool isRevive) {
     }
     // A revive on a video level starts its video again; the run goes on once the
     // video plays (ResumeRightNow).
-    const bool videoRevive = isRevive && VideoPlayerWnd::Exist();
+    LevelVideoWindow* reviveVideo = isRevive ? ExistingLevelVideo("GameScene") : nullptr;
+    const bool videoRevive = reviveVideo != nullptr;
     if (videoRevive) {
         GetDelayTime();
-        VideoPlayerWnd::Instance()->StartPlay(time - state_.delayTime);
+        reviveVideo->StartPlay(time - state_.delayTime);
     }
     if (state_.isFirstStart) {
         SetCameraMotionTransform();
@@ -168,7 +169,7 @@ Routine GameScene::SetPlayerAndMusicDelay(float startTime) {
         else if (mSongData)
             PlayMusic(mSongData->File, false, startTime);
     };
-    const bool video = VideoPlayerWnd::Exist();
+    const bool video = ExistingLevelVideo("GameScene") != nullptr;
     // The video already runs: the road starts where the video is, at once.
     if (video) state_.delayTime += state_.startCamTime;
     if (state_.delayTime < 0) {
@@ -249,8 +250,9 @@ void GameScene::ProcessBpm() {
 
 float GameScene::GetMusicTime() const {
     // A video song's clock is its video's.
-    if (mSongData && mSongData->IsVideoSong() && VideoPlayerWnd::Exist())
-        return VideoPlayerWnd::Instance()->myTime();
+    if (mSongData && mSongData->IsVideoSong())
+        if (const LevelVideoWindow* video = ExistingLevelVideo("GameScene::GetMusicTime"))
+            return video->myTime();
     const SoundManager* sound = SoundManager::existing();
     return sound ? sound->GetMusicTime() : 0;
 }
@@ -298,7 +300,7 @@ Routine GameScene::Resume() {
     if (state_.isPause || state_.isEnd) co_return;
     if (mSongData && mSongData->IsVideoSong()) {
         // The run goes on when the video plays again (ResumeRightNow).
-        if (VideoPlayerWnd::Exist()) VideoPlayerWnd::Instance()->Resume();
+        if (LevelVideoWindow* video = ExistingLevelVideo("GameScene")) video->Resume();
         FeverClose();
         co_return;
     }

@@ -10,22 +10,18 @@
 #include <functional>
 
 #include "platform/scene/routine.h"
+#include "services/sdk/house_ads.h"
 #include "ui/window.h"
 
 namespace qv::game {
 
 class HouseAdWnd : public Window<HouseAdWnd> {
   public:
-    static constexpr float kSeconds = 5;         // until the reward is earned
-    static constexpr float kAppOpenSeconds = 3;  // until an app-open ad can be closed
+    static constexpr float kSeconds = HouseAds::kSeconds;
+    static constexpr float kAppOpenSeconds = HouseAds::kAppOpenSeconds;
 
-    enum class Kind { RewardedVideo, AppOpen };
-
-    struct Handlers {
-        std::function<void()> finished;  // the countdown ran out: reward earned
-        std::function<void()> closed;    // the player closed the card (or it went away)
-        std::function<void()> clicked;   // the player tapped the promotion
-    };
+    using Kind = HouseAdKind;
+    using Handlers = HouseAdHandlers;
 
     // Opens the card (outside the registry) and starts its countdown.
     static void Play(Handlers handlers, float seconds = kSeconds, Kind kind = Kind::RewardedVideo);

@@ -15,7 +15,7 @@ bool DebugConsoleWnd::OnOpen() {
     dialog::onClick(Control("Button1"), [this](Object*) { Hide(); });
     dialog::onClick(Control("ButtonL"), [](Object*) {
         UIRoot* root = UIRoot::Instance();
-        if (UIQuolm* quolm = root ? root->Quolm() : nullptr) quolm->SetActive(quolm->NeedShow());
+        if (UIItem* quolm = root ? root->Quolm() : nullptr) quolm->SetActive(quolm->NeedShow());
     });
     return WindowBase::OnOpen();
 }

@@ -92,7 +92,7 @@ void DebugConsoleWnd2::BackClick() {
 
 void DebugConsoleWnd2::SwitchLang() {
     UIRoot* root = UIRoot::Instance();
-    UIQuolm* quolm = root ? root->Quolm() : nullptr;
+    UIItem* quolm = root ? root->Quolm() : nullptr;
     if (!quolm) return;
     quolm->SetActive(quolm->NeedShow());
 }

@@ -9,12 +9,12 @@
 #include "data/weapon_data.h"
 #include "meta/currency/resource_track_mover_manager.h"
 #include "meta/currency/ui_resource_bar.h"
-#include "meta/icon/ui_base_icon.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_library.h"
 #include "platform/scene/world.h"
+#include "songlist/icon/ui_base_icon.h"
 #include "songlist/library/ui_main_menu.h"
 #include "ui/ui_root.h"
 
@@ -51,8 +51,8 @@ void CurrencyPreview::onStart() {
     page0.addComponent<Image>().color = Color(0.17f, 0.11f, 0.42f, 1);
     Object* page = &page0;
     page_ = page->id();
-    if (UIResourceBar* real = root->ResourceBar()) real->Hide();
-    if (UIMainMenu* menu = root->MainMenu()) menu->Hide();
+    if (CurrencyBarItem* real = root->ResourceBar()) real->Hide();
+    if (MainMenuItem* menu = root->MainMenu()) menu->Hide();
     makeBars(*page);
     makeIcons(*page);
 }

@@ -28,7 +28,7 @@ Object* flyerLayer(Object& fallback) {
 
 UIResourceBar* bar() {
     UIRoot* root = UIRoot::Instance();
-    return root ? root->ResourceBar() : nullptr;
+    return root ? UIResourceBar::Current() : nullptr;
 }
 
 UIResourceItem* barItem(int flag) {

@@ -66,6 +66,11 @@ int UIResourceBar::headPhone() {
     return account() ? account()->TotalheadPhone() : 0;
 }
 
+UIResourceBar* UIResourceBar::Current() {
+    UIRoot* root = UIRoot::Instance();
+    return root ? dynamic_cast<UIResourceBar*>(root->ResourceBar()) : nullptr;
+}
+
 UIResourceBar::~UIResourceBar() {
     if (listening_ && GameContext::exists()) GlobalFunc::removeListeners(this);
 }

@@ -17,7 +17,7 @@
 #include "meta/currency/resource_option.h"
 #include "meta/currency/ui_profile.h"
 #include "meta/currency/ui_resource_item.h"
-#include "ui/ui_item.h"
+#include "ui/common_items.h"
 
 namespace qv {
 struct Message;
@@ -25,7 +25,7 @@ struct Message;
 
 namespace qv::game {
 
-class UIResourceBar : public UIItem {
+class UIResourceBar : public CurrencyBarItem {
   public:
     // Taps on the star, crown, cup and headphone counters that open the
     // hidden console: the eighth without a bar update in between.
@@ -33,13 +33,16 @@ class UIResourceBar : public UIItem {
 
     ~UIResourceBar() override;
     std::string PrefabName() const override { return "UIResourceBar"; }
+    // The UI root's bar, or none before start-up has made it (or when another
+    // maker made it).
+    static UIResourceBar* Current();
 
     // Subscribes OnUpdateResource to "UpdateResource" on "UI", at once.
-    void AddMessageListener();
+    void AddMessageListener() override;
     void OnUpdateResource(const Message& message);
 
     // Shows or hides the avatar.
-    void ShowProfile(bool show);
+    void ShowProfile(bool show) override;
     bool ProfileShown() const { return profileShown_; }
     std::shared_ptr<UIProfile> Profile() const { return mProfile; }
     void SetProfile(std::shared_ptr<UIProfile> profile) { mProfile = std::move(profile); }

@@ -269,7 +269,7 @@ void SettingWnd::OnClickTutorial() {
     DataManager::SetNeedTutorial(DataManager::IsNeedTutorial() ? 0 : 1);
     GlobalFunc::LoadScene("Home");
     if (UIRoot* root = UIRoot::Instance())
-        if (UIResourceBar* bar = root->ResourceBar()) bar->Hide();
+        if (CurrencyBarItem* bar = root->ResourceBar()) bar->Hide();
     fire("btn_setting_tutorial");
 }
 

@@ -291,7 +291,7 @@ void SettlementWnd::showRankList() {
     // A catalogue song's bar shows its rank item at once; own and imported
     // songs leave the bar as it is.
     UIRoot* root = UIRoot::Instance();
-    UIResourceBar* bar = root ? root->ResourceBar() : nullptr;
+    UIResourceBar* bar = root ? UIResourceBar::Current() : nullptr;
     if (!bar || mSongData->SongId < 0) return;
     if (booking_.kind == RankKind::Cup)
         bar->SetEndlessModel();

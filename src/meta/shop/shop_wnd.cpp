@@ -162,8 +162,8 @@ void ShopWnd::OnToggleChange(int index, Toggle& /*toggle*/) {
 
 void ShopWnd::showMainMenu(bool turn) {
     if (UIRoot* root = UIRoot::Instance()) {
-        if (UIMainMenu* menu = root->MainMenu()) menu->SetActive(turn);
-        if (UIResourceBar* bar = root->ResourceBar()) bar->ShowProfile(turn);
+        if (MainMenuItem* menu = root->MainMenu()) menu->SetActive(turn);
+        if (CurrencyBarItem* bar = root->ResourceBar()) bar->ShowProfile(turn);
         if (UICommonReturn* back = root->CommonReturn()) back->SetActive(!turn);
     }
     // The style decides what the window system shows whenever the shop

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "meta/icon/ui_base_icon.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/component_ref.h"
+#include "songlist/icon/ui_base_icon.h"
 #include "ui/ui_mono_item.h"
 
 namespace qv {

@@ -8,12 +8,12 @@
 #include "data/song_rules.h"
 #include "data/weapon_data.h"
 #include "meta/currency/resource_track_mover_manager.h"
-#include "meta/icon/ui_base_icon.h"
 #include "meta/shop/original_reward_wnd.h"
 #include "meta/shop/shop_labels.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/world.h"
 #include "services/analytic_helper.h"
+#include "songlist/icon/ui_base_icon.h"
 #include "ui/event_trigger_listener.h"
 #include "ui/ui_root.h"
 

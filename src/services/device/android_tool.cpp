@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_log.h"
+#include "core/provided.h"
 #include "platform/base/files.h"
 #include "platform/base/settings.h"
 #include "platform/net/answer_limits.h"
@@ -15,7 +16,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/object.h"
 #include "platform/sdk/device_links.h"
-#include "ui/dialogs/message_box_wnd.h"
+#include "services/ask_box.h"
 
 namespace qv::game {
 namespace {
@@ -116,9 +117,8 @@ void AndroidTool::OfferShortCut() {
         GameLog::Debug("no shortcut offered: {}", planName(plan));
         return;
     }
-    if (MessageBoxWnd::Exist()) MessageBoxWnd::Instance()->Close();  // a clean box
-    MessageBoxWnd::Instance()->Show(kAskHint, MessageBoxWnd::Style::OK_CANCLE);
-    MessageBoxWnd::Instance()->OnClickedOk = [](Object*) { CreatShortCut(); };
+    if (AskBox* box = provided<AskBox>("AndroidTool::OfferShortCut"))
+        box->Ask(kAskHint, [] { CreatShortCut(); });
 }
 
 AndroidTool* AndroidTool::instance() {

@@ -77,13 +77,4 @@ class AdBanner : public Component {
     std::shared_ptr<char> alive_ = std::make_shared<char>();  // owns the downloads' callbacks
 };
 
-// A test bench for the banner view: a tap loads the next banner into it.
-class AdBannerTest : public Component {
-  public:
-    Ref<AdBannerItem> bannerItem;
-    void OnClickLoadBanner();
-    void onCreate() override;
-    std::unique_ptr<Component> clone() const override;
-};
-
 }  // namespace qv::game

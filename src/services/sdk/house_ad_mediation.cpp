@@ -2,12 +2,12 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "meta/ads/house_ad_wnd.h"
-#include "meta/ads/house_banner_wnd.h"
+#include "core/provided.h"
 #include "platform/base/preferences.h"
 #include "platform/base/settings.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
+#include "services/sdk/house_ads.h"
 
 namespace qv::game {
 namespace {
@@ -83,8 +83,10 @@ void HouseAdMediation::showRewardedVideo() {
         });
         return;
     }
+    HouseAds* ads = provided<HouseAds>("HouseAdMediation::showRewardedVideo");
+    if (!ads) return;
     showing_ = true;
-    HouseAdWnd::Handlers handlers;
+    HouseAdHandlers handlers;
     handlers.finished = [this] {
         raise([](const AdMediationEvents& e) {
             if (e.rewardedVideoEnded) e.rewardedVideoEnded();
@@ -93,7 +95,7 @@ void HouseAdMediation::showRewardedVideo() {
     };
     handlers.closed = [this] {
         showing_ = false;
-        HouseAdWnd::LeaveApp(false);
+        if (HouseAds* windows = provided<HouseAds>("HouseAdMediation")) windows->LeaveApp(false);
         raise([](const AdMediationEvents& e) {
             if (e.rewardedVideoClosed) e.rewardedVideoClosed();
             if (e.rewardedVideoAvailabilityChanged) e.rewardedVideoAvailabilityChanged(true);
@@ -104,8 +106,8 @@ void HouseAdMediation::showRewardedVideo() {
             if (e.rewardedVideoClicked) e.rewardedVideoClicked("DefaultRewardedVideo");
         });
     };
-    HouseAdWnd::Play(std::move(handlers));
-    HouseAdWnd::LeaveApp(true);
+    ads->Play(std::move(handlers), HouseAds::kSeconds, HouseAdKind::RewardedVideo);
+    ads->LeaveApp(true);
     raise([](const AdMediationEvents& e) {
         if (e.rewardedVideoAvailabilityChanged) e.rewardedVideoAvailabilityChanged(false);
         if (e.rewardedVideoOpened) e.rewardedVideoOpened();
@@ -133,28 +135,23 @@ void HouseAdMediation::loadBanner(AdBannerSize, AdBannerPosition) {
 void HouseAdMediation::displayBanner() {
     if (!bannerLoaded_ || bannerShown_) return;
     bannerShown_ = true;
-    auto window = HouseBannerWnd::Instance();
-    window->onClicked = [this] {
-        raise([](const AdMediationEvents& e) {
-            if (e.bannerClicked) e.bannerClicked();
+    if (HouseAds* ads = provided<HouseAds>("HouseAdMediation::displayBanner"))
+        ads->ShowBanner([this] {
+            raise([](const AdMediationEvents& e) {
+                if (e.bannerClicked) e.bannerClicked();
+            });
         });
-    };
-    if (!Window<HouseBannerWnd>::Exist())
-        window->OpenWithOutSign();
-    else if (Object* o = window->WndObject())
-        o->setActive(true);
 }
 
 void HouseAdMediation::hideBanner() {
     bannerShown_ = false;
-    if (!Window<HouseBannerWnd>::Exist()) return;
-    if (Object* o = HouseBannerWnd::Instance()->WndObject()) o->setActive(false);
+    if (HouseAds* ads = provided<HouseAds>("HouseAdMediation::hideBanner")) ads->HideBanner();
 }
 
 void HouseAdMediation::destroyBanner() {
     bannerShown_ = false;
     bannerLoaded_ = false;
-    if (Window<HouseBannerWnd>::Exist()) HouseBannerWnd::Instance()->Close();
+    if (HouseAds* ads = provided<HouseAds>("HouseAdMediation::destroyBanner")) ads->CloseBanner();
 }
 
 void HouseAdMediation::onApplicationPause(bool paused) {

@@ -2,11 +2,12 @@
 
 #include "core/game_context.h"
 #include "core/game_log.h"
-#include "meta/ads/house_ad_wnd.h"
+#include "core/provided.h"
 #include "platform/base/settings.h"
 #include "platform/scene/timers.h"
 #include "platform/scene/world.h"
 #include "services/sdk/app_open_sdk.h"
+#include "services/sdk/house_ads.h"
 
 namespace qv::game {
 
@@ -26,20 +27,23 @@ void LocalAppOpenAds::showAdIfAvailable() {
 }
 
 void LocalAppOpenAds::show() {
-    if (HouseAdWnd::Exist()) {
+    HouseAds* ads = provided<HouseAds>("LocalAppOpenAds::show");
+    if (!ads) return;
+    if (ads->Showing()) {
         GameLog::Debug("app-open ad: another ad is showing");
         return;
     }
     GameLog::Debug("app-open ad: shown");
     auto away = std::make_shared<bool>(false);
-    HouseAdWnd::Handlers handlers;
+    HouseAdHandlers handlers;
     handlers.closed = [away] {
-        if (*away) HouseAdWnd::LeaveApp(false);
+        if (!*away) return;
+        if (HouseAds* windows = provided<HouseAds>("LocalAppOpenAds")) windows->LeaveApp(false);
     };
-    HouseAdWnd::Play(std::move(handlers), HouseAdWnd::kAppOpenSeconds, HouseAdWnd::Kind::AppOpen);
-    if (!HouseAdWnd::Exist()) return;  // no card could be made
+    ads->Play(std::move(handlers), HouseAds::kAppOpenSeconds, HouseAdKind::AppOpen);
+    if (!ads->Showing()) return;  // no card could be made
     *away = true;
-    HouseAdWnd::LeaveApp(true);
+    ads->LeaveApp(true);
     if (shown_) shown_("0");
 }
 

@@ -14,7 +14,6 @@
 #include "data/song_data_manager.h"
 #include "data/song_rules.h"
 #include "level/judge/score_controller.h"
-#include "meta/rateus/rate_us_wnd.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
@@ -27,6 +26,7 @@
 #include "songimport/video_player_wnd.h"
 #include "songlist/card/ui_song_item.h"
 #include "songlist/library/mono_event.h"
+#include "songlist/library/rate_us_window.h"
 #include "songlist/library/search_song_wnd.h"
 #include "songlist/library/ui_back_to_top.h"
 #include "songlist/library/ui_main_menu.h"
@@ -223,7 +223,7 @@ void LevelWnd::OfferRateUs() {
     if (DataManager::DayAchieveThreeStarCount() < 2 || DataManager::OpenRateUsCount() > 1) return;
     DataManager::SetOpenRateUsCount(DataManager::OpenRateUsCount() + 1);
     DataManager::SetDayAchieveThreeStarCount(0);
-    GlobalFunc::OpenWnd<RateUsWnd>();
+    if (RateUsWindow* rateUs = provided<RateUsWindow>("LevelWnd::OfferRateUs")) rateUs->Open();
 }
 
 // ---- the main tab ----
@@ -376,12 +376,11 @@ void LevelWnd::SetPositionRecord() {
 }
 
 void LevelWnd::SetBackToTop(bool tag) {
-    if (UIRoot* root = UIRoot::Instance())
-        if (UIMainMenu* menu = root->MainMenu()) {
-            menu->SetToggle(0, true);
-            menu->SetToggle(1, false);
-            menu->SetToggle(2, false);
-        }
+    if (UIMainMenu* menu = UIMainMenu::Current()) {
+        menu->SetToggle(0, true);
+        menu->SetToggle(1, false);
+        menu->SetToggle(2, false);
+    }
     if (tag) {
         SelectTab(kMain);
         if (songScroller) songScroller->MoveToSide(InfiniteScroll::Direction::Top);

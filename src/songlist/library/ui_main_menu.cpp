@@ -23,7 +23,7 @@ namespace qv::game {
 
 UIMainMenu* UIMainMenu::Current() {
     UIRoot* root = UIRoot::Instance();
-    return root ? root->MainMenu() : nullptr;
+    return root ? dynamic_cast<UIMainMenu*>(root->MainMenu()) : nullptr;
 }
 
 namespace {

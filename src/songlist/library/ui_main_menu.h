@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/scene/component_ref.h"
+#include "ui/common_items.h"
 #include "ui/open_window.h"
 #include "ui/ui_item.h"
 
@@ -24,7 +25,7 @@ namespace qv::game {
 
 class IWindow;
 
-class UIMainMenu : public UIItem {
+class UIMainMenu : public MainMenuItem {
   public:
     enum class TOGGLETYPE { LEVEL = 0, SHOP = 1, SETTING = 2, NONE = 3 };
     static constexpr int kPages = 3;
@@ -47,7 +48,9 @@ class UIMainMenu : public UIItem {
     void SetInitData();
     // Toggle i on or off; nothing for i of 3 or more.
     void SetToggle(int i, bool on);
-    void SetActivityWindow(std::shared_ptr<IWindow> window) { mActivityWindow = std::move(window); }
+    void SetActivityWindow(std::shared_ptr<IWindow> window) override {
+        mActivityWindow = std::move(window);
+    }
     void SetPage(int index, Page page);
     // The UI root's menu, or none before start-up has made it.
     static UIMainMenu* Current();

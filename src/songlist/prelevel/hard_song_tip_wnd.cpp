@@ -2,10 +2,11 @@
 
 #include "core/game_log.h"
 #include "core/messages.h"
+#include "core/provided.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
-#include "meta/settlement/settlement_wnd.h"
+#include "level/run/results_window.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
@@ -64,11 +65,11 @@ void HardSongTipWnd::onClickOK() {
     // The loaded level replays its own song in hard mode; with none loaded
     // nobody hears this.
     GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, kHardMode);
-    if (Window<SettlementWnd>::Exist()) SettlementWnd::Instance()->Close();
+    if (ResultsWindow* results = provided<ResultsWindow>("HardSongTipWnd")) results->Close();
 }
 
 void HardSongTipWnd::onClickCancel() {
-    if (Window<SettlementWnd>::Exist()) SettlementWnd::Instance()->XFadeClose();
+    if (ResultsWindow* results = provided<ResultsWindow>("HardSongTipWnd")) results->FadeClose();
     Close();
 }
 

@@ -4,10 +4,10 @@
 #include "core/game_log.h"
 #include "data/reward_icon_data.h"
 #include "data/weapon_data.h"
-#include "meta/icon/ui_base_icon.h"
 #include "platform/canvas/image.h"
 #include "platform/scene/world.h"
 #include "resources/sprite_manager.h"
+#include "songlist/icon/ui_base_icon.h"
 
 namespace qv::game {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_context.h"
-#include "meta/currency/ui_resource_bar.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
@@ -13,8 +12,8 @@
 #include "platform/scene/component_ref.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
-#include "songlist/library/ui_main_menu.h"
 #include "ui/common/ui_common_return.h"
+#include "ui/common_items.h"
 #include "ui/event_trigger_listener.h"
 #include "ui/ui_control.h"
 #include "ui/ui_root.h"

@@ -1,14 +1,14 @@
 #include "ui/dialogs/message_box_wnd1.h"
 
 #include "data/ui_localization.h"
-#include "songimport/video_player_wnd.h"
 #include "ui/dialogs/dialog_support.h"
+#include "ui/level_video.h"
 
 namespace qv::game {
 
 bool MessageBoxWnd1::OnOpen() {
     BoxWindow::OnOpen();
-    if (Window<VideoPlayerWnd>::Exist()) Window<VideoPlayerWnd>::Instance()->HidePage();
+    if (LevelVideoWindow* video = ExistingLevelVideo("MessageBoxWnd1")) video->HidePage();
     Init();
     return true;
 }
@@ -70,7 +70,7 @@ void MessageBoxWnd1::press(bool ok, Object* pressed) {
 
 bool MessageBoxWnd1::OnClose() {
     bool closed = BoxWindow::OnClose();
-    if (Window<VideoPlayerWnd>::Exist()) Window<VideoPlayerWnd>::Instance()->ShowWebView();
+    if (LevelVideoWindow* video = ExistingLevelVideo("MessageBoxWnd1")) video->ShowWebView();
     return closed;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "meta/shop/ui_shop_tab_menus.h"
 #include "platform/anim/tweens.h"
 #include "platform/scene/world.h"
 #include "ui/layout/transform_extensions.h"
+#include "ui/lists/ui_shop_tab_menus.h"
 
 namespace qv::game {
 

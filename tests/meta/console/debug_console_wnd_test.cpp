@@ -29,7 +29,7 @@ class Console : public EntryGame {
     }
     void eightTaps() {
         PointerEventData tap(world);
-        for (int i = 0; i < 8; ++i) UIRoot::Instance()->ResourceBar()->OnConsoleClick(tap);
+        for (int i = 0; i < 8; ++i) UIResourceBar::Current()->OnConsoleClick(tap);
         frame();
     }
     DebugConsoleWnd2& console() { return *DebugConsoleWnd2::Instance(); }

@@ -29,7 +29,7 @@ class Bar : public EntryGame {
         UIRoot::Instance()->AddMessageListener();
         bar().Show();
     }
-    UIResourceBar& bar() { return *UIRoot::Instance()->ResourceBar(); }
+    UIResourceBar& bar() { return *UIResourceBar::Current(); }
     UIResourceItem& item(int flag) { return *bar().Item(flag); }
     // The flags of the counters shown now.
     int shownMask() {

@@ -10,8 +10,6 @@
 #include "level/character/register_character_components.h"
 #include "level/character/rotator.h"
 #include "level/character/weapon_manager.h"
-#include "meta/icon/register_icon_components.h"
-#include "meta/icon/ui_base_icon.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/sprite_atlas.h"
 #include "platform/canvas/ui_direction.h"
@@ -21,6 +19,8 @@
 #include "platform/scene/object_pool.h"
 #include "resources/sprite_manager.h"
 #include "songlist/entry_fixture.h"
+#include "songlist/icon/register_icon_components.h"
+#include "songlist/icon/ui_base_icon.h"
 #include "ui/lists/scroll_view_model_and_effect_clip.h"
 
 namespace qv::game::test {

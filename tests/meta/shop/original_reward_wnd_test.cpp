@@ -8,11 +8,11 @@
 
 #include "data/reward_data.h"
 #include "level/hud/register_hud_components.h"
-#include "meta/icon/register_icon_components.h"
 #include "meta/shop/original_reward_wnd.h"
 #include "meta/shop/register_shop_components.h"
 #include "meta/shop/ui_reward_icon.h"
 #include "songlist/entry_fixture.h"
+#include "songlist/icon/register_icon_components.h"
 #include "ui/ui_root.h"
 
 namespace qv::game::test {

@@ -9,7 +9,6 @@
 #include "data/weapon_data.h"
 #include "level/hud/register_hud_components.h"
 #include "meta/currency/resource_track_mover_manager.h"
-#include "meta/icon/register_icon_components.h"
 #include "meta/shop/register_shop_components.h"
 #include "meta/shop/shop_wnd.h"
 #include "meta/shop/ui_diam_and_coin_group.h"
@@ -17,6 +16,7 @@
 #include "meta/shop/ui_promotion_card.h"
 #include "meta/shop/ui_shop_outfit_list.h"
 #include "songlist/entry_fixture.h"
+#include "songlist/icon/register_icon_components.h"
 #include "ui/ui_root.h"
 
 namespace qv::game::test {

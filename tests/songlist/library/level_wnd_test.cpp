@@ -97,7 +97,7 @@ TEST_F(Library, RestsHalfAWidthLeftAndFillsTheScreen) {
     auto screen = canvas->worldCorners();
     EXPECT_NEAR(mine[0].x, screen[0].x, 0.5f);
     EXPECT_NEAR(mine[2].x, screen[2].x, 0.5f);
-    EXPECT_EQ(UIRoot::Instance()->MainMenu()->ToggleType(), UIMainMenu::TOGGLETYPE::LEVEL);
+    EXPECT_EQ(UIMainMenu::Current()->ToggleType(), UIMainMenu::TOGGLETYPE::LEVEL);
 }
 
 // Four pooled group cards and ten pooled rows must always cover the view:
@@ -203,7 +203,7 @@ TEST_F(Library, ANewWindowReturnsToTheRecordedTabAndPosition) {
 // its top; the first tap after a double tap only arms again.
 TEST_F(Library, DoubleTapOnTheSongsButtonGoesToTheTop) {
     start();
-    UIMainMenu* menu = UIRoot::Instance()->MainMenu();
+    UIMainMenu* menu = UIMainMenu::Current();
     InfiniteScroll* main = wnd->MainScroller();
     auto scrolledDown = [&] {
         main->UpdatePos(800);
@@ -229,7 +229,7 @@ TEST_F(Library, DoubleTapOnTheSongsButtonGoesToTheTop) {
 // window and take the window manager's active window in its place.
 TEST_F(Library, AModelSwitchClosesTheActivityWindowAndTakesTheActiveOne) {
     start();
-    UIMainMenu* menu = UIRoot::Instance()->MainMenu();
+    UIMainMenu* menu = UIMainMenu::Current();
     ASSERT_EQ(menu->mActivityWindow.lock(), wnd);  // the library registered itself
     menu->UpdateShopModel();
     game->run(0.3);

@@ -9,7 +9,7 @@
 #include "entry_fixture.h"
 #include "flow/equipped_weapon_provider.h"
 #include "flow/main_script.h"
-#include "meta/icon/register_icon_components.h"
+#include "songlist/icon/register_icon_components.h"
 #include "songlist/prelevel/com_weapon.h"
 #include "songlist/prelevel/play_game_wnd.h"
 #include "songlist/prelevel/register_prelevel_components.h"

@@ -6,7 +6,7 @@
 #include "data/weapon_data.h"
 #include "entry_fixture.h"
 #include "flow/equipped_weapon_provider.h"
-#include "meta/icon/register_icon_components.h"
+#include "songlist/icon/register_icon_components.h"
 #include "songlist/prelevel/register_prelevel_components.h"
 #include "songlist/prelevel/ui_insert_item.h"
 #include "ui/ui_root.h"

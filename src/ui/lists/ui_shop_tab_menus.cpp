@@ -1,4 +1,4 @@
-#include "meta/shop/ui_shop_tab_menus.h"
+#include "ui/lists/ui_shop_tab_menus.h"
 
 #include "core/game_log.h"
 #include "core/utils.h"

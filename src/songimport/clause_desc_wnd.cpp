@@ -1,4 +1,4 @@
-#include "meta/settings/clause_desc_wnd.h"
+#include "songimport/clause_desc_wnd.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "meta/icon/register_icon_components.h"
+#include "songlist/icon/register_icon_components.h"
 
-#include "meta/icon/ui_base_icon.h"
 #include "platform/scene/component_registry.h"
+#include "songlist/icon/ui_base_icon.h"
 
 namespace qv::game {
 

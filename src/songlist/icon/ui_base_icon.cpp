@@ -1,4 +1,4 @@
-#include "meta/icon/ui_base_icon.h"
+#include "songlist/icon/ui_base_icon.h"
 
 #include <algorithm>
 #include <limits>
