@@ -488,6 +488,35 @@ bool transparentBefore(const Item& a, const Item& b) {
     return a.order < b.order;
 }
 
+// Adding light to the frame gives the same picture in any order, so a run of
+// additive draws that leave depth alone need not keep back to front: grouped
+// by material, the scenery's glows that alternate in depth merge into a few
+// calls instead of one each.
+bool orderFree(const Item& item) {
+    const Material& m = *item.command->material;
+    return m.blend == BlendMode::Additive && !m.depthWrite;
+}
+
+void groupOrderFreeRuns(std::vector<Item>& items) {
+    auto begin = items.begin();
+    while (begin != items.end()) {
+        if (!orderFree(*begin)) {
+            ++begin;
+            continue;
+        }
+        const int queue = begin->command->material->renderQueue;
+        auto end = std::find_if(begin, items.end(), [queue](const Item& item) {
+            return !orderFree(item) || item.command->material->renderQueue != queue;
+        });
+        // Within a material the draws keep back to front.
+        std::stable_sort(begin, end, [](const Item& a, const Item& b) {
+            if (a.program != b.program) return a.program->id < b.program->id;
+            return a.materialId < b.materialId;
+        });
+        begin = end;
+    }
+}
+
 bool overlayBefore(const Item& a, const Item& b) {
     const DrawCommand& ca = *a.command;
     const DrawCommand& cb = *b.command;
@@ -538,6 +567,7 @@ void Renderer::Gpu::sort(const CameraView& view, gl::Device& device) {
     }
     std::sort(opaque.begin(), opaque.end(), opaqueBefore);
     std::sort(transparent.begin(), transparent.end(), transparentBefore);
+    groupOrderFreeRuns(transparent);
     std::sort(overlay.begin(), overlay.end(), overlayBefore);
 }
 

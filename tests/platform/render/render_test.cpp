@@ -227,6 +227,66 @@ TEST_F(RenderTest, MirroredScaleKeepsFacesOutside) {
     EXPECT_EQ(renderer().stats().mergedCommands, 1);
 }
 
+// Glows of two materials, alternating back to front, overlap at the centre;
+// `fence`, when set, is a half-transparent quad of its own blend drawn
+// between the middle two.
+struct GlowRun {
+    const char* what;
+    BlendMode fence;
+    int mergedCommands;
+};
+
+class GlowRunTest : public RenderTest, public ::testing::WithParamInterface<GlowRun> {
+  protected:
+    std::shared_ptr<Material> glow(Color color, BlendMode blend) {
+        auto m = std::make_shared<Material>("unlit");
+        m->blend = blend;
+        m->depthWrite = false;
+        m->cull = CullMode::Off;
+        m->renderQueue = 3000;
+        m->setColor(color);
+        return m;
+    }
+    void quad(float z, std::shared_ptr<Material> material) {
+        Object& o = world.create("glow");
+        o.transform().setLocalPosition({0, 0, z});
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh = MeshBuilder().quad({2, 2}).buildShared();
+        r.sharedMaterial = std::move(material);
+    }
+};
+
+TEST_P(GlowRunTest, AdditiveDrawsMergeByMaterialWhereOrderCannotShow) {
+    // Additive light adds up the same in any order, so the four glows draw
+    // as one call a material; a fence of any other blend keeps them apart.
+    environment->ambientSky = environment->ambientGround = Color::black();
+    camera->clear = CameraClear::SolidColor;
+    camera->background = Color::black();
+    auto red = glow(Color(0.25f, 0, 0, 1), BlendMode::Additive);
+    auto green = glow(Color(0, 0.25f, 0, 1), BlendMode::Additive);
+    quad(4, red);
+    quad(3, green);
+    if (GetParam().fence != BlendMode::Additive)
+        quad(2.5f, glow(Color(0, 0, 0.5f, 0.5f), GetParam().fence));
+    quad(2, red);
+    quad(1, green);
+    const Rgb centre = at(frame(), 32, 32);
+    EXPECT_EQ(renderer().stats().mergedCommands, GetParam().mergedCommands) << GetParam().what;
+    if (GetParam().fence == BlendMode::Additive) {
+        expectNear(centre, Color(0.5f, 0.5f, 0, 1), 2, GetParam().what);
+    } else {
+        // The blue fence covers the back half of the glows only.
+        EXPECT_GT(centre.b, 40) << GetParam().what;
+        EXPECT_GT(centre.r, centre.b / 2) << GetParam().what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, GlowRunTest,
+                         ::testing::Values(GlowRun{"no fence", BlendMode::Additive, 2},
+                                           GlowRun{"alpha fence", BlendMode::Alpha, 0},
+                                           GlowRun{"premultiplied fence", BlendMode::Premultiplied,
+                                                   0}));
+
 TEST_F(RenderTest, RenderTextureCameraFeedsAMaterial) {
     // A camera into a texture sees a red box in the upper half of its view
     // over green; the screen camera shows that texture on a quad.
