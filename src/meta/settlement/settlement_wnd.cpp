@@ -13,6 +13,7 @@
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
 #include "flow/main_script.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "meta/currency/resource_track_mover_manager.h"
@@ -598,7 +599,7 @@ void SettlementWnd::OnClickContinue() {
     skipReveal();
     DataManager::IsFirstSong() = false;
     GlobalFunc::PlaySound(kTabClick);
-    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, 0);
+    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{false});
     const int id = mSongData ? mSongData->SongId : 0;
     AnalyticHelper::SongEvent(Event_Type::btn_result_replay, id,
                               {{"percentage", percentOf(run_.progress)}});
@@ -611,7 +612,7 @@ void SettlementWnd::OnClickHardMode() {
     skipReveal();
     DataManager::IsFirstSong() = false;
     GlobalFunc::PlaySound(kTabClick);
-    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, 1);
+    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{true});
     Close();
     AnalyticHelper::FireEvent("btn_settlement_unlock_play");
 }
