@@ -158,6 +158,21 @@ TEST(LevelWiring, UntouchedNotesOnTheBuiltLevelTakeItsLivesAndTheLastEndsTheRun)
     GlobalFunc::removeListeners(&told);
 }
 
+// The results' replay reaches the built level with its mode: the same
+// song again, or in hard mode.
+TEST(LevelWiring, AReplayAsksTheBuiltLevelForItsMode) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(startLevel(game, 1001, 2001, 1));
+    GameScene& level = *GameScene::Instance();
+    ASSERT_TRUE(level.State().bGameStart);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{false});
+    EXPECT_FALSE(level.State().bGameStart) << "the replay never reached the level";
+    EXPECT_NE(DataManager::PlaySong()->ModeType(), 1);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{true});
+    EXPECT_EQ(DataManager::PlaySong()->ModeType(), 1);
+}
+
 TEST(LevelWiring, TheRunnersEffectsTakeTheScenesColoursAndGiveThemBack) {
     Scratch data;
     StartedGame game(data.path(), kBuilt);
