@@ -73,7 +73,7 @@ void BM_LevelFrameThousandNotesFever(benchmark::State& state) {
     std::size_t commands = 0;
     for (auto _ : state) {
         // Frames outside the fever go by unmeasured.
-        while (!ScoreController::Instance().isInFever && GameScene::Instance() &&
+        while (!ScoreController::Instance().isInFever() && GameScene::Instance() &&
                GameScene::Instance()->State().IsPlaying)
             game.step();
         GameScene* level = GameScene::Instance();

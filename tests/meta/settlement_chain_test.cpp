@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/song_data_manager.h"
+#include "level/judge/level_payloads.h"
 #include "meta/results_game.h"
 #include "meta/settlement/new_user_reward_wnd.h"
 #include "meta/settlement/settle_bottom_ui_panel.h"
@@ -172,7 +173,7 @@ TEST_F(FollowUp, TheHardStripInvitesOnlyANormalRunThatEarnedTheHardChart) {
     EXPECT_EQ(textOf(w->Control("BtnHard")), "Play Hard");
     tap(*w->Control("BtnHard"));
     ASSERT_EQ(replays.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(replays[0]), 1);
+    EXPECT_TRUE(std::any_cast<ReplayMode>(replays[0]).hard);
     EXPECT_FALSE(SettlementWnd::Exist());
 }
 

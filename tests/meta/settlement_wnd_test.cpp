@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_context.h"
+#include "level/judge/level_payloads.h"
 #include "meta/results_game.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
@@ -168,7 +169,7 @@ TEST_F(Results, ReplayAsksTheLevelForTheSameModeOnceAndCloses) {
     auto w = finish(1, 0);
     tap(*at(w, "BtnRestart"));  // during the reveal: skips it and goes on
     ASSERT_EQ(replays.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(replays[0]), 0);
+    EXPECT_FALSE(std::any_cast<ReplayMode>(replays[0]).hard);
     EXPECT_FALSE(SettlementWnd::Exist());
     EXPECT_EQ(events("btn_result_replay"), 1u);
 }

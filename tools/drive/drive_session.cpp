@@ -68,7 +68,7 @@ std::string runJson() {
     const game::ScoreController* sc = game::ScoreController::existing();
     return fmt::format(
         R"({{"score": {}, "perfect": {}, "good": {}, "miss": {}, "lives": {}, "stars": {}, "time": {}}})",
-        sc ? sc->score : 0, perfect, good, miss, sc ? sc->lifeNum : 0, sc ? sc->StarCount : 0,
+        sc ? sc->score : 0, perfect, good, miss, sc ? sc->lifeNum() : 0, sc ? sc->StarCount : 0,
         formatFixed(level ? level->State().mPassedTime : 0.0, 3));
 }
 
@@ -174,8 +174,8 @@ std::optional<std::string> DriveSession::execute(const Command& c) {
         if (a[1] == "fever") {
             return play(late, [] {
                 const game::ScoreController* sc = game::ScoreController::existing();
-                return sc && sc->isInFever &&
-                       sc->feverTimeLeft <= game::ConstantData::Fever_Time() - kFeverSettle;
+                return sc && sc->isInFever() &&
+                       sc->feverTimeLeft() <= game::ConstantData::Fever_Time() - kFeverSettle;
             });
         }
         auto until = parseFloat(a[1]);

@@ -164,7 +164,7 @@ void HudPreview::beat(int i) {
         return;
     }
     if (i == 14) {
-        send(EMessageType::BuffMissToNormal, 0);
+        send(EMessageType::BuffMissToNormal);
         return;
     }
     if (i == 6 || i == 19 || i == 31) {
@@ -174,7 +174,7 @@ void HudPreview::beat(int i) {
         return;
     }
     hit(i % 9 != 4);
-    if (i == 17) send(EMessageType::BuffNormalToPerfect, 0);
+    if (i == 17) send(EMessageType::BuffNormalToPerfect);
 }
 
 void HudPreview::hit(bool perfect) {

@@ -38,7 +38,7 @@ void Buff::OnPerfectCalculate(NotePoint& nPoint) {
 void Buff::Forgive(NotePoint& nPoint, bool isBomb) {
     nPoint.beatState = isBomb ? NoteBeatState::None : NoteBeatState::Good;
     nPoint.dotShowResult = true;
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::BuffMissToNormal, 0);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::BuffMissToNormal);
 }
 
 std::unique_ptr<Buff> BuffFactory::CreateBuff(int buffId) {

@@ -20,7 +20,7 @@ constexpr const char* kInvincibleEffect = "InvincibleFX";
 
 bool inFever() {
     const ScoreController* sc = ScoreController::existing();
-    return sc && sc->isInFever;
+    return sc && sc->isInFever();
 }
 
 float thousandths(int value) {
@@ -59,7 +59,7 @@ void FeverExtendBuff::OnClose() {
 void NormalToPerfectBuff::OnJudgeBeatState(NotePoint& nPoint) {
     if (nPoint.tempState != NoteBeatState::Good) return;
     nPoint.tempState = NoteBeatState::Perfect;
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::BuffNormalToPerfect, 0);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::BuffNormalToPerfect);
     nPoint.buffAddScoreType = ScoreController::kDisplayBonus;
     DoLifeCount();
 }

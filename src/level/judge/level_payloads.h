@@ -48,6 +48,12 @@ struct Shown {
     bool on = false;
 };
 
+// "LevelRePlay": the run starts again, in the song's own mode (`hard`
+// false) or in hard mode.
+struct ReplayMode {
+    bool hard = false;
+};
+
 // "LevelRoundTransition": the endless round that begins, counted from 1.
 struct RoundNumber {
     int round = 0;

@@ -116,7 +116,7 @@ void NotePoint::DoBeatStateEvent(NoteBeatState state, float t) {
         sc.ModifyPerfectCombo(true, false);
         NotifyBeatState(NoteBeatState::Perfect);
         // No flyers fly in the tutorial, and it counts no fever energy.
-        if (!DataManager::IsNeedTutorial() && !sc.isInFever)
+        if (!DataManager::IsNeedTutorial() && !sc.isInFever())
             emitRunEvent(PerfectSparkFlown{GetNormalPointPos(t)});
         ++perfectNum;
         return;
@@ -163,7 +163,7 @@ int NotePoint::GetScore(NotePointType pointType, NoteBeatState state) {
     else if (pointType == NotePointType::Normal)
         PointTypeRate = 1;
     score *= PointTypeRate;
-    if (sc.isInFever) score = static_cast<int>(static_cast<float>(score) * sc.ScoreFeverMultiple);
+    if (sc.isInFever()) score = static_cast<int>(static_cast<float>(score) * sc.ScoreFeverMultiple);
     return score;
 }
 
@@ -277,7 +277,8 @@ void NotePoint::TransformIt(float t) {
     ++longPressSteps;
     ScoreController& sc = scores();
     int points = ConstantData::LongPress_Score;
-    if (sc.isInFever) points = static_cast<int>(static_cast<float>(points) * sc.ScoreFeverMultiple);
+    if (sc.isInFever())
+        points = static_cast<int>(static_cast<float>(points) * sc.ScoreFeverMultiple);
     longPressScore += points;
     sc.ModifyScore(points, ScoreController::kDisplayPlain);
 }

@@ -42,6 +42,14 @@ struct NoteMissed {
     bool forgiven = false;
 };
 
+// A life went (a miss, or a bomb, `bomb`, that takes all of them): `left` of
+// `total` remain; at none the run is over.
+struct LifeLost {
+    int left = 0;
+    int total = 0;
+    bool bomb = false;
+};
+
 struct FeverStarted {};
 struct FeverEnded {};
 
@@ -85,8 +93,8 @@ struct BackdropPulsed {
     bool loop = false;
 };
 
-using RunEvent =
-    std::variant<NoteJudged, PerfectSparkFlown, StarCollected, NoteMissed, FeverStarted, FeverEnded,
-                 NoteObjectHit, HoldStretched, BossFollowed, BossHit, BombExploded, BackdropPulsed>;
+using RunEvent = std::variant<NoteJudged, PerfectSparkFlown, StarCollected, NoteMissed, LifeLost,
+                              FeverStarted, FeverEnded, NoteObjectHit, HoldStretched, BossFollowed,
+                              BossHit, BombExploded, BackdropPulsed>;
 
 }  // namespace qv::game

@@ -72,11 +72,11 @@ void RunModel::startRun(float t) {
         sc.fixedData.lastStarTime = scene->State().fixedData.lastStarTime;
         sc.fixedData.starValue = scene->State().fixedData.starValue;
     }
-    sc.lastJudgeTime = t;
+    lastAdvance_ = t;
 }
 
 void RunModel::resumeRun(float t) {
-    ScoreController::Instance().lastJudgeTime = t;
+    lastAdvance_ = t;
 }
 
 void RunModel::touch(int line, int phase, float t) {
@@ -98,9 +98,8 @@ void RunModel::touch(int line, int phase, float t) {
 
 void RunModel::advance(float t) {
     if (!notes_) return;
-    ScoreController& sc = ScoreController::Instance();
-    sc.AdvanceFever(std::max(t - sc.lastJudgeTime, 0.0f));
-    sc.lastJudgeTime = t;
+    fever_.advance(std::max(t - lastAdvance_, 0.0f));
+    lastAdvance_ = t;
     for (NotePoint& note : *notes_) {
         if (note.pendingHitTime >= 0 && t >= note.pendingHitTime) note.SetHit(true);
         if (note.mType == NotePointType::CheckPoint) {
@@ -166,6 +165,12 @@ void RunModel::beginFrame() {
 RunModel* RunModel::live() {
     GameScene* scene = GameScene::Instance();
     return scene ? &scene->run() : nullptr;
+}
+
+RunModel& RunModel::current() {
+    static RunModel betweenLevels;
+    RunModel* model = live();
+    return model ? *model : betweenLevels;
 }
 
 void emitRunEvent(RunEvent event) {

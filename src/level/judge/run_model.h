@@ -2,9 +2,9 @@
 // The judgement of a run as one model, owned by the level driver
 // (GameScene::run()). The frame loop hands it every lane touch that began or
 // ended, then advances it once with the run's passed time; the notes judge
-// themselves against those, the score, fever, lives and buffs follow
-// (ScoreController), and what the rest of the level shows of it comes out as
-// RunEvents, read once a frame.
+// themselves against those; the model counts the run's lives and its fever
+// (the score and the buffs are still ScoreController's), and what the rest
+// of the level shows of it comes out as RunEvents, read once a frame.
 //
 //   run.touch(NoteData::kLeft, NotePoint::kPhaseBegan, t);
 //   run.advance(t);
@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "level/judge/run_events.h"
+#include "level/judge/run_fever.h"
+#include "level/judge/run_lives.h"
 #include "level/run/note_point.h"
 
 namespace qv::game {
@@ -52,6 +54,12 @@ class RunModel {
     // last call.
     void advance(float t);
 
+    // ---- what the run counts ----
+    RunLives& lives() { return lives_; }
+    const RunLives& lives() const { return lives_; }
+    RunFever& fever() { return fever_; }
+    const RunFever& fever() const { return fever_; }
+
     // ---- events ----
     void emit(RunEvent event);
     // The next event `cursor` has not seen into `out`, and the cursor past
@@ -65,10 +73,16 @@ class RunModel {
 
     // The live level's model, or none while no level exists.
     static RunModel* live();
+    // The live level's model, or between levels one that holds no run (the
+    // windows that read a run's figures can be opened without a level).
+    static RunModel& current();
 
   private:
     std::vector<NotePoint>* notes_ = nullptr;
     bool firstTouchOnly_ = false;
+    float lastAdvance_ = 0;  // passed time of the last advance, s
+    RunLives lives_;
+    RunFever fever_;
     struct Stamped {
         std::uint64_t frame = 0;
         RunEvent event;

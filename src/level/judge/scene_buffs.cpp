@@ -196,7 +196,7 @@ void CameraMoveBuff::OnJudgeBeatState(NotePoint& nPoint) {
         return;
     hexagon(false, false);
     const ScoreController* sc = ScoreController::existing();
-    if (sc && sc->isInFever) {
+    if (sc && sc->isInFever()) {
         CameraMotionManager& cam = camera();
         cam.MoveCamera2(cam.perfectClickVector, cam.perfectClickTime, true,
                         cam.perfectClickBackTime);

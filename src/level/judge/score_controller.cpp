@@ -48,11 +48,6 @@ void ScoreController::sendLevel(std::string_view type, std::any data) const {
     GlobalFunc::SendMessage(this, kFilterLevel, type, std::move(data));
 }
 
-void ScoreController::sendLives() const {
-    sendLevel(EMessageType::LevelReduceHp,
-              LivesText{std::to_string(lifeNum) + "/" + std::to_string(TotalLifeNum)});
-}
-
 // ---- score and counters ----
 
 void ScoreController::ModifyScore(int delta, int deltaRenderType) {
@@ -76,60 +71,58 @@ void ScoreController::SetStarsPos(int index, float value) {
 
 // ---- fever ----
 
+int ScoreController::perfectNumToActiveFever() const {
+    return RunModel::current().fever().gauge();
+}
+
+bool ScoreController::isInFever() const {
+    return RunModel::current().fever().running();
+}
+
+float ScoreController::feverTimeLeft() const {
+    return RunModel::current().fever().timeLeft();
+}
+
 void ScoreController::ModifyPerfectNum(int delta) {
-    if (DataManager::IsNeedTutorial()) return;
-    perfectNumToActiveFever =
-        std::clamp(perfectNumToActiveFever + delta, 0, ConstantData::Fever_Need_Perfect_Num);
-    sendLevel(EMessageType::LevelFeverRate,
-              FeverGaugeNow{static_cast<float>(perfectNumToActiveFever) * 100.0f /
-                            static_cast<float>(ConstantData::Fever_Need_Perfect_Num)});
-    if (perfectNumToActiveFever >= ConstantData::Fever_Need_Perfect_Num && !isInFever) DoFever();
+    RunModel::current().fever().fill(delta);
 }
 
 void ScoreController::DoFever() {
-    isInFever = true;
-    feverTimeLeft = ConstantData::Fever_Time();
-    TriggerBuff(BuffTriggerType::Fever_Start, nullptr);
-    emitRunEvent(FeverStarted{});
+    RunModel::current().fever().start();
 }
 
 void ScoreController::AdvanceFever(float deltaTime) {
-    if (!isInFever) return;
-    feverTimeLeft -= deltaTime;
-    if (feverTimeLeft <= 0) CloseFever();
+    RunModel::current().fever().advance(deltaTime);
 }
 
 void ScoreController::CloseFever() {
-    if (!isInFever) return;
-    TriggerBuff(BuffTriggerType::Fever_End, nullptr);
-    emitRunEvent(FeverEnded{});
-    PerfectNumClear();
+    RunModel::current().fever().close();
 }
 
 void ScoreController::PerfectNumClear() {
-    ModifyPerfectNum(-perfectNumToActiveFever);
-    isInFever = false;
-    perfectNumToActiveFever = 0;
-    feverTimeLeft = 0;
+    RunModel::current().fever().clear();
 }
 
 // ---- lives ----
 
+int ScoreController::lifeNum() const {
+    return RunModel::current().lives().left();
+}
+
+int ScoreController::TotalLifeNum() const {
+    return RunModel::current().lives().total();
+}
+
 void ScoreController::ResumeLife(int num) {
-    lifeNum = num == 0 ? TotalLifeNum : num;
-    sendLives();
+    RunModel::current().lives().resume(num);
 }
 
 void ScoreController::AddTotalLife(int num) {
-    TotalLifeNum = ConstantData::totalReviveLifeNum() + num;
-    ResumeLife(TotalLifeNum);
+    RunModel::current().lives().raiseTotal(ConstantData::totalReviveLifeNum(), num);
 }
 
 bool ScoreController::LifeNumReduce(bool seckill) {
-    lifeNum = seckill ? 0 : std::max(lifeNum - 1, 0);
-    sendLives();
-    if (lifeNum > 0) sendLevel(EMessageType::BuffMissToNormal, 0);
-    return lifeNum <= 0;
+    return RunModel::current().lives().lose(seckill);
 }
 
 // ---- run set-up and end ----
@@ -142,11 +135,9 @@ void ScoreController::InitData() {
 
 void ScoreController::ResetData() {
     MissCount = 0;
-    isInFever = false;
-    feverTimeLeft = 0;
-    lastJudgeTime = 0;
+    RunModel::current().fever().reset();
+    RunModel::current().resumeRun(0);  // the fever's clock starts over
     score = 0;
-    perfectNumToActiveFever = 0;
     StarCount = 0;
     AllPerfectNum = 0;
     perfectCombo = 0;
@@ -156,8 +147,7 @@ void ScoreController::ResetData() {
     const int lives = hp < 1 ? 1 : hp;
     ConstantData::isNeedShowHpBar() = hp >= 1;
     ConstantData::totalReviveLifeNum() = lives;
-    TotalLifeNum = lives;
-    ResumeLife(lives);
+    RunModel::current().lives().reset(lives);
     ClearBuff();
 }
 
@@ -176,8 +166,7 @@ void ScoreController::SetGameProgress(float num) {
 void ScoreController::GameOverStatistics() {
     ClearBuff();
     GetGameProgress();
-    isInFever = false;
-    feverTimeLeft = 0;
+    RunModel::current().fever().halt();
     if (const std::vector<NotePoint>* notes = NoteJudge::LevelNotes())
         AllPerfectNum += NoteJudge::GetNotePointPerfectNum(*notes);
     // A chart without beat notes has no accuracy to speak of.

@@ -1,16 +1,16 @@
 #pragma once
-// What a run counts: score, the fever gauge and the fever itself, the
-// Perfect combo, gems, stars, misses and lives, the run's buffs, and the end
-// statistics the results screen reads. One per game, kept across levels;
-// the level resets it at set-up and before every run.
+// What a run counts, as the windows and the notes ask for it: score, the
+// fever gauge and the fever itself, the Perfect combo, gems, stars, misses
+// and lives, the run's buffs, and the end statistics the results screen
+// reads. The lives and the fever are the run model's (RunModel::current():
+// the live level's); this answers for them. The score, the counters and the
+// buffs are still kept here, one per game across levels; the level resets
+// them at set-up and before every run.
 //
 // The HUD hears of every change on the "Level" bus: "LevelUpdateText" (the
 // score, a ScoreNow), "BuffAddScore" ("D_+", "S_+" or "N_+" and the points),
 // "LevelReduceHp" ("lives/total"), "BuffMissToNormal" and "LevelFeverRate"
 // (a FeverGaugeNow; level_payloads.h).
-//
-// The fever runs on the run's clock: AdvanceFever moves it with the passed
-// time, so a pause holds it, and it ends after Fever_Time seconds of play.
 
 #include <any>
 #include <memory>
@@ -33,8 +33,6 @@ class ScoreController : public MonoSingleton<ScoreController> {
     static constexpr int kDisplayBonus = 3;
 
     int score = 0;
-    int perfectNumToActiveFever = 0;  // the fever gauge, 0 to Fever_Need_Perfect_Num
-    bool isInFever = false;
     int perfectCombo = 0;  // Perfects of the run; Goods and misses leave it
     int DiamondGainCount = 0;
     int StarCount = 0;
@@ -44,14 +42,17 @@ class ScoreController : public MonoSingleton<ScoreController> {
     float GameProgress = 0;        // 0 to 1, as last computed
     float ScoreFeverMultiple = 2;  // note points during fever
     int MissCount = 0;             // normal notes passed untouched, forgiven ones included
-    int lifeNum = 1;               // lives left
-    int TotalLifeNum = 1;          // lives at full health
-    float feverTimeLeft = 0;       // s of play until the running fever ends
-    float lastJudgeTime = 0;       // passed time of the judgement's last frame, s
     std::vector<std::unique_ptr<Buff>> buffs;  // in the order added
     int preWeaponId = 0;                       // the weapon whose buffs are in the list
 
     int Score() const { return score; }
+    // The fever gauge, 0 to Fever_Need_Perfect_Num.
+    int perfectNumToActiveFever() const;
+    bool isInFever() const;
+    // s of play until the running fever ends.
+    float feverTimeLeft() const;
+    int lifeNum() const;       // lives left
+    int TotalLifeNum() const;  // lives at full health
     int PerfectCombo() const { return perfectCombo; }
 
     // ---- score and counters ----
@@ -101,8 +102,7 @@ class ScoreController : public MonoSingleton<ScoreController> {
     std::unique_ptr<Component> clone() const override;
 
   private:
-    void sendLevel(std::string_view type, std::any data) const;
-    void sendLives() const;
+    void sendLevel(std::string_view type, std::any data = {}) const;
     static bool callHook(Buff& buff, BuffTriggerType triggerType, NotePoint* nPoint);
 };
 

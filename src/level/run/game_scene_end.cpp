@@ -128,16 +128,13 @@ void GameScene::AddLevelListeners() {
     };
     on(EMessageType::LevelStart, [this](const Message&) { OnPlayGame(); });
     on(EMessageType::LevelRePlay, [this](const Message& m) {
-        const int* mode = m.get<int>();
-        OnReplayGame(mode ? *mode : -1);
+        // Without its mode the replay asks for nothing the run can do.
+        const ReplayMode* mode = m.get<ReplayMode>();
+        OnReplayGame(mode ? (mode->hard ? 1 : 0) : -1);
     });
     on(EMessageType::LevelRevive, [this](const Message&) { OnReviveGame(); });
     on(EMessageType::LevelResume, [this](const Message&) { OnResumeGame(); });
     on(EMessageType::LevelGameOverDirectly, [this](const Message&) { GameOverDirectly(); });
-    on(EMessageType::LevelGameMiss, [this](const Message& m) {
-        const LivesOut* out = m.get<LivesOut>();
-        GameMiss(out && out->bomb);
-    });
 }
 
 void GameScene::RemoveLevelListeners() {
@@ -423,7 +420,7 @@ void GameScene::FeverClose() {
     // The score's fever ends without its full time; the look goes away with
     // it, at once (its FeverEnded event is read here).
     ScoreController& sc = ScoreController::Instance();
-    if (sc.isInFever) {
+    if (sc.isInFever()) {
         sc.CloseFever();
         ReadRunEvents();
     } else {

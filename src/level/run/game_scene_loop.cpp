@@ -58,6 +58,7 @@ void GameScene::onStep() {
     ProcessSpeed();
     ProcessTouch();
     // The touches of this frame may have ended the run (a bomb, the last life).
+    ReadRunEvents();
     if (state_.IsPlaying) ProcessNotes();
     ReadRunEvents();
     ProcessUpdate();
@@ -67,7 +68,7 @@ void GameScene::onStep() {
         TutorialManager::Instance().ProcessTutorial();
     ProcessDebugKeys();
     PublishRunView();
-    openLevelRun(world()).isFever = ScoreController::Instance().isInFever;
+    openLevelRun(world()).isFever = ScoreController::Instance().isInFever();
 }
 
 void GameScene::onFixedStep() {
@@ -122,6 +123,7 @@ void GameScene::ProcessNotes() {
     std::vector<NotePoint>* notes = run_.notes();
     if (!notes) return;
     run_.advance(state_.mPassedTime);
+    ReadRunEvents();  // a miss may have taken the last life
     if (!state_.isConsoleMode || !state_.IsPlaying) return;
     // Autoplay: each note is pressed as it enters its Perfect distance.
     const float t = state_.mPassedTime;

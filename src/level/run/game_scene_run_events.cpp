@@ -1,7 +1,7 @@
 // The level driver's answers to the run's events: the camera shakes and the
 // phone vibrates at a judged press, the reward flyers set off, the tutorial
-// shows its tip for a forgiven note, a fever's look comes and goes, and the
-// camera buff's backdrop pulses.
+// shows its tip for a forgiven note, the run ends with its last life, a
+// fever's look comes and goes, and the camera buff's backdrop pulses.
 
 #include <type_traits>
 #include <variant>
@@ -39,6 +39,8 @@ void GameScene::ReadRunEvents() {
                 } else if constexpr (std::is_same_v<E, NoteMissed>) {
                     if (e.forgiven && DataManager::IsNeedTutorial())
                         TutorialManager::Instance().ShowMissTips();
+                } else if constexpr (std::is_same_v<E, LifeLost>) {
+                    if (e.left <= 0) GameMiss(e.bomb);
                 } else if constexpr (std::is_same_v<E, FeverStarted>) {
                     DoFever();
                 } else if constexpr (std::is_same_v<E, FeverEnded>) {

@@ -12,7 +12,7 @@ void LevelHudSource::ResumeLife(int num) {
 }
 
 bool LevelHudSource::IsInFever() const {
-    return ScoreController::Instance().isInFever;
+    return ScoreController::Instance().isInFever();
 }
 
 void LevelHudSource::FeverEnded() {

@@ -16,6 +16,7 @@
 #include "data/song_data.h"
 #include "data/song_rules.h"
 #include "data/ui_localization.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "meta/currency/resource_track_mover_manager.h"
@@ -605,7 +606,7 @@ void SettlementWnd::OnClickContinue() {
     skipReveal();
     DataManager::IsFirstSong() = false;
     GlobalFunc::PlaySound(kTabClick);
-    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, 0);
+    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{false});
     const int id = mSongData ? mSongData->SongId : 0;
     AnalyticHelper::SongEvent(Event_Type::btn_result_replay, id,
                               {{"percentage", percentOf(run_.progress)}});
@@ -618,7 +619,7 @@ void SettlementWnd::OnClickHardMode() {
     skipReveal();
     DataManager::IsFirstSong() = false;
     GlobalFunc::PlaySound(kTabClick);
-    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, 1);
+    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{true});
     Close();
     AnalyticHelper::FireEvent("btn_settlement_unlock_play");
 }

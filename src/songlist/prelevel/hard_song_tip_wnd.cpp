@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
+#include "level/judge/level_payloads.h"
 #include "level/run/results_window.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -64,7 +65,7 @@ void HardSongTipWnd::onClickOK() {
     if (Camera* camera = world.service<Renderer>().mainCamera()) camera->setEnabled(true);
     // The loaded level replays its own song in hard mode; with none loaded
     // nobody hears this.
-    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, kHardMode);
+    GlobalFunc::SendMessage(this, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{true});
     if (ResultsWindow* results = provided<ResultsWindow>("HardSongTipWnd")) results->Close();
 }
 

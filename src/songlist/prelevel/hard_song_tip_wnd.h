@@ -14,8 +14,6 @@ namespace qv::game {
 
 class HardSongTipWnd : public Window<HardSongTipWnd> {
   public:
-    static constexpr int kHardMode = 1;  // the LevelRePlay data that asks for hard
-
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
 
     // Fills the dialog for a song; one with no row in the song table is

@@ -69,7 +69,7 @@ TEST_F(HudTest, JudgementsShowTheLocalizedWordAndTheComboAfterTheFirst) {
 }
 
 TEST_F(HudTest, TheJudgementPopsAndFadesInTwoSecondsAndAStrikeLineGoesWithIt) {
-    send(EMessageType::BuffMissToNormal, 0);
+    send(EMessageType::BuffMissToNormal);
     Object* line = world.get(panel->notMissLine);
     ASSERT_TRUE(line && line->activeSelf());
     EXPECT_EQ(text(panel->popText), "MISS");
@@ -84,10 +84,10 @@ TEST_F(HudTest, TheJudgementPopsAndFadesInTwoSecondsAndAStrikeLineGoesWithIt) {
     EXPECT_NEAR(group.getComponent<CanvasGroup>()->alpha, 0, 1e-3);
 
     // A new judgement replaces the running one and hides the line at once.
-    send(EMessageType::BuffMissToNormal, 0);
+    send(EMessageType::BuffMissToNormal);
     send(EMessageType::LevelPopText, PopText{"2_PERFECT"});
     EXPECT_FALSE(line->activeSelf());
-    send(EMessageType::BuffNormalToPerfect, 0);
+    send(EMessageType::BuffNormalToPerfect);
     EXPECT_TRUE(shown(panel->notGoodObj));
     EXPECT_EQ(text(panel->popText), "PERFECT×2");  // the judgement is not touched
 }

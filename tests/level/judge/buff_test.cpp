@@ -34,19 +34,19 @@ class BuffGame : public JudgeGame {
     }
     // A normal note let pass; true when it cost a life.
     bool missOne() {
-        const int lives = scores().lifeNum;
+        const int lives = scores().lifeNum();
         notes.clear();
         tap(1.0f);
         play(1.0f, 1.2f);
-        return scores().lifeNum < lives;
+        return scores().lifeNum() < lives;
     }
     bool bombOne() {
-        const int lives = scores().lifeNum;
+        const int lives = scores().lifeNum();
         notes.clear();
         add(NotePointType::Bomb, 1.0f);
         touch(1, 1.0f);
         play(1.0f, 1.2f);
-        return scores().lifeNum < lives;
+        return scores().lifeNum() < lives;
     }
 };
 
@@ -70,8 +70,7 @@ TEST_F(BuffGame, ScoreBuffsChangeWhatPressesPay) {
         {"6008 fever pays triple",
          [](BuffGame& g) {
              g.give(6008);
-             g.scores().isInFever = true;
-             g.scores().feverTimeLeft = 100;
+             g.stageFever();
          },
          0, NotePointType::Normal, 90},
         {"6009 1200 widens Perfect to 1.8", [](BuffGame& g) { g.give(6009); }, 0.055f,
@@ -118,8 +117,7 @@ TEST_F(BuffGame, GuardBuffsForgiveMissesAndBombs) {
         {"6007 in fever",
          [](BuffGame& g) {
              g.give(6007);
-             g.scores().isInFever = true;
-             g.scores().feverTimeLeft = 100;
+             g.stageFever();
          },
          false, false},
         {"6012 bombs only", [](BuffGame& g) { g.give(6012); }, true, false},

@@ -105,6 +105,8 @@ class JudgeGame : public ::testing::Test, public GameParts {
     }
 
     ScoreController& scores() { return ScoreController::Instance(); }
+    // A fever running long past the test's end.
+    void stageFever() { scene->run().fever().stageRunning(100); }
 
     // A level of its own for the next run: a run that lost its lives has
     // ended, and its level hears no later "LevelGameMiss".

@@ -76,7 +76,7 @@ TEST_F(JudgeGame, AFullChartPaysTapsHoldsAndBossTaps) {
     EXPECT_EQ(scores().score, 480);
     EXPECT_EQ(scores().StarCount, 3);
     EXPECT_EQ(scores().DiamondGainCount, 2);
-    EXPECT_EQ(scores().lifeNum, 3);
+    EXPECT_EQ(scores().lifeNum(), 3);
     EXPECT_EQ(scores().MissCount, 0);
     // Taps and both ends of each hold were Perfect.
     EXPECT_EQ(NoteJudge::GetNotePointPerfectNum(notes), 8 + 4 + 2 + 2);
@@ -92,8 +92,7 @@ TEST_F(JudgeGame, AHoldPaysFivePerTenthHeldAndDoubleInFever) {
         SCOPED_TRACE(fever);
         notes.clear();
         scores().ResetData();
-        scores().isInFever = fever;
-        scores().feverTimeLeft = 100;
+        if (fever) stageFever();
         const auto i = add(NotePointType::Normal, 1.0f, 2.05f);
         play(0.9f, 2.5f, [&](float t) {
             if (std::abs(t - 1.0f) < kFrame / 2) touch(1, t);
@@ -122,14 +121,14 @@ TEST_F(JudgeGame, MissesTakeOneLifeAFrameAndTheLastEndsTheRun) {
     tap(1.0f, 2);
     tap(2.0f, 1);
     run().advance(1.0f + kBehind + 0.001f);
-    EXPECT_EQ(scores().lifeNum, 2);  // the second miss waits for the next frame
+    EXPECT_EQ(scores().lifeNum(), 2);  // the second miss waits for the next frame
     run().advance(1.0f + kBehind + 0.002f);
-    EXPECT_EQ(scores().lifeNum, 1);
+    EXPECT_EQ(scores().lifeNum(), 1);
     EXPECT_EQ(texts("LevelReduceHp"), (std::vector<std::string>{"3/3", "2/3", "1/3"}));
     EXPECT_EQ(texts("BuffMissToNormal").size(), 2u);
     EXPECT_TRUE(texts("LevelGameMiss").empty());
     play(1.2f, 2.2f);
-    EXPECT_EQ(scores().lifeNum, 0);
+    EXPECT_EQ(scores().lifeNum(), 0);
     EXPECT_EQ(texts("LevelGameMiss"), (std::vector<std::string>{"false"}));
     EXPECT_EQ(scores().MissCount, 3);
     EXPECT_EQ(texts("LevelPopText").back(), "0_MISS");
@@ -142,7 +141,7 @@ TEST_F(JudgeGame, MissesTakeOneLifeAFrameAndTheLastEndsTheRun) {
     tap(3.0f);
     play(2.9f, 3.3f);
     EXPECT_EQ(scores().MissCount, 1);
-    EXPECT_EQ(scores().lifeNum, 3);
+    EXPECT_EQ(scores().lifeNum(), 3);
     EXPECT_EQ(notes[0].beatState, NB::InvinciblePass);
 }
 
@@ -170,7 +169,7 @@ TEST_F(JudgeGame, BombsStarsDiamondsAndCheckpointsBehaveByKind) {
     EXPECT_FLOAT_EQ(scene->State().CheckPointTime, 3.5f);
     // The touched bomb took every life at once; diamonds paid nothing.
     EXPECT_TRUE(notes[bomb].mIsHit);
-    EXPECT_EQ(scores().lifeNum, 0);
+    EXPECT_EQ(scores().lifeNum(), 0);
     EXPECT_EQ(texts("LevelReduceHp").back(), "0/3");
     EXPECT_EQ(texts("LevelGameMiss"), (std::vector<std::string>{"true"}));
     EXPECT_EQ(scores().score, 0);
@@ -196,7 +195,7 @@ TEST_F(JudgeGame, BossesCountTapsAndEndPastTheirEnd) {
     run().advance(5.0f);
     EXPECT_TRUE(notes[skipped].mIsHit);
     EXPECT_EQ(notes[skipped].beatState, NB::Miss);
-    EXPECT_EQ(scores().lifeNum, 2);
+    EXPECT_EQ(scores().lifeNum(), 2);
 }
 
 TEST_F(JudgeGame, ATouchedTapRegistersItsHitWithinAShortWait) {
@@ -241,12 +240,12 @@ TEST_F(JudgeGame, PerfectsFillTheFeverGaugeOnTheirFlyersArrival) {
     int notLandedAtTouch = 0;
     for (int k = 0; k < 21; ++k) tap(1.0f + 0.25f * k);
     play(0.9f, 6.1f, [&](float t) {
-        if (feverStart < 0 && scores().isInFever) feverStart = t - kFrame;
+        if (feverStart < 0 && scores().isInFever()) feverStart = t - kFrame;
         for (int k = 0; k < 21; ++k)
             if (std::abs(t - (1.0f + 0.25f * k)) < kFrame / 2) {
-                const int before = scores().perfectNumToActiveFever;
+                const int before = scores().perfectNumToActiveFever();
                 touch(1, t);
-                notLandedAtTouch += scores().perfectNumToActiveFever == before;
+                notLandedAtTouch += scores().perfectNumToActiveFever() == before;
             }
     });
     EXPECT_EQ(notLandedAtTouch, 21);
@@ -254,16 +253,16 @@ TEST_F(JudgeGame, PerfectsFillTheFeverGaugeOnTheirFlyersArrival) {
     ASSERT_GE(rates.size(), 20u);
     EXPECT_EQ(rates[0], "5");
     EXPECT_EQ(rates[19], "100");
-    EXPECT_TRUE(scores().isInFever);
+    EXPECT_TRUE(scores().isInFever());
     EXPECT_EQ(count<PerfectSparkFlown>(), 20);  // the Perfect in fever sends none
-    EXPECT_EQ(scores().perfectNumToActiveFever, 20);
+    EXPECT_EQ(scores().perfectNumToActiveFever(), 20);
     // The fever lasts Fever_Time seconds of play.
     ASSERT_GT(feverStart, 0);
     play(passed + kFrame, feverStart + 7.9f);
-    EXPECT_TRUE(scores().isInFever);
+    EXPECT_TRUE(scores().isInFever());
     play(passed + kFrame, feverStart + 8.1f);
-    EXPECT_FALSE(scores().isInFever);
-    EXPECT_EQ(scores().perfectNumToActiveFever, 0);
+    EXPECT_FALSE(scores().isInFever());
+    EXPECT_EQ(scores().perfectNumToActiveFever(), 0);
     EXPECT_EQ(texts("LevelFeverRate").back(), "0");
 }
 
@@ -275,8 +274,8 @@ TEST_F(JudgeGame, LivesFollowTheSongAndTheAdReward) {
     for (const Case& c : cases) {
         song->HP = c.hp;
         scores().ResetData();
-        EXPECT_EQ(scores().lifeNum, c.lives);
-        EXPECT_EQ(scores().TotalLifeNum, c.lives);
+        EXPECT_EQ(scores().lifeNum(), c.lives);
+        EXPECT_EQ(scores().TotalLifeNum(), c.lives);
         EXPECT_EQ(ConstantData::isNeedShowHpBar(), c.bar);
     }
     scores().AddTotalLife(2);

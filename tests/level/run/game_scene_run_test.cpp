@@ -187,7 +187,7 @@ TEST(GameSceneRun, ASecondResumeReplacesTheFirst) {
     EXPECT_TRUE(level->State().IsPlaying);
 }
 
-TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
+TEST(GameSceneRun, TheLastLifeLostEndsTheRunOnceAndALaterLossIsIgnored) {
     RunGame game;
     addBuffTables(game);
     GameScene* level = SceneController::InitGameScene("none", tapsAndStars());
@@ -198,10 +198,16 @@ TEST(GameSceneRun, ASecondGameMissAfterTheEndIsIgnored) {
         [&](const Message& m) { pauseButtonOff += m.get<Shown>() && !m.get<Shown>()->on; },
         ListenerTiming::Immediate);
     RunStateProbe::of(*level).IsPlaying = true;
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{false});
+    // A life lost with lives left goes on; the last one ends the run.
+    level->run().emit(LifeLost{1, 3, false});
+    level->ReadRunEvents();
+    EXPECT_FALSE(level->State().isEnd);
+    level->run().emit(LifeLost{0, 3, false});
+    level->ReadRunEvents();
     EXPECT_TRUE(level->State().isEnd);
     EXPECT_FALSE(level->State().IsPlaying);
-    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelGameMiss, LivesOut{true});
+    level->run().emit(LifeLost{0, 3, true});
+    level->ReadRunEvents();
     EXPECT_EQ(pauseButtonOff, 1);
     GlobalFunc::removeListeners(&pauseButtonOff);
 }

@@ -22,6 +22,7 @@
 #include "level/character/rotator.h"
 #include "level/character/unit_info.h"
 #include "level/hud/hud_run.h"
+#include "level/judge/level_payloads.h"
 #include "level/judge/scene_buffs.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
@@ -122,12 +123,54 @@ TEST(LevelWiring, APressOnTheBuiltLevelReachesTheNoteObjectsAndTheFeverGauge) {
     level.run().touch(note.line, NotePoint::kPhaseBegan, level.State().mPassedTime);
     EXPECT_EQ(note.beatState, NoteBeatState::Perfect);
     EXPECT_EQ(ScoreController::Instance().score - before, ConstantData::Perfect_Score);
-    EXPECT_EQ(ScoreController::Instance().perfectNumToActiveFever, 0);
+    EXPECT_EQ(ScoreController::Instance().perfectNumToActiveFever(), 0);
     game.run(0.1);
     EXPECT_FALSE(pool.isSpawned(object)) << "the hit note object stayed on the road";
     ASSERT_TRUE(
-        game.runUntil([] { return ScoreController::Instance().perfectNumToActiveFever > 0; }, 4))
+        game.runUntil([] { return ScoreController::Instance().perfectNumToActiveFever() > 0; }, 4))
         << "the Perfect's flyer never reached the fever gauge";
+}
+
+// Notes left untouched on the built level cost its lives, one a miss, and
+// the last one ends the run: the driver reads the model's LifeLost, and the
+// lives are still told on the bus for listeners outside the level.
+TEST(LevelWiring, UntouchedNotesOnTheBuiltLevelTakeItsLivesAndTheLastEndsTheRun) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(buildLevel(game, 1001, 2001));
+    std::vector<std::string> told;
+    GlobalFunc::addListener(
+        EMessageType::LevelReduceHp, kFilterLevel, &told,
+        [&](const Message& m) {
+            if (const auto* lives = m.get<LivesText>()) told.push_back(lives->text);
+        },
+        ListenerTiming::Immediate);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelStart);
+    GameScene& level = *GameScene::Instance();
+    const int total = ScoreController::Instance().TotalLifeNum();
+    ASSERT_GE(total, 1);
+    ASSERT_TRUE(game.runUntil([&] { return level.State().isEnd; }, 60))
+        << "the run went on with its lives gone";
+    EXPECT_FALSE(level.State().isSuccess);
+    EXPECT_EQ(ScoreController::Instance().lifeNum(), 0);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "0/" + std::to_string(total));
+    GlobalFunc::removeListeners(&told);
+}
+
+// The results' replay reaches the built level with its mode: the same
+// song again, or in hard mode.
+TEST(LevelWiring, AReplayAsksTheBuiltLevelForItsMode) {
+    Scratch data;
+    StartedGame game(data.path(), kBuilt);
+    ASSERT_TRUE(startLevel(game, 1001, 2001, 1));
+    GameScene& level = *GameScene::Instance();
+    ASSERT_TRUE(level.State().bGameStart);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{false});
+    EXPECT_FALSE(level.State().bGameStart) << "the replay never reached the level";
+    EXPECT_NE(DataManager::PlaySong()->ModeType(), 1);
+    GlobalFunc::SendMessage(nullptr, kFilterLevel, EMessageType::LevelRePlay, ReplayMode{true});
+    EXPECT_EQ(DataManager::PlaySong()->ModeType(), 1);
 }
 
 TEST(LevelWiring, TheRunnersEffectsTakeTheScenesColoursAndGiveThemBack) {

@@ -5,6 +5,7 @@
 
 #include "data/data_manager.h"
 #include "entry_fixture.h"
+#include "level/judge/level_payloads.h"
 #include "songlist/prelevel/hard_song_tip_wnd.h"
 #include "songlist/prelevel/register_prelevel_components.h"
 
@@ -35,7 +36,7 @@ TEST_F(HardTip, OpeningMarksTheTipShownAndOkReplaysTheLevelInHard) {
     frame();
     EXPECT_FALSE(HardSongTipWnd::Exist());
     ASSERT_EQ(replays.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(replays[0]), 1);
+    EXPECT_TRUE(std::any_cast<ReplayMode>(replays[0]).hard);
     EXPECT_EQ(events("btn_hardunlockpopup_challenge_try"), 1u);
 }
 

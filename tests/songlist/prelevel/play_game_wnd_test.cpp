@@ -123,12 +123,12 @@ TEST_F(PreLevel, ExtraLivesAreGrantedOncePerWindow) {
     auto w = open();
     Object* button = w->Control("HpAd");
     tap(*button);
-    const int total = sc.TotalLifeNum;
-    EXPECT_EQ(sc.lifeNum, total);
+    const int total = sc.TotalLifeNum();
+    EXPECT_EQ(sc.lifeNum(), total);
     EXPECT_FALSE(shown(w->Control("redPoint", button)));
     EXPECT_TRUE(shown(w->Control("greenPoint", button)));
     tap(*button);
-    EXPECT_EQ(sc.TotalLifeNum, total);
+    EXPECT_EQ(sc.TotalLifeNum(), total);
     EXPECT_EQ(events("adv_add_hp_success"), 1u);
     EXPECT_EQ(events("hp_click"), 0u);
     DataManager::hpad() = false;
