@@ -75,12 +75,13 @@ bool UISongGroupChris::OnUpdate() {
     clearCards();
     Object* items = world().get(mItemList);
     if (!items) return true;
-    const int style = GlobalFunc::DuringChristmas() ? kDuringStyle : kAfterStyle;
+    const bool during = GlobalFunc::DuringChristmas();
+    const int style = during ? kDuringStyle : kAfterStyle;
     const auto* layout = items->getComponent<VerticalLayoutGroup>();
     const float spacing = layout ? layout->spacing : 0.0f;
     float h = heightOf(world().get(mActivity));
     for (const SongData& song : list->songs) {
-        UISongItem* card = UISongItem::Create(items);
+        UISongItem* card = makeCard(items, song, during);
         if (!card) continue;  // the template's failure is logged
         card->SetData(song);
         card->AddStyle(style);
@@ -92,6 +93,16 @@ bool UISongGroupChris::OnUpdate() {
     if (RectTransform* rect = object().getComponent<RectTransform>())
         rect->setSizeWithCurrentAnchors(Axis::Vertical, h);
     return true;
+}
+
+UISongItem* UISongGroupChris::makeCard(Object* items, const SongData& song, bool during) {
+    // After the festival its songs stay open on the festival's own card.
+    if (!during) return UISongItem::Create(items, kAfterCard);
+    // During it each song has a festival card of its own; a song without one
+    // (its template's absence is logged) shows on the plain card.
+    const std::string own = kDuringCardFolder + std::to_string(song.SongId);
+    if (UISongItem* card = UISongItem::Create(items, own)) return card;
+    return UISongItem::Create(items);
 }
 
 void UISongGroupChris::clearCards() {

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "data/song_data_manager.h"
 #include "entry_fixture.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/world.h"
 #include "services/remote_data.h"
 #include "songlist/card/register_card_components.h"
 #include "songlist/card/ui_song_item.h"
+#include "songlist/card/ui_song_item_variants.h"
 #include "songlist/library/song_list_data.h"
 #include "songlist/season/chris_rank_wnd.h"
 #include "songlist/season/daily_task_wnd.h"
@@ -254,6 +258,57 @@ TEST_F(FestivalGroup, AfterTheFestivalShowingDoesNothingAndCardsTakeTheLaterBits
     group->Close();
     EXPECT_EQ(group->TimeLeft(), nullptr);  // the card itself goes at the frame's end
     frame();
+}
+
+// The festival group's cards by the season: during it each song's own
+// festival card (a song without one warns and takes the plain card), after it
+// the festival look that stays open.
+TEST_F(FestivalGroup, TheCardsTakeTheFestivalLooksOfTheSeason) {
+    struct Case {
+        const char* when;
+        WallTime date;
+        int songId;
+        bool (*isVariant)(const UISongItem*);
+        bool enterOn;
+        const char* missing;  // the card template that is not there, as warned
+    };
+    const Case cases[] = {
+        {"the festival song during the festival", kEnd - days{2}, 1006,
+         [](const UISongItem* c) { return dynamic_cast<const UISongItemChristmas*>(c) != nullptr; },
+         false, nullptr},
+        {"a song without a festival card", kEnd - days{2}, 1001,
+         [](const UISongItem* c) { return typeid(*c) == typeid(UISongItem); }, true,
+         "missing template 'ui/card/christmas/1001'"},
+        {"the festival song after the festival", kEnd + seconds{1}, 1006,
+         [](const UISongItem* c) { return dynamic_cast<const UISongChrisAfter*>(c) != nullptr; },
+         true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        clock.setDate(c.date);
+        UISongGroupChris* group = make();
+        ASSERT_NE(group, nullptr);
+        group->SetData(songs({c.songId}));
+        frame();
+        ASSERT_EQ(group->Cards().size(), 1u);
+        UISongItem* card = group->Cards()[0].get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(c.isVariant(card));
+        EXPECT_EQ(card->GetSongId(), c.songId);
+        Object* self = card->SelfObject();
+        EXPECT_EQ(group->Control("BtnEnter", self)->activeSelf(), c.enterOn);
+        if (c.songId == 1006) {
+            EXPECT_TRUE(
+                group->Control("chris", group->Control("cardBackGround", self))->activeSelf());
+            EXPECT_EQ(group->Control("SongName", self)->getComponent<Text>()->text,
+                      "Snowglobe Waltz");
+        }
+        if (c.missing) {
+            EXPECT_EQ(logged(c.missing), 1u);
+        }
+        group->Close();
+        frame();
+    }
 }
 
 }  // namespace
