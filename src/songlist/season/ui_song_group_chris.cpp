@@ -32,7 +32,8 @@ void setRedPoint(Object* button, bool on) {
 }  // namespace
 
 bool UISongGroupChris::Initialize() {
-    if (UIRoot* root = UIRoot::Instance())
+    // The library makes its back-to-top button only while the festival runs.
+    if (UIRoot* root = UIRoot::Instance(); root && GlobalFunc::DuringChristmas())
         if (Object* top = Control("UIBackToTop", &root->object())) backToTop_ = top->id();
     bindButton(
         "GiftBtn", [] { GlobalFunc::OpenWnd<XmasGiftWnd>(); }, "xmas_click_gift");
