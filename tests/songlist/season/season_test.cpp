@@ -8,6 +8,9 @@
 
 #include "data/song_data_manager.h"
 #include "entry_fixture.h"
+#include "meta/currency/ui_resource_bar.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/world.h"
@@ -16,6 +19,7 @@
 #include "songlist/card/ui_song_item.h"
 #include "songlist/card/ui_song_item_variants.h"
 #include "songlist/library/song_list_data.h"
+#include "songlist/library/ui_main_menu.h"
 #include "songlist/season/chris_rank_wnd.h"
 #include "songlist/season/daily_task_wnd.h"
 #include "songlist/season/open_screen.h"
@@ -135,6 +139,44 @@ TEST_F(Festival, GiftWindowRowsRankingAndBack) {
     EXPECT_FALSE(GlobalFunc::ShouldPopTask());
     EXPECT_TRUE(DailyTaskWnd::Exist());
     EXPECT_FALSE(OpenScreen::Open("NoSuchWnd"));
+}
+
+TEST_F(Festival, TheFestivalWindowsDimTheBarsWhileTheyShow) {
+    UIRoot& root = *UIRoot::Instance();
+    root.CreateCommonComponent();
+    const Canvas& dialogs = *root.CanvasOf(ECanvasLayer::MessageBox);
+    // A bar under a window's shade draws below that window's layer canvas
+    // and lets touches through to the shade.
+    auto underShade = [&](const UIItem* item) {
+        Object& o = *item->SelfObject();
+        const Canvas* own = o.getComponent<Canvas>();
+        const CanvasGroup* group = o.getComponent<CanvasGroup>();
+        return own && own->overrideSorting &&
+               own->effectiveSortingLayer() == dialogs.effectiveSortingLayer() &&
+               own->effectiveSortingOrder() < dialogs.effectiveSortingOrder() && group &&
+               !group->blocksRaycasts;
+    };
+    auto barsDimmed = [&] { return underShade(root.ResourceBar()) && underShade(root.MainMenu()); };
+    EXPECT_FALSE(barsDimmed());
+    ASSERT_TRUE(OpenScreen::Open("XmasGiftWnd"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "gifts";
+    // The ranking takes over the shade while the gifts hide, and gives it back.
+    tap(*XmasGiftWnd::Instance()->Control("PressBtn"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "ranking";
+    tap(*ChrisRankWnd::Instance()->Control("closeButton"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "gifts again";
+    tap(*XmasGiftWnd::Instance()->Control("BtnBack"));
+    frame();
+    EXPECT_FALSE(barsDimmed()) << "the library's bars are bright and take taps again";
+    EXPECT_TRUE(root.ResourceBar()->SelfObject()->getComponent<CanvasGroup>()->blocksRaycasts);
+    ASSERT_TRUE(OpenScreen::Open("DailyTaskWnd"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "tasks";
+    DailyTaskWnd::Instance()->Close();
+    EXPECT_FALSE(barsDimmed());
 }
 
 TEST_F(Festival, TaskRowsShowOneStateEach) {
