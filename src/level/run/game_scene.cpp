@@ -96,6 +96,7 @@ void GameScene::onCreate() {
     if (!GameContext::exists()) return;
     statics().mInstance = this;
     HudRun::InstallLevel(hudSource_);
+    Lesson::Install(lessonSource_);
     AddLevelListeners();
     WireThemeParticles();
     TutorialManager::Instance().openPlayGameWnd = [] {
@@ -107,6 +108,7 @@ void GameScene::onDestroy() {
     if (!GameContext::exists()) return;
     if (statics().mInstance.get() == this) statics().mInstance = {};
     HudRun::UninstallLevel(hudSource_);
+    Lesson::Uninstall(lessonSource_);
     RemoveLevelListeners();
     world().setTimeScale(1);
     if (LevelRunView* run = world().findService<LevelRunView>()) run->live = false;
