@@ -69,6 +69,7 @@ void SpriteGroup::LoadFiles() {
         GameContext::exists() ? GameContext::current().contentRoot() : std::filesystem::path();
     for (const auto& file : files) {
         std::shared_ptr<Sprite> sprite = loadSprite((root / file).string());
+        if (!sprite) warnMissing(LookupKind::Sprite, file, "sprite group '" + GroupName + "'");
         Sprites.push_back(sprite);
     }
 }

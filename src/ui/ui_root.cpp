@@ -106,6 +106,14 @@ Object* UIRoot::SafeLayer(ECanvasLayer layer) const {
     return root ? root->find("SafeArea") : nullptr;
 }
 
+std::vector<Object*> UIRoot::CommonItemObjects() const {
+    std::vector<Object*> objects;
+    const UIItem* items[] = {ResourceBar(), MainMenu(), CommonReturn()};
+    for (const UIItem* item : items)
+        if (Object* o = item ? item->SelfObject() : nullptr) objects.push_back(o);
+    return objects;
+}
+
 void UIRoot::CreateCommonComponent() {
     Object* commonSafe = SafeLayer(ECanvasLayer::Common);
     Object* guide = RootLayer(ECanvasLayer::Guide);

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
@@ -58,6 +59,9 @@ class UIRoot : public Component {
     CurrencyBarItem* ResourceBar() const { return mResourceBar.get(); }
     MainMenuItem* MainMenu() const { return mMainMenu.get(); }
     UICommonReturn* CommonReturn() const { return mCommonReturn.get(); }
+    // The objects of the common items drawn above the window layers: the
+    // currency bar, the bottom menu and the back button (those that exist).
+    std::vector<Object*> CommonItemObjects() const;
     UIMask* Mask() const { return mMask.get(); }
     UIFps* Fps() const { return mFps.get(); }
     UIItem* Quolm() const { return mQuolm.get(); }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/canvas/sprite.h"
 #include "platform/canvas/sprite_atlas.h"
 #include "platform/render/texture.h"
@@ -65,6 +69,54 @@ TEST_F(SpriteManagerTest, AMissingGroupEntryIsLoggedAndTheOthersStay) {
     m.ResetSpriteKey();
     EXPECT_EQ(logged("Empty sprite, i 0, j 3"), 1u);
     EXPECT_EQ(SpriteManager::GetSprite("e"), group->Sprites[4]);
+}
+
+// The game's own manager as the game loads it: the built package's templates,
+// its files under the package root.
+class PackageSpriteManagerTest : public UiGame {
+  protected:
+    PackageSpriteManagerTest() {
+        context.reset();
+        templates = std::make_unique<TemplateLibrary>(package);
+        makeContext(package, dataDir, &http);
+    }
+    // The package's manager template with one more group, of these files.
+    void addGroup(const std::string& name, const std::string& files) {
+        std::ifstream in(package / "ui" / "SpriteManager.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string source = text.str();
+        const auto end = source.rfind("</object>");
+        ASSERT_NE(end, std::string::npos);
+        source.insert(end, "<object name=\"" + name + "\"><SpriteGroup GroupName=\"" + name +
+                               "\" sprites=\"" + files + "\"/></object>");
+        templates->addSource("ui/SpriteManager", source);
+    }
+
+    const std::filesystem::path package = QV_CONTENT_DIR;
+};
+
+TEST_F(PackageSpriteManagerTest, TheCardBackgroundsAreAnsweredByTheirGroup) {
+    ASSERT_NE(SpriteManager::Instance(), nullptr);
+    for (const char* name : {"card", "song_card_pop", "SONG_CARD_SHUIMO"}) {
+        SpritePtr sprite = SpriteManager::TryGetSprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_NE(sprite, SpriteManager::GetDefaultSprite()) << name;
+        EXPECT_NE(sprite->texture, nullptr) << name;
+    }
+    EXPECT_EQ(logged("missing sprite"), 0u);
+    EXPECT_EQ(logged("Empty sprite"), 0u);
+}
+
+TEST_F(PackageSpriteManagerTest, AGroupNamingAFileThatIsNotThereWarnsNamingItAndTheGroup) {
+    addGroup("extras", "sprites/ui/card.png sprites/ui/no_such_card.png");
+    ASSERT_NE(SpriteManager::Instance(), nullptr);
+    EXPECT_EQ(logged("missing sprite 'sprites/ui/no_such_card.png' (asked by sprite group "
+                     "'extras')"),
+              1u);
+    EXPECT_EQ(logged("Empty sprite, i 1, j 1"), 1u);  // the second group, its second entry
+    // The package's own groups still answer.
+    EXPECT_NE(SpriteManager::TryGetSprite("song_card_pop"), nullptr);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "data/localization_font.h"
 #include "data/song_data.h"
 #include "data/ui_localization.h"
-#include "level/hud/boss_hit_spacing.h"
 #include "level/hud/com_star.h"
+#include "level/hud/floating_text_spacing.h"
 #include "level/hud/hud_run.h"
 #include "level/hud/pause_wnd.h"
 #include "level/hud/progress_mark_spread.h"
@@ -413,8 +413,8 @@ void InGamePanel::ShowSurplusTxt(std::string_view text) {
     Text* label = copy->getComponent<Text>();
     // Drawn only clear of the copies drawn before; the last count always
     // (the late step then hides what it covers).
-    label->setEnabled(
-        final || BossHitSpacing::clearOfDrawn(world(), hitLists, BossHitSpacing::boxOf(rect, 1)));
+    label->setEnabled(final || FloatingTextSpacing::clearOfDrawn(
+                                   world(), hitLists, FloatingTextSpacing::boxOf(rect, 1)));
     hitLists.push_back(copy->id());
     auto& tweens = world().service<Tweens>();
     float seconds = kHitSeconds;
@@ -442,8 +442,12 @@ void InGamePanel::SetAddScoreText(std::string_view text) {
     }
     Object* copy = spawnCopy(*prototype, prototype->object().parent());
     if (!copy) return;
-    addScoreLists.push_back(copy->id());
     Text* t = copy->getComponent<Text>();
+    // Drawn only clear of the score texts drawn before (the late step then
+    // hides what a newer drawn one reaches).
+    t->setEnabled(FloatingTextSpacing::clearOfDrawn(
+        world(), scoreTextsLive(), FloatingTextSpacing::boxOf(RectTransform::of(*copy), 1)));
+    addScoreLists.push_back(copy->id());
     t->color = prototype->color;
     if (kind == "D" || kind == "S")
         t->color = kBonusBlue;
@@ -580,8 +584,23 @@ void InGamePanel::ResumeFever() {
 }
 
 void InGamePanel::onLateStep() {
-    // After this frame's tweens: the boss hit texts where they are drawn now.
-    BossHitSpacing::keepApart(world(), hitLists);
+    // After this frame's tweens: the boss hit and score texts where they are
+    // drawn now.
+    FloatingTextSpacing::keepApart(world(), hitLists);
+    FloatingTextSpacing::keepApart(world(), scoreTextsLive());
+}
+
+std::vector<ObjectId> InGamePanel::scoreTextsLive() const {
+    // Life-loss texts share the list but rise under the lives, in another
+    // parent's space: they are never near the score texts.
+    std::vector<ObjectId> live;
+    const Text* prototype = diamondAddScoreTxt.get();
+    if (!prototype) return live;
+    for (ObjectId id : addScoreLists) {
+        const Object* copy = world().get(id);
+        if (copy && copy->parent() == prototype->object().parent()) live.push_back(id);
+    }
+    return live;
 }
 
 void InGamePanel::onStep() {

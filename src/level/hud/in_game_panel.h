@@ -136,6 +136,8 @@ class InGamePanel : public Component {
     void floatAway(Object& copy, std::vector<ObjectId>& list, float seconds, float rise,
                    float delay);
     void ShowHpReduce(int value, Object& icon);
+    // The live floating score texts (not the life-loss ones), oldest first.
+    std::vector<ObjectId> scoreTextsLive() const;
     void applySceneSkin();
     void PlaceLivesUnderVideo(const LevelVideoWindow& video);
     void inkHandleTrail(Object& handle) const;

@@ -153,6 +153,9 @@ void InGameTutorialWnd::ShowStroy(const std::string& text, bool isLast) {
     ShowStoryPage(storyPage_++);
     Object& story = storyTxt->object();
     if (!story.children().empty()) story.children().front()->setActive(isLast);
+    // The last text's own mark is its call to action; the tap hint would be
+    // a second one beside it.
+    if (Object* hint = Control("TapHint")) hint->setActive(!isLast);
 
     auto& tweens = world().service<Tweens>();
     auto fade = [this, &tweens](float to, float seconds) {

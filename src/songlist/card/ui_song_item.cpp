@@ -37,9 +37,10 @@ constexpr const char* kFavouriteOff = "ui/bg_song_collect";
 constexpr const char* kFavouriteOn = "ui/bg_song_collect1";
 constexpr const char* kBackgroundKinds[] = {"normal", "pop", "chris", "shuimo"};
 constexpr int kShuimoLevel = 11;
-constexpr const char* kNormalBack = "ui/card";
-constexpr const char* kPopBack = "ui/song_card_pop";
-constexpr const char* kShuimoBack = "ui/song_card_shuimo";
+// The card backgrounds, by their names in the sprite manager's "cardBacks" group.
+constexpr const char* kNormalBack = "card";
+constexpr const char* kPopBack = "song_card_pop";
+constexpr const char* kShuimoBack = "song_card_shuimo";
 // The plain card is the white card tinted black, see-through: dark glass
 // over the group's colour.
 constexpr Color kNormalTint{0, 0, 0, 0.3f};  // the ink-wash group always takes its own background
@@ -62,8 +63,8 @@ void setSprite(Image* image, std::string_view name) {
 UISongItem::UISongItem() = default;
 UISongItem::~UISongItem() = default;
 
-UISongItem* UISongItem::Create(Object* parent) {
-    UISongItem* card = UIMonoItem::Create<UISongItem>(parent, "UISongItem");
+UISongItem* UISongItem::Create(Object* parent, std::string_view prefabName) {
+    UISongItem* card = UIMonoItem::Create<UISongItem>(parent, prefabName, "UISongItem");
     if (!card) return nullptr;
     card->InitializeCard();
     card->OnOpen();

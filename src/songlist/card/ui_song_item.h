@@ -44,9 +44,10 @@ class UISongItem : public UIMonoItem, public IAdRewarded, public ISongItem {
 
     std::string PrefabName() const override { return "UISongItem"; }
 
-    // Instantiates "ui/UISongItem" under parent, binds it and opens it (the
-    // card then also follows language changes). None when the template fails.
-    static UISongItem* Create(Object* parent);
+    // Instantiates "ui/<prefabName>" (a card template) under parent, binds it
+    // and opens it (the card then also follows language changes). None when
+    // the template fails.
+    static UISongItem* Create(Object* parent, std::string_view prefabName = "UISongItem");
     // Closes a card that exists.
     static void Destroy(UISongItem* card);
 

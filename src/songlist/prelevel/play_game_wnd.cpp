@@ -1,5 +1,6 @@
 #include "songlist/prelevel/play_game_wnd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/messages.h"
@@ -21,10 +22,14 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_coordinates.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/toggle.h"
+#include "platform/canvas/ui_screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "services/ads_manager.h"
 #include "services/analytic_helper.h"
@@ -300,6 +305,39 @@ void PlayGameWnd::inkWashLook() {
         start->color = Color(grey, grey, grey, 1);
 }
 
+void PlayGameWnd::keepHeaderUnderRunner() {
+    // A stage whose camera looks down more steeply (the video stage, so that
+    // notes stay long in view) shows the runner lower on the screen: the
+    // song's plate steps down until the runner's feet stand clear above it.
+    Object* header = Control("Header");
+    Object* plate = Control("Plate");
+    const GameScene* level = GameScene::Instance();
+    const Transform* runner = level && level->mPlayer ? level->mPlayer->Placement() : nullptr;
+    if (!header || !plate || !runner) return;  // a missing control is logged by Control
+    World& world = header->world();
+    const Camera* camera = world.service<Renderer>().mainCamera();
+    if (!camera) return;
+    const glm::vec2 screen = world.service<UiScreen>().pixelSize();
+    glm::vec2 feet;
+    RectTransform& rect = RectTransform::of(*header);
+    if (!screenPointToLocalPointInRectangle(
+            rect, glm::vec2(camera->worldToScreenPoint(runner->position(), screen)), feet))
+        return;
+    const RectTransform& backing = RectTransform::of(*plate);
+    const float plateTop =
+        backing.anchoredPosition().y + backing.sizeDelta().y * (1 - backing.pivot().y);
+    // Header units: the shoes reach a little below the point the runner
+    // stands on, and the step never takes the plate down onto Play.
+    constexpr float kFeetClearance = 40;
+    constexpr float kMostStep = 200;
+    // Measured from the template's place, so that a second look does not
+    // step again.
+    if (!headerRestY_) headerRestY_ = rect.anchoredPosition().y;
+    const float restFeet = feet.y + (rect.anchoredPosition().y - *headerRestY_);
+    const float step = std::clamp(plateTop + kFeetClearance - restFeet, 0.0f, kMostStep);
+    rect.setAnchoredPosition({rect.anchoredPosition().x, *headerRestY_ - step});
+}
+
 void PlayGameWnd::placeBottom() {
     // The bottom group sits on the screen's bottom edge, above the safe inset.
     Object* bottom = Control("Bottom");
@@ -471,6 +509,7 @@ void PlayGameWnd::SetButtonPlay(bool on) {
 
 void PlayGameWnd::OnActive() {
     WindowBase::OnActive();
+    keepHeaderUnderRunner();  // the runner and the camera stand in place by now
     if (!holdsBanner_) AdsManager::ShowBanner();
     holdsBanner_ = true;
     if (carouselBuilt_ && wasOpenBeforeCover_) {

@@ -9,6 +9,7 @@
 // the run (GameScene::ChooseDifficulty).
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/canvas/text.h"
@@ -82,6 +83,9 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded, public IRetu
     void DifficultyLevelActive(bool on);
     void firstShowAndTutorial();
     void placeBottom();
+    // Lowers the song's plate below the runner's feet where the stage's
+    // camera shows the runner over it.
+    void keepHeaderUnderRunner();
     void inkWashLook();
     void onToggle(Mode mode, bool on);
     void ShowLockTip();
@@ -102,7 +106,8 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded, public IRetu
     ObjectId stars, crowns, cups;
     std::vector<ObjectId> mStarList, mCrownListOn, mCrownListOff, mCupListOn, mCupListOff;
     Ref<UICircularScrollViewAutoCentered> mScrollView;
-    ObjectId carouselRoot_;  // the carousel with its texts and buttons
+    std::optional<float> headerRestY_;  // the song plate's place in the template
+    ObjectId carouselRoot_;             // the carousel with its texts and buttons
     Ref<Text> centerWeaponNameTxt, centerWeaponInfoTxt;
     ObjectId duihao, equipButton, returnBtn;
     std::vector<const ShopData*> shopDatas;

@@ -20,13 +20,13 @@ bool ChrisRankWnd::OnOpen() {
     });
     if (Object* android = Control("imageAndroid")) android->setActive(true);
     if (Object* ios = Control("imageIOS")) ios->setActive(false);
-    return WindowBase::OnOpen();
+    return ShadedFestivalWnd::OnOpen();
 }
 
 bool ChrisRankWnd::OnClose() {
     // Taken out first: the action may open windows of its own.
     if (auto action = std::exchange(closeAction, {})) action();
-    return WindowBase::OnClose();
+    return ShadedFestivalWnd::OnClose();
 }
 
 }  // namespace qv::game

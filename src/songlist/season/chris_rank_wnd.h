@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "ui/window.h"
+#include "songlist/season/shaded_festival_wnd.h"
 
 namespace qv::game {
 
-class ChrisRankWnd : public Window<ChrisRankWnd> {
+class ChrisRankWnd : public ShadedFestivalWnd<ChrisRankWnd> {
   public:
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::MessageBox; }
     std::function<void()> closeAction;

@@ -16,14 +16,14 @@ bool DailyTaskWnd::OnOpen() {
         Close();
     });
     dialog::onClick(Control("GiftBox"), [this](Object*) { OnClickGiftBox(); });
-    return WindowBase::OnOpen();
+    return ShadedFestivalWnd::OnOpen();
 }
 
 bool DailyTaskWnd::OnClose() {
     if (Timer* timer = Timer::existing()) timer->RemoveDailyRefreshEvent(*this);
     for (auto& row : rows_) row->Close();
     rows_.clear();
-    return WindowBase::OnClose();
+    return ShadedFestivalWnd::OnClose();
 }
 
 void DailyTaskWnd::AskVideo(AdType type) {

@@ -8,12 +8,14 @@
 #include "core/timer.h"
 #include "data/task_base.h"
 #include "services/ads/ad_type.h"
+#include "songlist/season/shaded_festival_wnd.h"
 #include "songlist/season/task_item.h"
-#include "ui/window.h"
 
 namespace qv::game {
 
-class DailyTaskWnd : public Window<DailyTaskWnd>, public IDailyRefresh, public IAdRewarded {
+class DailyTaskWnd : public ShadedFestivalWnd<DailyTaskWnd>,
+                     public IDailyRefresh,
+                     public IAdRewarded {
   public:
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::MessageBox; }
 

@@ -32,7 +32,8 @@ void setRedPoint(Object* button, bool on) {
 }  // namespace
 
 bool UISongGroupChris::Initialize() {
-    if (UIRoot* root = UIRoot::Instance())
+    // The library makes its back-to-top button only while the festival runs.
+    if (UIRoot* root = UIRoot::Instance(); root && GlobalFunc::DuringChristmas())
         if (Object* top = Control("UIBackToTop", &root->object())) backToTop_ = top->id();
     bindButton(
         "GiftBtn", [] { GlobalFunc::OpenWnd<XmasGiftWnd>(); }, "xmas_click_gift");
@@ -75,12 +76,13 @@ bool UISongGroupChris::OnUpdate() {
     clearCards();
     Object* items = world().get(mItemList);
     if (!items) return true;
-    const int style = GlobalFunc::DuringChristmas() ? kDuringStyle : kAfterStyle;
+    const bool during = GlobalFunc::DuringChristmas();
+    const int style = during ? kDuringStyle : kAfterStyle;
     const auto* layout = items->getComponent<VerticalLayoutGroup>();
     const float spacing = layout ? layout->spacing : 0.0f;
     float h = heightOf(world().get(mActivity));
     for (const SongData& song : list->songs) {
-        UISongItem* card = UISongItem::Create(items);
+        UISongItem* card = makeCard(items, song, during);
         if (!card) continue;  // the template's failure is logged
         card->SetData(song);
         card->AddStyle(style);
@@ -92,6 +94,16 @@ bool UISongGroupChris::OnUpdate() {
     if (RectTransform* rect = object().getComponent<RectTransform>())
         rect->setSizeWithCurrentAnchors(Axis::Vertical, h);
     return true;
+}
+
+UISongItem* UISongGroupChris::makeCard(Object* items, const SongData& song, bool during) {
+    // After the festival its songs stay open on the festival's own card.
+    if (!during) return UISongItem::Create(items, kAfterCard);
+    // During it each song has a festival card of its own; a song without one
+    // (its template's absence is logged) shows on the plain card.
+    const std::string own = kDuringCardFolder + std::to_string(song.SongId);
+    if (UISongItem* card = UISongItem::Create(items, own)) return card;
+    return UISongItem::Create(items);
 }
 
 void UISongGroupChris::clearCards() {

@@ -15,6 +15,7 @@
 namespace qv::game {
 
 class UIChristmasTimeLeft;
+class SongData;
 
 class UISongGroupChris : public UISongGroup {
   public:
@@ -22,6 +23,10 @@ class UISongGroupChris : public UISongGroup {
     // hidden index during the festival, the ad and gem styles after it.
     static constexpr int kDuringStyle = 48;
     static constexpr int kAfterStyle = 3;
+    // The card templates of the songs: during the festival each song's own
+    // festival card, "card/christmas/<SongId>"; once it is over one for all.
+    static constexpr const char* kDuringCardFolder = "card/christmas/";
+    static constexpr const char* kAfterCard = "card/chris_after/UISongItem";
     static constexpr float kHeightTrim = 88;  // reference px off the summed height
 
     std::string PrefabName() const override { return "UISongGroupChris"; }
@@ -47,6 +52,7 @@ class UISongGroupChris : public UISongGroup {
   private:
     void bindButton(const char* name, void (*open)(), const char* event);
     void clearCards();
+    UISongItem* makeCard(Object* items, const SongData& song, bool during);
 
     ObjectId backToTop_;  // "UIBackToTop" under the UI root, when it exists
     std::shared_ptr<UIChristmasTimeLeft> timeLeft_;

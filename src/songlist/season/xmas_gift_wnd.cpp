@@ -17,7 +17,7 @@ bool XmasGiftWnd::OnOpen() {
         rows_.push_back(UIItem::Make<XmasGiftItem>(parent));
     dialog::onClick(Control("BtnBack"), [this](Object*) { OnClickBack(); });
     dialog::onClick(Control("PressBtn"), [this](Object*) { OnClickPress(); });
-    return WindowBase::OnOpen();
+    return ShadedFestivalWnd::OnOpen();
 }
 
 void XmasGiftWnd::OnClickBack() {
@@ -42,7 +42,7 @@ void XmasGiftWnd::OnClickPress() {
 bool XmasGiftWnd::OnClose() {
     for (auto& row : rows_) row->Close();
     rows_.clear();
-    return WindowBase::OnClose();
+    return ShadedFestivalWnd::OnClose();
 }
 
 }  // namespace qv::game

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/christmas_data.h"
+#include "songlist/season/shaded_festival_wnd.h"
 #include "songlist/season/xmas_gift_item.h"
-#include "ui/window.h"
 
 namespace qv::game {
 
-class XmasGiftWnd : public Window<XmasGiftWnd>, public ISnowflakeNumChange {
+class XmasGiftWnd : public ShadedFestivalWnd<XmasGiftWnd>, public ISnowflakeNumChange {
   public:
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::MessageBox; }
     void OnSnowflakeNumChange() override {}

@@ -12,6 +12,7 @@
 #include "platform/scene/component_ref.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "ui/backdrop/common_items_hold.h"
 #include "ui/common/ui_common_return.h"
 #include "ui/common_items.h"
 #include "ui/event_trigger_listener.h"
@@ -38,13 +39,6 @@ struct ExtStatics {
     Ref<qv::CanvasGroup> mCavnasGroup;
     std::shared_ptr<IWindow> LastReferenceWindow;
     std::vector<CoveredContent> covered;
-    // The common items held under a dialog's shade: the group that stopped
-    // their touches and the canvas that draws them below the shade.
-    struct Held {
-        Ref<qv::CanvasGroup> group;
-        Ref<Canvas> canvas;
-    };
-    std::vector<Held> heldCommon;
 };
 
 ExtStatics& ext() {
@@ -75,40 +69,16 @@ void cover(Object& sibling, ExtStatics& s) {
     s.covered.push_back(std::move(content));
 }
 
-// A dialog's shade holds the whole screen, but the currency bar, the bottom
-// menu and the common back button stand on the Common canvas, drawn above
-// the dialog layers: while a dialog below that canvas is the reference, they
-// draw just below the dialog's layer canvas, dimmed by the shade like the
-// rest, and let touches fall through to it.
-void holdCommonItems(const IWindow& reference, ExtStatics& s) {
-    UIRoot* root = UIRoot::Instance();
-    if (!root || !root->CommonComponentExists() || reference.CanBeActiveWindow()) return;
-    Canvas* own = root->CanvasOf(reference.CanvasLayer());
-    Canvas* common = root->CanvasOf(ECanvasLayer::Common);
-    if (!own || !common || own->effectiveSortingLayer() >= common->effectiveSortingLayer()) return;
-    const UIItem* items[] = {root->ResourceBar(), root->MainMenu(), root->CommonReturn()};
-    for (const UIItem* item : items) {
-        Object* o = item ? item->SelfObject() : nullptr;
-        if (!o) continue;
-        auto& group = o->getOrAddComponent<qv::CanvasGroup>();
-        if (!group.blocksRaycasts) continue;
-        group.blocksRaycasts = false;
-        auto& lowered = o->getOrAddComponent<Canvas>();
-        lowered.overrideSorting = true;
-        lowered.sortingLayer = own->effectiveSortingLayer();
-        lowered.sortingOrder = own->effectiveSortingOrder() - 1;
-        s.heldCommon.push_back({Ref<qv::CanvasGroup>(&group), Ref<Canvas>(&lowered)});
-    }
+// A dialog's shade holds the whole screen, the common items drawn above the
+// dialog layers included.
+void holdCommonItems(const IWindow& reference) {
+    if (reference.CanBeActiveWindow()) return;
+    CommonItemsHold::Hold("the dim backdrop", reference.CanvasLayer());
 }
 
 // Gives everything the backdrop covered its layer and raycasters back.
 void restoreCovered(ExtStatics& s) {
-    for (auto& held : s.heldCommon) {
-        if (held.group) held.group->blocksRaycasts = true;
-        if (held.canvas)
-            held.canvas->overrideSorting = false;  // draws with the Common canvas again
-    }
-    s.heldCommon.clear();
+    CommonItemsHold::Release("the dim backdrop");
     World& world = gameWorld();
     for (auto& content : s.covered) {
         for (auto& [id, layer] : content.layers)
@@ -170,7 +140,7 @@ void BackgroundExtWnd::SetVisible(bool visible) {
         if (s.mCavnasGroup) s.mCavnasGroup->alpha = 1;
         restoreCovered(s);
         coverBelow(*o, s);
-        if (s.LastReferenceWindow) holdCommonItems(*s.LastReferenceWindow, s);
+        if (s.LastReferenceWindow) holdCommonItems(*s.LastReferenceWindow);
     } else {
         o->setActive(false);
         restoreCovered(s);

@@ -249,6 +249,43 @@ TEST_F(HudTest, QuickBossHitsStayOnTheScreenAndNeverCoverOneAnother) {
     EXPECT_TRUE(world.get(panel->hitTexts().back())->getComponent<Text>()->enabled());
 }
 
+TEST_F(HudTest, QuickScoreTextsUnderTheScoreNeverCoverOneAnother) {
+    // A boss's taps each add points: thirty "+10" a second from one spot,
+    // with a life lost midway (its text shares the list, under the lives).
+    const int taps = 45;
+    send(EMessageType::LevelReduceHp, LivesText{"3/3"});
+    int drawnNew = 0;
+    for (int tap = 1; tap <= taps; ++tap) {
+        const std::size_t before = panel->floatingTexts().size();
+        send(EMessageType::BuffAddScore, AddedPoints{"N_+10"});
+        ASSERT_EQ(panel->floatingTexts().size(), before + 1) << "every tap makes a copy";
+        if (world.get(panel->floatingTexts().back())->getComponent<Text>()->enabled()) ++drawnNew;
+        if (tap == taps / 2) send(EMessageType::LevelReduceHp, LivesText{"2/3"});
+        for (int frame = 0; frame < 2; ++frame) {
+            frames(1.0 / 60);
+            std::vector<UiRect> drawn;
+            for (ObjectId id : panel->floatingTexts()) {
+                Object* copy = world.get(id);
+                if (copy->parent() != panel->diamondAddScoreTxt->object().parent()) continue;
+                if (!copy->getComponent<Text>()->enabled()) continue;
+                const UiRect box = screenBox(*copy);
+                for (const UiRect& other : drawn)
+                    EXPECT_FALSE(box.overlaps(other)) << "tap " << tap << ": two texts overlap";
+                drawn.push_back(box);
+            }
+        }
+    }
+    // Each later copy waits 0.03 s more before it rises (up to 1.35 s here):
+    // a new one shows each time the last drawn has risen clear of the spot.
+    EXPECT_GE(drawnNew, 2) << "the points keep showing as they come";
+    EXPECT_LT(drawnNew, taps / 2) << "a copy over a drawn one is not drawn";
+    frames(2.5);
+    EXPECT_TRUE(panel->floatingTexts().empty()) << "drawn or not, every copy ends";
+    // A copy left undrawn is drawn again when the pool hands it out.
+    send(EMessageType::BuffAddScore, AddedPoints{"N_+10"});
+    EXPECT_TRUE(world.get(panel->floatingTexts().back())->getComponent<Text>()->enabled());
+}
+
 TEST_F(HudTest, PerfectSparksFlyToTheSamePlaceInEitherReadingDirection) {
     // A spark fills the fever gauge only when it lands, so the gauge's place
     // sets when fever begins: it must not move with the language.

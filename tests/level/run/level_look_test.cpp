@@ -27,10 +27,17 @@
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_coordinates.h"
+#include "platform/canvas/rect_transform.h"
+#include "platform/canvas/ui_screen.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "services/remote_data.h"
+#include "songlist/prelevel/play_game_wnd.h"
 
 namespace qv::game::test {
 namespace {
@@ -120,6 +127,38 @@ TEST_F(FirstSongLevel, AFinishedRunEndsWithTheScenesFirework) {
     // The results come after the end camera's hold.
     EXPECT_TRUE(game.runUntil([] { return Window<SettlementWnd>::Exist(); }, 20));
     const_cast<SceneData*>(row)->RoadWidth = -1;
+}
+
+TEST(LevelLook, TheSongPlateOfThePreLevelWindowStandsBelowTheRunnersFeet) {
+    // Song 1001 on its own scenery, and on the video stage, whose camera
+    // looks down more steeply and shows the runner lower.
+    for (int scene : {0, 2013}) {
+        SCOPED_TRACE(scene);
+        Scratch data;
+        StartedGame game(data.path(), kBuilt);
+        GameScene* level = buildLevel(game, 1001, scene);
+        ASSERT_TRUE(level);
+        ASSERT_TRUE(game.runUntil(
+            [] { return Window<PlayGameWnd>::Exist() && PlayGameWnd::Instance()->Visible(); }, 15));
+        game.run(1);
+        World& world = game.app->world();
+        const Camera* camera = world.service<Renderer>().mainCamera();
+        ASSERT_TRUE(camera && level->mPlayer);
+        const glm::vec2 screen = world.service<UiScreen>().pixelSize();
+        const float feet =
+            camera->worldToScreenPoint(level->mPlayer->Placement()->position(), screen).y;
+        Object& plate = *PlayGameWnd::Instance()->Control("Plate");
+        const Canvas& root = *plate.getComponentInParent<Canvas>()->rootCanvas();
+        const float plateTop =
+            worldToScreenPoint(root, RectTransform::of(plate).worldCorners()[1]).y;
+        EXPECT_LT(plateTop, feet) << "the plate covers the runner's feet";
+        // Still above Play.
+        Object& play = *PlayGameWnd::Instance()->Control("BtnPlay");
+        const float plateBottom =
+            worldToScreenPoint(root, RectTransform::of(plate).worldCorners()[0]).y;
+        EXPECT_GT(plateBottom,
+                  worldToScreenPoint(root, RectTransform::of(play).worldCorners()[1]).y);
+    }
 }
 
 TEST(LevelLook, SceneBuffsDriveTheirScenesObjects) {

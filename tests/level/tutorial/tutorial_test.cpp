@@ -154,6 +154,7 @@ TEST_F(TutorialTest, UntouchedTheStoryTakesTenSecondsThenOpensTheLessonRun) {
     EXPECT_NEAR(seconds, 0.5f + 3 * 3 + 0.5f, 0.1f);
     EXPECT_EQ(window->storyPage(), 3);
     EXPECT_TRUE(shown("LetsGo"));  // the last text's own mark
+    EXPECT_FALSE(shown("TapHint")) << "one call to action on the last page";
     EXPECT_EQ(logged("no level to set up"), 1u);
     EXPECT_EQ(preLevelOpened, 1);
     frames(1.2);
@@ -172,6 +173,8 @@ TEST_F(TutorialTest, SkipEndsTheLessonAndStopsTheStory) {
     manager().StartShowStory();
     frames(1.5);
     ASSERT_TRUE(shown("SkipBtn"));
+    EXPECT_TRUE(shown("TapHint"));  // the first page asks for a tap
+    EXPECT_FALSE(shown("LetsGo"));
     tap(*control("SkipBtn"));
     EXPECT_FALSE(manager().IsStoryRunning());
     EXPECT_FALSE(InGameTutorialWnd::Exist());

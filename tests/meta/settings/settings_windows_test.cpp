@@ -6,11 +6,13 @@
 #include "data/languages_manager.h"
 #include "data/ui_localization.h"
 #include "flow/global_func.h"
+#include "meta/rateus/rate_us_wnd.h"
 #include "meta/settings/language_wnd.h"
 #include "meta/settings/setting_wnd.h"
 #include "meta/settings/ui_language_item.h"
 #include "meta/settings/ui_quolm.h"
 #include "platform/base/message_dispatcher.h"
+#include "platform/canvas/rect_transform.h"
 #include "songimport/clause_desc_wnd.h"
 #include "songlist/entry_fixture.h"
 #include "ui/dialogs/message_box_wnd.h"
@@ -176,6 +178,32 @@ TEST_F(SettingPage, TheNoticeFollowsTheLanguageAndDropsItsListenerAtEveryClose) 
     }
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(ClauseDescWnd::NoticeText().find("\n\n"), std::string::npos);
+}
+
+TEST_F(SettingPage, TheRatingCardStacksItsPartsWithNoGapWhereTheConfirmButtonWaits) {
+    GlobalFunc::OpenWnd<RateUsWnd>();
+    frame();
+    RateUsWnd& rate = *RateUsWnd::Instance();
+    auto top = [&](const char* name) {
+        return RectTransform::of(*rate.Control(name)).worldCorners()[1].y;
+    };
+    auto bottom = [&](const char* name) {
+        return RectTransform::of(*rate.Control(name)).worldCorners()[0].y;
+    };
+    // The space between the text and the stars is the card's one spacing.
+    const float spacing = bottom("Content") - top("Stars");
+    ASSERT_GT(spacing, 0);
+    const float margin = bottom("BtnCancel") - bottom("Panel");
+    ASSERT_FALSE(rate.Control("BtnSure")->activeSelf());
+    EXPECT_NEAR(bottom("Stars") - top("BtnCancel"), spacing, 0.5f) << "a gap under the stars";
+
+    tap(*rate.Control("star_2"));
+    frame();
+    ASSERT_TRUE(rate.Control("BtnSure")->activeSelf());
+    EXPECT_NEAR(bottom("Stars") - top("BtnSure"), spacing, 0.5f);
+    EXPECT_NEAR(bottom("BtnSure") - top("BtnCancel"), spacing, 0.5f);
+    EXPECT_NEAR(bottom("BtnCancel") - bottom("Panel"), margin, 0.5f) << "the card grows with it";
+    rate.Close();
 }
 
 }  // namespace

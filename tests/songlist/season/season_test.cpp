@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "data/song_data_manager.h"
 #include "entry_fixture.h"
+#include "meta/currency/ui_resource_bar.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
 #include "platform/scene/world.h"
 #include "services/remote_data.h"
 #include "songlist/card/register_card_components.h"
 #include "songlist/card/ui_song_item.h"
+#include "songlist/card/ui_song_item_variants.h"
 #include "songlist/library/song_list_data.h"
+#include "songlist/library/ui_main_menu.h"
 #include "songlist/season/chris_rank_wnd.h"
 #include "songlist/season/daily_task_wnd.h"
 #include "songlist/season/open_screen.h"
@@ -131,6 +139,44 @@ TEST_F(Festival, GiftWindowRowsRankingAndBack) {
     EXPECT_FALSE(GlobalFunc::ShouldPopTask());
     EXPECT_TRUE(DailyTaskWnd::Exist());
     EXPECT_FALSE(OpenScreen::Open("NoSuchWnd"));
+}
+
+TEST_F(Festival, TheFestivalWindowsDimTheBarsWhileTheyShow) {
+    UIRoot& root = *UIRoot::Instance();
+    root.CreateCommonComponent();
+    const Canvas& dialogs = *root.CanvasOf(ECanvasLayer::MessageBox);
+    // A bar under a window's shade draws below that window's layer canvas
+    // and lets touches through to the shade.
+    auto underShade = [&](const UIItem* item) {
+        Object& o = *item->SelfObject();
+        const Canvas* own = o.getComponent<Canvas>();
+        const CanvasGroup* group = o.getComponent<CanvasGroup>();
+        return own && own->overrideSorting &&
+               own->effectiveSortingLayer() == dialogs.effectiveSortingLayer() &&
+               own->effectiveSortingOrder() < dialogs.effectiveSortingOrder() && group &&
+               !group->blocksRaycasts;
+    };
+    auto barsDimmed = [&] { return underShade(root.ResourceBar()) && underShade(root.MainMenu()); };
+    EXPECT_FALSE(barsDimmed());
+    ASSERT_TRUE(OpenScreen::Open("XmasGiftWnd"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "gifts";
+    // The ranking takes over the shade while the gifts hide, and gives it back.
+    tap(*XmasGiftWnd::Instance()->Control("PressBtn"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "ranking";
+    tap(*ChrisRankWnd::Instance()->Control("closeButton"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "gifts again";
+    tap(*XmasGiftWnd::Instance()->Control("BtnBack"));
+    frame();
+    EXPECT_FALSE(barsDimmed()) << "the library's bars are bright and take taps again";
+    EXPECT_TRUE(root.ResourceBar()->SelfObject()->getComponent<CanvasGroup>()->blocksRaycasts);
+    ASSERT_TRUE(OpenScreen::Open("DailyTaskWnd"));
+    frame();
+    EXPECT_TRUE(barsDimmed()) << "tasks";
+    DailyTaskWnd::Instance()->Close();
+    EXPECT_FALSE(barsDimmed());
 }
 
 TEST_F(Festival, TaskRowsShowOneStateEach) {
@@ -254,6 +300,57 @@ TEST_F(FestivalGroup, AfterTheFestivalShowingDoesNothingAndCardsTakeTheLaterBits
     group->Close();
     EXPECT_EQ(group->TimeLeft(), nullptr);  // the card itself goes at the frame's end
     frame();
+}
+
+// The festival group's cards by the season: during it each song's own
+// festival card (a song without one warns and takes the plain card), after it
+// the festival look that stays open.
+TEST_F(FestivalGroup, TheCardsTakeTheFestivalLooksOfTheSeason) {
+    struct Case {
+        const char* when;
+        WallTime date;
+        int songId;
+        bool (*isVariant)(const UISongItem*);
+        bool enterOn;
+        const char* missing;  // the card template that is not there, as warned
+    };
+    const Case cases[] = {
+        {"the festival song during the festival", kEnd - days{2}, 1006,
+         [](const UISongItem* c) { return dynamic_cast<const UISongItemChristmas*>(c) != nullptr; },
+         false, nullptr},
+        {"a song without a festival card", kEnd - days{2}, 1001,
+         [](const UISongItem* c) { return typeid(*c) == typeid(UISongItem); }, true,
+         "missing template 'ui/card/christmas/1001'"},
+        {"the festival song after the festival", kEnd + seconds{1}, 1006,
+         [](const UISongItem* c) { return dynamic_cast<const UISongChrisAfter*>(c) != nullptr; },
+         true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        clock.setDate(c.date);
+        UISongGroupChris* group = make();
+        ASSERT_NE(group, nullptr);
+        group->SetData(songs({c.songId}));
+        frame();
+        ASSERT_EQ(group->Cards().size(), 1u);
+        UISongItem* card = group->Cards()[0].get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(c.isVariant(card));
+        EXPECT_EQ(card->GetSongId(), c.songId);
+        Object* self = card->SelfObject();
+        EXPECT_EQ(group->Control("BtnEnter", self)->activeSelf(), c.enterOn);
+        if (c.songId == 1006) {
+            EXPECT_TRUE(
+                group->Control("chris", group->Control("cardBackGround", self))->activeSelf());
+            EXPECT_EQ(group->Control("SongName", self)->getComponent<Text>()->text,
+                      "Snowglobe Waltz");
+        }
+        if (c.missing) {
+            EXPECT_EQ(logged(c.missing), 1u);
+        }
+        group->Close();
+        frame();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "level/hud/boss_hit_spacing.h"
+#include "level/hud/floating_text_spacing.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/canvas/text.h"
 #include "platform/scene/world.h"
 
-namespace qv::game::BossHitSpacing {
+namespace qv::game::FloatingTextSpacing {
 
 namespace {
 
@@ -51,4 +51,4 @@ void keepApart(World& world, const std::vector<ObjectId>& live) {
     }
 }
 
-}  // namespace qv::game::BossHitSpacing
+}  // namespace qv::game::FloatingTextSpacing
