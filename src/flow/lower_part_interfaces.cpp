@@ -16,6 +16,7 @@
 #include "songlist/library/library_window_provider.h"
 #include "songlist/library/song_group_card_provider.h"
 #include "ui/dialogs/ask_box_provider.h"
+#include "ui/loading.h"
 
 namespace qv::game {
 
@@ -34,6 +35,7 @@ void ProvideLowerPartInterfaces() {
     ProvidePreLevelWindow();
     ProvideRateUsWindow();
     ProvideAskBox();
+    ProvideLoadingScreen();
     ProvideAdWindows();
     ProvideBannerBackdrop();
     ProvideLibraryWindow();

@@ -1,11 +1,15 @@
 #include "ui/loading.h"
 
+#include <memory>
+
 #include "core/game_context.h"
 #include "core/game_log.h"
+#include "core/provided.h"
 #include "platform/canvas/event_system.h"
 #include "platform/scene/world.h"
 #include "ui/dialogs/empty_for_loading_wnd.h"
 #include "ui/dialogs/loading_wnd.h"
+#include "ui/loading_screen.h"
 
 namespace qv::game {
 
@@ -70,4 +74,18 @@ void ShowLoadingEnd() {
 }
 
 }  // namespace Global
+
+namespace {
+
+class LoadingWndScreen : public LoadingScreen {
+  public:
+    void Show(bool show) override { GlobalFunc::ShowLoading(show); }
+};
+
+}  // namespace
+
+void ProvideLoadingScreen() {
+    provide<LoadingScreen>(std::make_shared<LoadingWndScreen>());
+}
+
 }  // namespace qv::game

@@ -19,4 +19,8 @@ void ShowLoadingStart(bool showBg);
 void ShowLoadingEnd();
 }  // namespace Global
 
+// Registers the loading screen as the window system's LoadingScreen
+// (ui/loading_screen.h); the game's start-up calls this once.
+void ProvideLoadingScreen();
+
 }  // namespace qv::game

@@ -18,7 +18,7 @@
 #include "ui/common/ui_fps.h"
 #include "ui/common/ui_mask.h"
 #include "ui/common_items.h"
-#include "ui/loading.h"
+#include "ui/loading_screen.h"
 #include "ui/song_group_card_maker.h"
 #include "ui/ui_control.h"
 #include "ui/window.h"
@@ -155,7 +155,7 @@ void UIRoot::UpdateResource(int option) {
 }
 
 void UIRoot::ShowLoading(bool show) {
-    GlobalFunc::ShowLoading(show);
+    if (LoadingScreen* screen = provided<LoadingScreen>("UIRoot::ShowLoading")) screen->Show(show);
 }
 
 void UIRoot::SetMainActivityWindow(const std::shared_ptr<IWindow>& window) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/song_data_manager.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "meta/results_game.h"
 #include "meta/settlement/new_user_reward_wnd.h"
 #include "meta/settlement/settle_bottom_ui_panel.h"

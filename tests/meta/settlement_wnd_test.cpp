@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/game_context.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "meta/results_game.h"
 #include "meta/settlement/settlement_wnd.h"
 #include "platform/anim/animator.h"

@@ -1,8 +1,8 @@
 #include "level/character/player.h"
 
 #include "level/character/animation_state_controller.h"
+#include "level/character/runner_controller.h"
 #include "level/character/unit_info.h"
-#include "level/run/runner_controller.h"
 #include "platform/scene/object.h"
 
 namespace qv::game {

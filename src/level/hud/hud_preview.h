@@ -55,6 +55,7 @@ class HudPreview : public Component {
         void LetRunMove() override { preview_.paused_ = false; }
         bool RunEnded() const override;
         void ShowFirstSongPanel() override;
+        void MarkRunEnded() override {}  // the stand-in run ends by its clock alone
 
       private:
         HudPreview& preview_;

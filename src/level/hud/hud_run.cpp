@@ -3,13 +3,13 @@
 #include "core/game_context.h"
 #include "core/scene_loading.h"
 #include "data/data_manager.h"
-#include "level/run/game_scene.h"
 
 namespace qv::game::HudRun {
 namespace {
 
 struct Installed {
     HudRunSource* source = nullptr;
+    HudRunSource* level = nullptr;
 };
 
 Installed& installed() {
@@ -19,9 +19,8 @@ Installed& installed() {
 }  // namespace
 
 HudRunSource* Current() {
-    if (HudRunSource* source = installed().source) return source;
-    GameScene* level = GameScene::Instance();
-    return level ? &level->HudSource() : nullptr;
+    const Installed& now = installed();
+    return now.source ? now.source : now.level;
 }
 
 void Install(HudRunSource& source) {
@@ -30,6 +29,14 @@ void Install(HudRunSource& source) {
 
 void Uninstall(const HudRunSource& source) {
     if (GameContext::exists() && installed().source == &source) installed().source = nullptr;
+}
+
+void InstallLevel(HudRunSource& source) {
+    installed().level = &source;
+}
+
+void UninstallLevel(const HudRunSource& source) {
+    if (GameContext::exists() && installed().level == &source) installed().level = nullptr;
 }
 
 void ResumeLife(int num) {
@@ -85,6 +92,10 @@ void ShowFirstSongPanel() {
     DataManager::SetNeedTutorial(0);
     DataManager::SetFirstTutorial(0);
     GlobalFunc::LoadScene("Home");
+}
+
+void MarkRunEnded() {
+    if (HudRunSource* source = Current()) source->MarkRunEnded();
 }
 
 }  // namespace qv::game::HudRun

@@ -1,10 +1,10 @@
 #pragma once
 // What the HUD, the pause and the revive windows read of the run and ask of
 // it, beside the "Level" messages they hear and send. The level driver is
-// the source in a level (every call answered: GameScene::HudSource()); the
-// HUD's preview and the tests install a source of their own, so the windows
-// can be opened and looked at alone. Without any source the windows show an
-// empty run: no progress, no fever, the run over.
+// the source in a level (every call answered), installing it while it lives;
+// the HUD's preview and the tests install a source of their own, so the
+// windows can be opened and looked at alone. Without any source the windows
+// show an empty run: no progress, no fever, the run over.
 
 #include <array>
 
@@ -35,6 +35,8 @@ class HudRunSource {
     virtual bool RunEnded() const = 0;
     // Quitting the first tutorial run: its flags clear and the first song loads.
     virtual void ShowFirstSongPanel() = 0;
+    // The run has ended for good (the lesson was quit to the first song).
+    virtual void MarkRunEnded() = 0;
 };
 
 namespace HudRun {
@@ -44,6 +46,9 @@ HudRunSource* Current();
 // Puts `source` before the level's until Uninstall(source).
 void Install(HudRunSource& source);
 void Uninstall(const HudRunSource& source);
+// The live level's source, from the level driver's creation to its end.
+void InstallLevel(HudRunSource& source);
+void UninstallLevel(const HudRunSource& source);
 
 // The calls through the current source, with the empty run's answers.
 void ResumeLife(int num);
@@ -58,6 +63,7 @@ void LetRunMove();
 bool RunEnded();
 // Without a source the tutorial is left for Home.
 void ShowFirstSongPanel();
+void MarkRunEnded();
 
 }  // namespace HudRun
 }  // namespace qv::game

@@ -8,7 +8,7 @@
 #include "level/hud/com_star.h"
 #include "level/hud/hud_run.h"
 #include "level/hud/in_game_panel.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "ui/widgets/image_filled_gradation.h"
 
 namespace qv::game {

@@ -8,7 +8,6 @@
 #include "data/song_data.h"
 #include "data/ui_localization.h"
 #include "level/hud/hud_run.h"
-#include "level/run/game_scene.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
@@ -83,7 +82,7 @@ void PauseWnd::OnClickQuit() {
     if (DataManager::IsNeedTutorial()) {
         if (DataManager::FirstTutorial() == 1) {
             HudRun::ShowFirstSongPanel();
-            if (GameScene* scene = GameScene::Instance()) scene->MarkRunEnded();
+            HudRun::MarkRunEnded();
         } else {
             DataManager::SetNeedTutorial(0);
             DataManager::SetFirstTutorial(0);

@@ -17,7 +17,7 @@
 #include "level/character/player.h"
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"

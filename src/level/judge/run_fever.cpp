@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"
 

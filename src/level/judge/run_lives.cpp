@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/messages.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/run_model.h"
 
 namespace qv::game {

@@ -9,7 +9,7 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/weapon_data.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"
 #include "level/judge/scene_buffs.h"

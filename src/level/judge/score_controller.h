@@ -10,7 +10,7 @@
 // The HUD hears of every change on the "Level" bus: "LevelUpdateText" (the
 // score, a ScoreNow), "BuffAddScore" ("D_+", "S_+" or "N_+" and the points),
 // "LevelReduceHp" ("lives/total"), "BuffMissToNormal" and "LevelFeverRate"
-// (a FeverGaugeNow; level_payloads.h).
+// (a FeverGaugeNow; level/hud/level_payloads.h).
 
 #include <any>
 #include <memory>

@@ -19,6 +19,7 @@
 #include "level/character/player_effect.h"
 #include "level/character/unit_info.h"
 #include "level/character/unit_manager.h"
+#include "level/hud/hud_run.h"
 #include "level/judge/score_controller.h"
 #include "level/run/note_materials.h"
 #include "level/run/pre_level_opener.h"
@@ -94,6 +95,8 @@ GameScene* GameScene::Instance() {
 void GameScene::onCreate() {
     if (!GameContext::exists()) return;
     statics().mInstance = this;
+    HudRun::InstallLevel(hudSource_);
+    Lesson::Install(lessonSource_);
     AddLevelListeners();
     WireThemeParticles();
     TutorialManager::Instance().openPlayGameWnd = [] {
@@ -104,6 +107,8 @@ void GameScene::onCreate() {
 void GameScene::onDestroy() {
     if (!GameContext::exists()) return;
     if (statics().mInstance.get() == this) statics().mInstance = {};
+    HudRun::UninstallLevel(hudSource_);
+    Lesson::Uninstall(lessonSource_);
     RemoveLevelListeners();
     world().setTimeScale(1);
     if (LevelRunView* run = world().findService<LevelRunView>()) run->live = false;

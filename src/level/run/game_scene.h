@@ -22,6 +22,7 @@
 #include "level/judge/run_model.h"
 #include "level/run/game_fixed_data.h"
 #include "level/run/level_hud_source.h"
+#include "level/run/level_lesson_source.h"
 #include "level/run/note_data.h"
 #include "level/run/note_point.h"
 #include "level/run/run_path_controller.h"
@@ -282,6 +283,7 @@ class GameScene : public Component {
     RunState state_;
     RunModel run_;
     LevelHudSource hudSource_{*this};
+    LevelLessonSource lessonSource_{*this};
     RunModel::Cursor runEvents_;
     bool scoreEndsFever_ = false;
 };

@@ -19,7 +19,7 @@
 #include "level/character/runner_animation_states.h"
 #include "level/character/unit_info.h"
 #include "level/hud/in_game_wnd.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"

@@ -49,6 +49,10 @@ bool LevelHudSource::RunEnded() const {
     return level_.State().isEnd;
 }
 
+void LevelHudSource::MarkRunEnded() {
+    level_.MarkRunEnded();
+}
+
 void LevelHudSource::ShowFirstSongPanel() {
     if (InGameTutorialWnd::Exist())
         InGameTutorialWnd::Instance()->ShowFirstSongPanel();

@@ -22,6 +22,7 @@ class LevelHudSource : public HudRunSource {
     void LetRunMove() override;
     bool RunEnded() const override;
     void ShowFirstSongPanel() override;
+    void MarkRunEnded() override;
 
   private:
     GameScene& level_;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "level/run/runner_controller.h"
+#include "level/character/runner_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template_instantiate.h"
 #include "platform/scene/world.h"

@@ -8,8 +8,7 @@
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
 #include "data/ui_localization.h"
-#include "level/character/player.h"
-#include "level/run/game_scene.h"
+#include "level/tutorial/lesson_level.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "platform/anim/tweens.h"
 #include "platform/canvas/canvas.h"
@@ -56,11 +55,11 @@ void showWithParent(Text* text, bool shown) {
 // screen pixels from the bottom left; the screen's middle without a level.
 glm::vec2 seamScreenPos(World& world) {
     const glm::vec2 screen = world.service<UiScreen>().pixelSize();
-    const GameScene* level = GameScene::Instance();
+    const LessonLevel* level = Lesson::Current();
     const Camera* camera = world.service<Renderer>().mainCamera();
     // The runner itself, on the road: not the camera's follow point, which
     // rides above and behind it.
-    const Transform* runner = level && level->mPlayer ? level->mPlayer->Placement() : nullptr;
+    const Transform* runner = level ? level->Runner() : nullptr;
     if (!camera || !runner) {
         GameLog::Warn("the lesson's band has no runner to follow; it takes the screen's middle");
         return screen * 0.5f;

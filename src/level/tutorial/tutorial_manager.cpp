@@ -5,8 +5,8 @@
 #include "data/languages_manager.h"
 #include "data/table_error.h"
 #include "data/tutorial_data.h"
-#include "level/run/game_scene.h"
 #include "level/tutorial/in_game_tutorial_wnd.h"
+#include "level/tutorial/lesson_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component_ref.h"
@@ -41,7 +41,7 @@ void TutorialManager::SetData() {
 }
 
 void TutorialManager::ProcessTutorial() {
-    if (const GameScene* level = GameScene::Instance()) ProcessTutorial(level->State().mPassedTime);
+    if (const LessonLevel* level = Lesson::Current()) ProcessTutorial(level->PassedTime());
 }
 
 void TutorialManager::ProcessTutorial(float passedTime) {
@@ -75,9 +75,8 @@ Routine TutorialManager::ShowStory() {
     // The story belongs to the level it was started in: when that level goes
     // (any scene load), the routine, which outlives scenes, must not set up
     // the next one. The preview tells the story with no level at all.
-    const Ref<GameScene> ownLevel = GameScene::Instance();
-    const bool inLevel = static_cast<bool>(ownLevel);
-    const auto levelGone = [ownLevel, inLevel] { return inLevel && !ownLevel; };
+    const unsigned ownLevel = Lesson::Serial();
+    const auto levelGone = [ownLevel] { return ownLevel != 0 && Lesson::Serial() != ownLevel; };
     co_await waitSeconds(kStoryPause);
     for (std::size_t i = 0; i < storyStrs.size(); ++i) {
         if (levelGone()) co_return;
@@ -98,13 +97,16 @@ Routine TutorialManager::ShowStory() {
     if (DataManager::FirstTutorial() == 1) co_return;
     // A lesson run follows: the loading screen that closed the story goes
     // once the level stands, so the pre-level window can be used.
-    const Ref<GameScene> level = GameScene::Instance();
-    co_await waitUntil([level] { return !level || level->State().isFeverInited; });
+    const unsigned level = Lesson::Serial();
+    co_await waitUntil([level] {
+        const LessonLevel* now = Lesson::Current();
+        return !now || Lesson::Serial() != level || now->IsBuilt();
+    });
     GlobalFunc::ShowLoading(false);
 }
 
 void TutorialManager::InitializeLevel() {
-    if (GameScene* level = GameScene::Instance())
+    if (LessonLevel* level = Lesson::Current())
         level->Initialize();
     else
         GameLog::Error("the lesson's story is over but there is no level to set up");

@@ -16,7 +16,7 @@
 #include "data/song_data.h"
 #include "data/song_rules.h"
 #include "data/ui_localization.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"
 #include "meta/currency/resource_track_mover_manager.h"

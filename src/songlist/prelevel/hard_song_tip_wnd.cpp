@@ -6,7 +6,7 @@
 #include "data/data_manager.h"
 #include "data/song_data.h"
 #include "data/song_data_manager.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/run/results_window.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"

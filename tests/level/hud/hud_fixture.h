@@ -49,6 +49,7 @@ class HudGame : public WidgetsGame {
             DataManager::SetFirstTutorial(0);
             GlobalFunc::LoadScene("Home");
         }
+        void MarkRunEnded() override { game.calls.push_back("end"); }
         HudGame& game;
     };
 

@@ -8,7 +8,7 @@
 #include "level/hud/com_star.h"
 #include "level/hud/in_game_panel.h"
 #include "level/hud/in_game_wnd.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_coordinates.h"

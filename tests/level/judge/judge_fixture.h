@@ -23,7 +23,7 @@
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "data/song_data.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/note_judge.h"
 #include "level/judge/run_model.h"
 #include "level/judge/score_controller.h"

@@ -11,7 +11,7 @@
 #include "core/gold_finger_manager.h"
 #include "core/messages.h"
 #include "data/data_manager.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/run/game_scene.h"
 #include "level/run/music_sync.h"
 #include "level/run/scene_controller.h"

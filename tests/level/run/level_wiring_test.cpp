@@ -22,7 +22,7 @@
 #include "level/character/rotator.h"
 #include "level/character/unit_info.h"
 #include "level/hud/hud_run.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "level/judge/scene_buffs.h"
 #include "level/judge/score_controller.h"
 #include "level/run/game_scene.h"

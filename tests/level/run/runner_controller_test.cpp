@@ -1,6 +1,6 @@
 // The runner's follower: its run speed and the control points it passes.
 
-#include "level/run/runner_controller.h"
+#include "level/character/runner_controller.h"
 
 #include <gtest/gtest.h>
 

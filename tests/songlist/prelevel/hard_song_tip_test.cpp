@@ -5,7 +5,7 @@
 
 #include "data/data_manager.h"
 #include "entry_fixture.h"
-#include "level/judge/level_payloads.h"
+#include "level/hud/level_payloads.h"
 #include "songlist/prelevel/hard_song_tip_wnd.h"
 #include "songlist/prelevel/register_prelevel_components.h"
 

@@ -262,7 +262,7 @@ TEST(ContentCheck, EveryNameTheCodeLooksUpMustBeInTheContent) {
     const Removal cases[] = {
         {"a child a window looks up", "ui/PauseWnd.xml", "name=\"TextProgress\"",
          "name=\"TextGone\"",
-         "src/level/hud/pause_wnd.cpp:38: child object 'TextProgress' is "
+         "src/level/hud/pause_wnd.cpp:37: child object 'TextProgress' is "
          "not in ui/PauseWnd"},
         {"a child looked up below another object", "ui/PauseWnd.xml", "name=\"BtnContinue\"",
          "name=\"BtnOnward\"", "child object 'BtnContinue' is not in ui/PauseWnd"},

@@ -1,6 +1,7 @@
 #pragma once
-// The data of the "Level" messages that the run's judgement and score send,
-// one named type each, so a listener reads exactly what its sender wrote.
+// The data of the "Level" messages that the run's judgement, score and driver
+// send, one named type each, so a listener reads exactly what its sender
+// wrote. They sit with the HUD, the lowest of the level's listeners.
 
 #include <string>
 
