@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_context.h"
 #include "data/constant_data.h"
 #include "data/data_manager.h"
 #include "level/character/player.h"
@@ -167,10 +168,19 @@ RunModel* RunModel::live() {
     return scene ? &scene->run() : nullptr;
 }
 
+namespace {
+
+// The model that answers between levels: no run, but the game's own, so
+// nothing it holds outlives the game.
+struct BetweenLevels {
+    RunModel model;
+};
+
+}  // namespace
+
 RunModel& RunModel::current() {
-    static RunModel betweenLevels;
     RunModel* model = live();
-    return model ? *model : betweenLevels;
+    return model ? *model : GameContext::current().singleton<BetweenLevels>().model;
 }
 
 void emitRunEvent(RunEvent event) {
